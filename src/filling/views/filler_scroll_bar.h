@@ -1,0 +1,12 @@
+#pragma once
+
+#include "filling/views/page_scroll_bar.h"
+
+// The page scroll bar of the filler's child frame, with a small toolbar between the page buttons and the scroll bar.
+class FILLER_SCROLL_BAR : public PAGE_SCROLL_BAR {
+ public:
+  FILLER_SCROLL_BAR();
+  ~FILLER_SCROLL_BAR() override;
+
+  bool Create(CWnd& parent, UINT id) override;
+};
