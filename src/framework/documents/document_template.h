@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/commands/command_target.h"
+
+class CDocument;
+class CFrameWnd;
+
+// A kind of document: the classes of its document, frame and view, its names, and the documents of that kind that are
+// open.
+class CDocTemplate : public CCmdTarget {
+ public:
+  // The lines of the template's string resource.
+  enum class DocString { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
+
+  CDocTemplate(UINT resource_id, const CRuntimeClass* document_class, const CRuntimeClass* frame_class,
+               const CRuntimeClass* view_class);
+  ~CDocTemplate() override;
+
+  std::string GetDocString(DocString which) const;
+  UINT resource_id() const { return resource_id_; }
+  const CRuntimeClass* view_class() const { return view_class_; }
+
+  const std::vector<CDocument*>& documents() const { return documents_; }
+  void AddDocument(CDocument& document);
+  void RemoveDocument(CDocument& document);
+
+  // Each answers null on failure. What they make owns itself.
+  virtual CDocument* CreateNewDocument();
+  virtual CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);
+
+  // Opens the file, or a new document for an empty path, in a frame of its own.
+  virtual CDocument* OpenDocumentFile(const std::string& path, bool make_visible = true);
+
+  virtual void InitialUpdateFrame(CFrameWnd& frame, CDocument* document, bool make_visible = true);
+  virtual void SetDefaultTitle(CDocument& document);
+
+  bool SaveAllModified();
+  void CloseAllDocuments();
+  void OnIdle();
+
+ protected:
+  CFrameWnd* CreateFrameUnder(HWND parent, CDocument* document, CFrameWnd* other);
+
+  // Fills a document from the file, or makes it a new one for an empty path.
+  bool LoadDocument(CDocument& document, const std::string& path, bool make_visible);
+
+ private:
+  UINT resource_id_;
+  const CRuntimeClass* document_class_;
+  const CRuntimeClass* frame_class_;
+  const CRuntimeClass* view_class_;
+  std::vector<CDocument*> documents_;
+};
+
+// A template with at most one document, which is used again for the next file.
+class CSingleDocTemplate : public CDocTemplate {
+ public:
+  using CDocTemplate::CDocTemplate;
+
+  CDocument* OpenDocumentFile(const std::string& path, bool make_visible = true) override;
+};

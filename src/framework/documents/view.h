@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/windows/window.h"
+
+class CDocTemplate;
+class CDocument;
+class CView;
+
+// What a new frame needs to know to create its view. It travels as the creation parameter of frames and views.
+struct CCreateContext {
+  const CRuntimeClass* view_class = nullptr;
+  CDocument* document = nullptr;
+  CDocTemplate* document_template = nullptr;
+  CView* last_view = nullptr;
+  CFrameWnd* current_frame = nullptr;
+};
+
+// A window that shows a document. A view owns itself and goes with its window.
+class CView : public CWnd {
+ public:
+  // Creates a view of the context's class, on the context's document. Null on failure.
+  static CView* CreateFromContext(CCreateContext& context, HWND parent, UINT id, const CRect& rect = {},
+                                  DWORD style = WS_VISIBLE);
+
+  // Stays valid after the window has gone, for as long as the view object lives.
+  CDocument* GetDocument() const { return document_; }
+
+  virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+  virtual void OnUpdate(CView* /*sender*/, LPARAM /*hint*/, CObject* /*hint_object*/) { Invalidate(); }
+  virtual void OnDraw(CDC& dc) = 0;
+
+  // When only the frame gains or loses activation, both views are this one.
+  virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
+
+  // A scroll bar code for each axis: horizontal in the low byte, vertical in the high byte.
+  virtual bool OnScroll(UINT /*codes*/, UINT /*position*/, bool /*do_scroll*/ = true) { return false; }
+  virtual bool OnScrollBy(CSize /*distance*/, bool /*do_scroll*/ = true) { return false; }
+
+  bool OnCmdMsg(const Command& command) override;  // Then the document.
+
+ protected:
+  const MessageMap& GetMessageMap() const override;
+  bool PreCreateWindow(CREATESTRUCT& create) override;
+  int OnCreate(CREATESTRUCT& create) override;
+  void OnDestroy() override;
+  void PostNcDestroy() override;
+  void OnPaint() override;
+  int OnMouseActivate(HWND top_level, UINT hit, UINT message) override;
+
+ private:
+  friend class CDocument;
+
+  LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+
+  CDocument* document_ = nullptr;
+};

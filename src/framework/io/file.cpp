@@ -1,0 +1,126 @@
+#include "framework/io/file.h"
+
+#include <algorithm>
+
+#include "framework/base/exception.h"
+#include "framework/base/scope.h"
+#include "framework/io/path.h"
+
+namespace {
+
+bool MoveOver(const std::string& from, const std::string& to) {
+  if (MoveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
+
+  // Windows 95 cannot replace in one step, so the earlier file stands aside until the new one is in place.
+  const std::string aside = from + '~';
+  const bool had_file = MoveFile(to.c_str(), aside.c_str());
+  if (MoveFile(from.c_str(), to.c_str())) {
+    DeleteFile(aside.c_str());
+    return true;
+  }
+  const DWORD error = GetLastError();
+  if (had_file) MoveFile(aside.c_str(), to.c_str());
+  SetLastError(error);
+  return false;
+}
+
+}  // namespace
+
+Bytes CFileBase::ReadToEnd() {
+  const uint64_t length = GetLength();
+  Bytes bytes(length - std::min(GetPosition(), length));
+  bytes.resize(Read(bytes.data(), bytes.size()));
+  return bytes;
+}
+
+CFile::CFile(const std::string& path, Mode mode) {
+  if (!Open(path, mode)) ThrowLastError();
+}
+
+bool CFile::Open(const std::string& path, Mode mode) {
+  Close();
+  path_ = path;
+  const bool reading = mode == Mode::Read;
+  const HANDLE handle =
+      CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, reading ? FILE_SHARE_READ : 0,
+                 nullptr, mode == Mode::Create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) handle_.reset(handle);
+  return IsOpen();
+}
+
+void CFile::Flush() {
+  if (!FlushFileBuffers(handle_)) ThrowLastError();
+}
+
+size_t CFile::Read(void* buffer, size_t size) {
+  DWORD count = 0;
+  if (size > 0 && !ReadFile(handle_, buffer, size, &count, nullptr)) ThrowLastError();
+  return count;
+}
+
+void CFile::Write(const void* data, size_t size) {
+  DWORD count = 0;
+  if (size > 0 && !WriteFile(handle_, data, size, &count, nullptr)) ThrowLastError();
+  if (count != size) throw CFileException(ERROR_DISK_FULL, path_);
+}
+
+void CFile::Seek(uint64_t position) {
+  if (position > MAXLONG) throw CFileException(ERROR_SEEK, path_);
+  if (SetFilePointer(handle_, position, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) ThrowLastError();
+}
+
+uint64_t CFile::GetPosition() const { return SetFilePointer(handle_, 0, nullptr, FILE_CURRENT); }
+
+uint64_t CFile::GetLength() const {
+  const DWORD length = GetFileSize(handle_, nullptr);
+  if (length == INVALID_FILE_SIZE) ThrowLastError();
+  return length;
+}
+
+void CFile::Remove(const std::string& path) {
+  if (!DeleteFile(path.c_str())) {
+    const DWORD error = GetLastError();
+    throw CFileException(error, path);
+  }
+}
+
+void CFile::ThrowLastError() const {
+  const DWORD error = GetLastError();
+  throw CFileException(error, path_);
+}
+
+size_t CMemFile::Read(void* buffer, size_t size) {
+  if (position_ >= bytes_.size()) return 0;
+  size = std::min(size, bytes_.size() - position_);
+  std::copy_n(bytes_.begin() + position_, size, static_cast<uint8_t*>(buffer));
+  position_ += size;
+  return size;
+}
+
+void CMemFile::Write(const void* data, size_t size) {
+  bytes_.resize(std::max(bytes_.size(), position_ + size));
+  std::copy_n(static_cast<const uint8_t*>(data), size, bytes_.begin() + position_);
+  position_ += size;
+}
+
+void ReplaceFileWith(const std::string& path, ByteSpan content) {
+  char draft[MAX_PATH];
+  if (!GetTempFileName((FolderOf(FullPathOf(path)) + '\\').c_str(), "new", 0, draft)) {
+    const DWORD error = GetLastError();
+    throw CFileException(error == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : error, path);
+  }
+  ScopeExit discard_draft([&] { DeleteFile(draft); });
+  try {
+    CFile file(draft, CFile::Mode::Create);
+    file.Write(content.data(), content.size());
+    file.Flush();
+  } catch (const CFileException& failure) {
+    throw CFileException(failure.error(), path);  // The user has never heard of the draft.
+  }
+  if (!MoveOver(draft, path)) {
+    const DWORD error = GetLastError();
+    throw CFileException(error, path);
+  }
+  discard_draft.Dismiss();
+}

@@ -1,0 +1,49 @@
+#include "model/records/record_archive.h"
+
+#include "model/records/int_exception.h"
+
+void RECORDARCHIVE::WriteLongRecord(ByteSpan payload) {
+  WriteTag(kLongRecord);
+  Write<uint32_t>(payload.size());
+  WriteBytes(payload);
+}
+
+void RECORDARCHIVE::WriteBytes(const void* data, size_t size) {
+  if (!staging_) return archive_.WriteBytes(data, size);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  staged_.insert(staged_.end(), bytes, bytes + size);
+}
+
+void RECORDARCHIVE::WriteText(std::string_view text) {
+  WriteChars(text);
+  Write<char>('\0');
+}
+
+void RECORDARCHIVE::BeginRecord() {
+  staged_.clear();
+  staging_ = true;
+}
+
+void RECORDARCHIVE::EndRecord(RecordTag tag) {
+  staging_ = false;
+  if (staged_.size() > kMaxShortRecordLength) ThrowUnsupportedFormat();
+  WriteTag(tag);
+  Write<uint16_t>(staged_.size());
+  WriteBytes(staged_);
+}
+
+void SkipTaggedRecord(RECORDARCHIVE& records, RecordTag tag) {
+  // Nesting is counted, not recursed into: the file chooses the depth.
+  for (int depth = 0;; tag = records.ReadTag()) {
+    if (tag < kFirstRecordTag) {
+      ++depth;
+    } else if (tag == kEndOfGroup && depth > 0) {
+      --depth;
+    } else if (tag == kLongRecord) {
+      records.Skip(records.Read<uint32_t>());
+    } else if (const int length = records.Read<int16_t>(); length > 0) {
+      records.Skip(length);
+    }
+    if (depth == 0) return;
+  }
+}
