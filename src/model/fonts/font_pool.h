@@ -1,0 +1,79 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/gdi/gdi_objects.h"
+#include "model/attributes/char_format.h"
+#include "model/drawing/output_kind.h"
+#include "model/fonts/font_key.h"
+#include "model/fonts/recently_used.h"
+
+class DRAWCONTEXT;
+
+// Where a font is to be used. The device context is mapped to twips.
+struct FontTarget {
+  FontTarget(HDC dc, OutputKind kind, int zoom) : dc(dc), kind(kind), zoom(zoom) {}
+  FontTarget(const DRAWCONTEXT& context);
+
+  HDC dc;
+  OutputKind kind;
+  int zoom;  // Percent.
+};
+
+// The fonts that text was recently drawn with. All text is drawn through it.
+class FONTPOOL {
+ public:
+  // Selects the format's font and text colour. May be called again and again before one RestoreFont.
+  bool SelectFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle = 0);
+  // Puts back the font and the text colour that the device context had before.
+  void RestoreFont(const FontTarget& target);
+
+  void ClearFirstList() { screen_fonts_.Clear(); }
+  void ClearSecondList() { printer_fonts_.Clear(); }
+
+ private:
+  struct Key {
+    bool operator==(const Key&) const = default;
+
+    FontKey font;
+    int zoom;
+  };
+  using FontList = RecentlyUsed<Key, CFont, 20>;
+
+  // What a device context had before the pool's first font went into it.
+  struct Displaced {
+    HDC dc;
+    HGDIOBJ font;
+    COLORREF text_colour;
+  };
+
+  FontList& GetList(OutputKind kind);
+  HFONT FindOrCreateFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle);
+
+  FontList screen_fonts_;
+  FontList printer_fonts_;
+  FontList presentation_fonts_;
+  std::vector<Displaced> displaced_;
+};
+
+FONTPOOL& GetFontPool();
+void ReleaseFontPool();
+
+// Keeps a font of the pool selected for as long as it lives.
+class PooledFontScope {
+ public:
+  PooledFontScope(const FontTarget& target, const CHARFORMAT& format, uint16_t angle = 0)
+      : target_(target), selected_(GetFontPool().SelectFont(target, format, angle)) {}
+  ~PooledFontScope() { GetFontPool().RestoreFont(target_); }
+  PooledFontScope(const PooledFontScope&) = delete;
+  PooledFontScope& operator=(const PooledFontScope&) = delete;
+
+  explicit operator bool() const { return selected_; }
+
+ private:
+  FontTarget target_;
+  bool selected_;
+};

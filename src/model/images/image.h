@@ -1,0 +1,69 @@
+#pragma once
+
+#include <windows.h>
+
+#include <objidl.h>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/base/geometry.h"
+#include "framework/base/object.h"
+
+class CArchive;
+class DRAWCONTEXT;
+class RECORDARCHIVE;
+
+// Also the tags of the image list's records.
+enum class ImageKind : uint8_t { Metafile = 0x9F, Raster = 0xA0 };
+
+// What a picture shows. Its data rests in a stream named by its id and comes into memory when it is first needed.
+class IMAGE : public CObject {
+ public:
+  explicit IMAGE(uint32_t id) : id_(id) {}
+
+  uint32_t GetId() const { return id_; }
+  std::wstring GetStreamName() const;
+  virtual ImageKind GetTypeCode() const = 0;
+
+  // Empty while the data is not in memory.
+  std::span<const uint8_t> GetData() const { return data_; }
+  uint32_t GetDataSize() const { return static_cast<uint32_t>(data_.size()); }
+  void SetData(std::vector<uint8_t> data) { data_ = std::move(data); }
+
+  // False if this kind of image cannot come from a file. Throws CIntException for a file that will not do.
+  virtual bool LoadFromFile(const std::string& path) = 0;
+  // Reads the image's stream in `storage`. Never throws.
+  bool LoadData(IStorage& storage);
+  // Makes the image's stream in `storage`. Never throws.
+  bool SaveData(IStorage& storage) const;
+
+  virtual void WriteData(CArchive& archive) const;
+  virtual void ReadData(CArchive& archive);
+  void WriteRecord(RECORDARCHIVE& records, uint8_t group_tag) const;
+
+  // Stretches the image over a rectangle in logical twips.
+  virtual void Draw(DRAWCONTEXT& context, const CRect& rect) const = 0;
+
+  // Both need the clipboard open, and copying needs the data in memory. With `copy`, a raster image hands its block
+  // over there instead. Pasting returns the image's size in pixels of `dc`; a metafile prefers `source` if given.
+  virtual bool CopyToClipboard(HGLOBAL* copy = nullptr) const = 0;
+  virtual std::optional<CRect> PasteFromClipboard(HDC dc, IDataObject* source = nullptr) = 0;
+
+  int use_count = 0;         // The references attached to the image.
+  bool in_document = false;  // The stream is in the form's own storage, not in a temporary one.
+  bool kept = false;         // Saving the form does not delete the image, even if it is unused.
+
+ private:
+  bool ReadFromStream(IStream& stream);
+
+  uint32_t id_;
+  std::vector<uint8_t> data_;
+  bool failure_reported_ = false;
+};
+
+// What stands in for an image that cannot be shown.
+void DrawMissingImage(DRAWCONTEXT& context, const CRect& rect);
