@@ -38,13 +38,8 @@ class FRAMEPIECE;
 class TYPEFACETABLE;
 struct Substitutions;
 
-// The sections that every object record numbers alike.
+// The section that opens every object record.
 inline constexpr RecordTag kBaseSection = 1;
-inline constexpr RecordTag kFillSection = 2;
-inline constexpr RecordTag kFrameSection = 3;
-inline constexpr RecordTag kCharFormatSection = 4;
-inline constexpr RecordTag kShadowSection = 5;
-inline constexpr RecordTag kAttributeIndexSection = 8;
 
 // How deep a file may nest groups or chain style sources; both are followed by recursion.
 inline constexpr int kMaxObjectDepth = 256;
