@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/base/geometry.h"
+#include "host/bars/button_images.h"
+
+// One item of a toolbar: a button or, without a command, a separator, a gap or the place of a combo box.
+struct TOOLBUTTON {
+  bool IsSeparator() const { return command == 0; }
+
+  UINT command = 0;
+  UINT tip_id = 0;
+  std::optional<int> width{};  // Along the bar; without one, that of a button.
+  bool divider = false;        // A separator that shows a line.
+
+  ButtonImages images{};
+  std::string label{};
+  bool checkable = false;
+
+  // From the last layout.
+  CRect rect{};
+  CSize label_size{};
+
+  bool pressed = false;
+  bool disabled = false;
+  bool checked = false;
+  bool hot = false;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "resources/framework_ids.h"
+
+// The product's commands. The string with a command's id is its prompt and, after a line feed, its tool tip.
+
+// Files, mail and the application.
+#define ID_FILE_OPEN_DATA 32946
+#define ID_FILE_OPEN_FORM 32947
+#define ID_FILE_EXPORT 32980
+#define ID_FILE_FAX 32906
+#define ID_IMPORT_MAIL_MESSAGE 32907
+#define ID_IMPORT_CONTENTS 32939
+#define ID_EXPORT_CONTENTS 32940
+#define ID_PRINT_DIRECT 32925
+#define ID_BATCH_PRINT 32910
+#define ID_SUMMARY_INFO 32958
+#define ID_ATTACHMENTS 32967
+#define ID_ATTACH_FILE 32976
+#define ID_HOME_PAGE 32959
+#define ID_PREFERENCES 32915
+
+// Values and records.
+#define ID_CLEAR_VALUES 32930
+#define ID_SAVE_VALUES 32931
+#define ID_RELOAD_VALUES 32920
+#define ID_NEXT_RECORD 32845
+#define ID_PRIOR_RECORD 32846
+#define ID_CONNECTIONS 32854
+#define ID_INSERT_DATE_TIME 32877
+#define ID_DELETE_SELECTION 32975
+#define ID_SPELLING 32866
+#define ID_THESAURUS 32805
+
+// Pages and zoom.
+#define ID_PREVIOUS_PAGE 32860
+#define ID_NEXT_PAGE 32861
+#define ID_GO_TO_PAGE 32972
+#define ID_ZOOM_10 32891
+#define ID_ZOOM_25 32886
+#define ID_ZOOM_50 32900
+#define ID_ZOOM_75 32887
+#define ID_ZOOM_100 32888
+#define ID_ZOOM_150 32889
+#define ID_ZOOM_200 32890
+#define ID_ZOOM_IN 32970
+#define ID_ZOOM_OUT 32971
+#define ID_ZOOM_BOX 101
+
+// Character formats.
+#define ID_BOLD 106
+#define ID_ITALIC 107
+#define ID_UNDERLINE 108
+#define ID_WORD_UNDERLINE 174
+#define ID_DOUBLE_UNDERLINE 175
+#define ID_TEXT_COLOR 109
+#define ID_SIZE_BOX 112
+#define ID_FACE_BOX 113
+
+// Form design.
+#define ID_FORM_DESIGN 32809
+#define ID_TEST_FILL 32811
+#define ID_SEND_TO_BACK 32788
+#define ID_BRING_TO_FRONT 32789
+#define ID_GROUP 32821
+#define ID_UNGROUP 32822
+#define ID_ALIGN_OBJECTS 32826
+#define ID_GROUP_RADIO_BUTTONS 32842
+#define ID_APPEARANCE 32824
+#define ID_SHADE 32783
+#define ID_LINE_STYLE 32785
+#define ID_SHADOWS 32838
+#define ID_TEXT_ALIGNMENT 32902
+
+// Bars and tools.
+#define ID_TOOLBARS 32883
+#define ID_AUTOHELP 32969
+#define ID_MATH_TOOL 32853
+#define ID_TOGGLE_CONTROL_TOOLBAR 32863
+#define ID_TOGGLE_FACTORY 32903
+#define ID_TOGGLE_FORMAT_TOOLBAR 32904
+#define ID_VIEW_FORMAT_TOOLBAR 59396
+#define ID_VIEW_CONTROL_TOOLBAR 59398
+#define ID_FORMAT_TOOLBAR_ALWAYS 32960
+#define ID_FORMAT_TOOLBAR_NEVER 32961
+#define ID_FORMAT_TOOLBAR_WHEN_USABLE 32962
+
+// Panes of the status bar.
+#define ID_INDICATOR_PAGE 32834
+#define ID_INDICATOR_POSITION 32836
+#define ID_INDICATOR_SIZE 32840
+
+// Sent by one part of the library to another; the user never sees them.
+#define ID_FORM_OPENED 32850
+#define ID_PRINT_PREVIEW_AND_WAIT 32941
+#define ID_PREVIEW_STARTED 32984
+#define ID_UPDATE_DATABASE_TOOLBAR 32964
+#define ID_UPDATE_FORMAT_TOOLBAR 32965
+#define ID_TOOLBAR_OPTIONS_CHANGED 32968
+#define ID_MATH_TOOL_EXPANDED 32813
+#define ID_MATH_TOOL_CLOSED 293
