@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "fielddata/types/verdict.h"
-
 class RECORDARCHIVE;
 
 // Each operator is stored as the string id of its label.
@@ -28,6 +26,17 @@ struct Condition {
   // `Contains` restricts only texts; a number or a date is `Blank` when it is 0.
   bool Test(const Operand& value) const;
 
+  bool IsReversedRange() const { return op == ConditionOperator::Between && first > second; }
+
+  // The same condition with its operands in another form.
+  template <class Converter>
+  auto Convert(Converter convert) const {
+    Condition<decltype(convert(first))> converted{.op = op, .first = convert(first), .negated = negated};
+    if (op == ConditionOperator::Between) converted.second = convert(second);
+    return converted;
+  }
+
+  // The fields of a record.
   void Read(RECORDARCHIVE& records);
   void Write(RECORDARCHIVE& records) const;
 
@@ -45,3 +54,4 @@ std::string DescribeCondition(UINT subject_id, const ConditionTexts& condition);
 
 // A condition without operands stands for no condition.
 bool HasOperands(const ConditionTexts& condition);
+bool LacksRangeEnd(const ConditionTexts& condition);

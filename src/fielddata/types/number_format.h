@@ -32,7 +32,8 @@ using CharWidthTable = std::span<const int, 256>;
 struct NUMBERFORMAT {
   static constexpr COLORREF kFieldColour = 0xFFFFFFFF;
 
-  // Lays out the magnitude of `value`. Without an available width nothing is filled.
+  // Lays out the magnitude of `value`, which must stay finite when scaled. Without an available width nothing is
+  // filled.
   NumberLayout Layout(double value, CharWidthTable widths, std::optional<int> available_width,
                       const NumberSeparators& separators = NumberSeparators::OfUser()) const;
 

@@ -2,17 +2,19 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fielddata/types/field_type.h"
 #include "fielddata/types/leave_mode.h"
-#include "model/objects/form_object.h"
+#include "model/objects/framed_object.h"
 
 class CArchive;
-class CWnd;
+class CDC;
 class DATATYPE;
 class DRAWCONTEXT;
 class FBASEVIEW;
@@ -24,7 +26,7 @@ enum class ValueKey { Id, Name };
 
 // A fill-in field: a form object that owns a data type, which holds its value. It opens and closes the editor, and
 // sets off the recalculation once a change has been accepted.
-class FFIELD : public FORMOBJ {
+class FFIELD : public FilledObject {
  public:
   static constexpr uint16_t kNoId = 0xFFFF;
 
@@ -34,8 +36,20 @@ class FFIELD : public FORMOBJ {
   FFIELD();
   ~FFIELD() override;
 
+  ObjectType GetType() const override { return ObjectType::Field; }
+  bool CreateParts() override;  // Among them a text data type.
+  bool Init(const CHARFORMAT& format);
+  bool InitWithParts(uint8_t text_option, const BASICSHADE& fill, const BORDER& frame, const CHARFORMAT& format);
+  std::unique_ptr<FORMOBJ> Clone() const override;
+  void MakeSample() override;
   // Takes the look, the rules and the value, but not the place, the name or the id.
   void CopyFrom(const FFIELD& source);
+
+  void Write(RECORDARCHIVE& records, RecordTag tag) override;
+  void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) override;
+
+  std::string MakeDefaultName() const override;
+  bool ValidateName(std::string& name, FDOCUMENT& document) const override;
 
   // The id by which formulas and data files know the field.
   uint16_t GetFieldId() const { return id_; }
@@ -66,6 +80,32 @@ class FFIELD : public FORMOBJ {
   bool IsUpToDate() const { return up_to_date_; }
   void SetUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
 
+  std::optional<CHARFORMAT> GetCharFormat() const override;
+  std::optional<uint8_t> GetTextOption() const override;
+  std::optional<PropertyValue> GetProperty(PropertyKind kind) const override;
+  std::vector<int> GetPropertyKinds() const override;
+  void SetCharFormat(const CHARFORMAT& format) override;  // While an editor is open, that of its selection.
+  void SetTextOption(uint8_t option) override;
+  void SetProperty(PropertyKind kind, const PropertyValue& value) override;
+  bool RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) override;
+  void NotifyCharFormat(const FontVisitor&) const override {}
+  bool SetValueFromList(const Substitutions& substitutions) override;
+  bool CanHide() const override { return true; }
+
+  CRect GetRect() const override;  // Reaches down over the list.
+  CSize GetMaxSize(DRAWCONTEXT& context) const override;
+  int MeasureLine(const DRAWCONTEXT& context) const;
+  FORMOBJ* ObjectAt(const DRAWCONTEXT& context, CPoint device_point) override;
+  HandleMask GetHandleMask() const override { return 0; }
+  TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const override;
+  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+
+  bool Draw(DRAWCONTEXT& context) override;
+  bool IsDrawnIn(const DRAWCONTEXT&) const override { return true; }
+  void Invalidate(FBASEVIEW* view) override;
+  bool HasSimpleStyle() const override;
+  std::unique_ptr<FRAMEPIECE> AddFramePieces(const DRAWCONTEXT& context) const override;
+
   // Filling in. `click` is in page twips; `toggle` has a check box take it as a click on the box.
   bool CanEdit() const;
   void BeginEdit(FBASEVIEW& view, std::optional<CPoint> click = std::nullopt, bool toggle = false);
@@ -74,6 +114,15 @@ class FFIELD : public FORMOBJ {
   void ShowEditor();
   void HideEditor();
   void FocusEditor();
+  bool HasEditor() const override;
+  CWnd* GetEditorWindow() const override;
+  void PlaceEditor(FBASEVIEW& view) override;
+  void RedrawEditor() override;
+
+  uint8_t GetEditorState(FBASEVIEW& view, std::string& word) override;
+  void TakeEditorValue(std::string_view replacement) override;
+  void EditUpdate() override;
+  void CloseEditor() override;
 
   // Check boxes. Clearing the siblings does nothing unless this box is exclusive.
   void ToggleValue(FBASEVIEW& view);
@@ -108,6 +157,13 @@ class FFIELD : public FORMOBJ {
   // The number of the enter event; those of exit and change follow it.
   virtual int GetFirstScriptEvent() const { return 1; }
 
+  bool HasRoundCorners() const override { return !list_values_; }
+  void AdoptStyleAttributes() override;
+
+  // The drop-down button of a list field and the value, which goes into `rect` less the button.
+  void DrawContent(DRAWCONTEXT& context, CRect rect);
+  CRect GetValueRect(const DRAWCONTEXT& context) const;
+
  private:
   uint16_t id_ = kNoId;
   std::unique_ptr<DATATYPE> data_type_;
@@ -118,3 +174,6 @@ class FFIELD : public FORMOBJ {
   bool required_ = false;
   bool up_to_date_ = true;
 };
+
+// `rect` is in logical units. Nothing is printed.
+void DrawDropDownButton(CDC& dc, const CRect& rect);

@@ -19,6 +19,11 @@ void RECORDARCHIVE::WriteText(std::string_view text) {
   Write<char>('\0');
 }
 
+void RECORDARCHIVE::WriteCountedText(std::string_view text) {
+  Write<uint16_t>(text.size());
+  WriteChars(text);
+}
+
 void RECORDARCHIVE::BeginRecord() {
   staged_.clear();
   staging_ = true;

@@ -58,6 +58,7 @@ class RECORDARCHIVE {
   Bytes ReadBytes(size_t size) { return archive_.ReadBytes(size); }
   std::string ReadChars(size_t size) { return archive_.ReadChars(size); }
   std::string ReadText(size_t size) { return archive_.ReadText(size); }  // Cut at the first zero byte.
+  std::string ReadCountedText() { return ReadText(Read<uint16_t>()); }
   void Skip(size_t size) { archive_.Skip(size); }
 
   template <class Writer>
@@ -93,6 +94,7 @@ class RECORDARCHIVE {
   void WriteBytes(ByteSpan bytes) { WriteBytes(bytes.data(), bytes.size()); }
   void WriteChars(std::string_view text) { WriteBytes(text.data(), text.size()); }  // No zero byte.
   void WriteText(std::string_view text);                                            // With a zero byte.
+  void WriteCountedText(std::string_view text);  // Its u16 length, then the text without a zero byte.
 
  private:
   void BeginRecord();
