@@ -11,6 +11,7 @@
 #include "model/document/form_model.h"
 #include "model/fonts/embedded_fonts.h"
 
+class CWnd;
 class FCONTAINER;
 class FFILLVIEW;
 class VLMessage;
