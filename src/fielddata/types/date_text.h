@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Dates as texts. A mask is made of runs of d, m and y, of quoted text and of other characters, which are copied.
+#include "model/document/locale.h"
 
-enum class DateOrder : uint8_t { Unspecified = 0, DayFirst = 1, MonthFirst = 2 };
+// Dates as texts. A mask is made of runs of d, m and y, of quoted text and of other characters, which are copied.
 
 // What a mask tells about the way in which its dates are typed.
 struct DateMaskTraits {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-enum class DateOrder { MonthFirst, DayFirst };
+// Date fields store these numbers. The user's own order is never unspecified.
+enum class DateOrder : uint8_t { Unspecified = 0, DayFirst = 1, MonthFirst = 2 };
 
 // How the user writes numbers and dates. Stored and exchanged values never depend on it.
 struct LocaleSettings {
