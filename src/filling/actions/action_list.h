@@ -1,0 +1,18 @@
+#pragma once
+
+#include "filling/actions/button_action.h"
+
+// The actions of a button, in the order in which they run.
+class ACTION_LIST : public ListOf<BUTTON_ACTION> {
+ public:
+  // Replaces the actions by copies of the other list's.
+  void Copy(const ACTION_LIST& other);
+
+  void Write(RECORDARCHIVE& records, RecordTag tag) const;
+  // Appends the actions of a group whose tag has been consumed. Unknown kinds are skipped.
+  void Read(RECORDARCHIVE& records);
+
+  // Runs the actions that apply to the document until one answers false, which is then the answer. It also ends, with
+  // false, when the document is closed meanwhile.
+  bool Run(FDOCUMENT& document, bool& keep_field);
+};

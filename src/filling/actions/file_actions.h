@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "filling/actions/string_action.h"
+
+// Base of the actions that work on a file. The name stays as the form stored it and is completed at each run.
+class FileAction : public STRING_ACTION {
+ public:
+  using STRING_ACTION::STRING_ACTION;
+
+  std::string GetDisplayText(const FDOCUMENT& document) const override;
+  bool Edit(FDOCUMENT& document) override;
+
+ protected:
+  // The full path to work on, for which the user is asked when the form names none or when `confirm` is set. None when
+  // the user declines.
+  std::optional<std::string> ChoosePath(bool confirm) const;
+
+ private:
+  std::optional<std::string> AskForName() const;
+};
+
+class IMPORT_ACTION : public ActionKind<IMPORT_ACTION, ActionCode::Import, FileAction> {
+ public:
+  using ActionKind::ActionKind;
+
+  bool Execute(FDOCUMENT& document, bool& keep_field) override;
+};
+
+class EXPORT_ACTION : public ActionKind<EXPORT_ACTION, ActionCode::Export, FileAction> {
+ public:
+  using ActionKind::ActionKind;
+
+  bool Execute(FDOCUMENT& document, bool& keep_field) override;
+};
+
+class OPENFORM_ACTION : public ActionKind<OPENFORM_ACTION, ActionCode::OpenForm, FileAction> {
+ public:
+  using ActionKind::ActionKind;
+
+  bool RunsInPlugIn() const override { return false; }
+  bool Execute(FDOCUMENT& document, bool& keep_field) override;
+};
+
+// Puts the data folder or the forms folder, as the extension asks, before a name that has neither drive nor server.
+std::string ResolveActionFilePath(const std::string& name, bool open_form);

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/document/form_document.h"
+
+class DATABASECONTROL;
+class DRAWCONTEXT;
+
+// How values that are read enter the form. `Entered` ones count as the user's input: they are marked as changed, taken
+// for up to date and redrawn. `Restored` ones are just put back.
+enum class ValueOrigin { Restored, Entered };
+
+// A form that is open for filling in, together with the user's values. It shows either a form file or a data file that
+// names its form; either way only the values are ever saved, and only they can make it modified.
+//
+// Wherever a path is optional, an empty one means none.
+class FILLDOCUMENT : public FDOCUMENT {
+ public:
+  FILLDOCUMENT();
+  ~FILLDOCUMENT() override;
+
+  // Whether the path is a data file's, which belongs to the form at `GetFormName`.
+  bool IsDataFile() const { return is_data_file_; }
+  const std::string& GetFormName() const { return form_name_; }
+  void ForgetDataFile();  // The path is the form's again.
+  // `lead` is the title that the frame would choose by itself.
+  std::string GetFrameTitle(const std::string& lead);
+
+  // The document's life.
+
+  bool OnOpenDocument(const std::string& path) override;
+  void Serialize(CArchive& archive) override;
+  bool SaveTempCopy() override;
+  bool IsModified() override;
+  bool SaveModified() override;
+  void OnCloseDocument() override;
+  void OnIdle() override;
+  bool OnCmdMsg(const Command& command) override;  // The record controller is asked first.
+  virtual bool RegisterLinkName(const std::string& path);
+
+  // Filling.
+
+  // Both recalculate and make the first field current, unless a field is current already. After `RestartFilling` the
+  // values count as saved; `ResumeFilling` is for whatever was cancelled or has failed, and leaves them modified.
+  void RestartFilling();
+  void ResumeFilling();
+  void ResetFieldsToDefaults(bool take_number) override;
+  void LockAllFields(bool locked);
+  void MarkAllFieldsModified();
+  // Brings that view, or the first, to the front unless one of ours is active.
+  void ActivateView(CView* view = nullptr);
+  void* GetScriptHost() const { return nullptr; }  // There is no script layer to hear of events.
+
+  // Between these calls, which nest, fields are redrawn through one drawing context.
+  void BeginBulkRedraw();
+  void EndBulkRedraw();
+  DRAWCONTEXT* GetBulkRedrawContext() const { return bulk_redraw_context_.get(); }
+
+  // The record controller, which exists once the form is open.
+
+  DATABASECONTROL* GetRecordController() const { return record_controller_.get(); }
+  bool InDatabaseMode() const;
+  bool GetDatabaseModeFlag() const;  // There is no record to fill.
+  int GetDatabaseLinkKind() const;
+  bool HasNoDatabaseAccess() const;
+  bool IsDatabaseBusy() const;  // The controller has set the form up already.
+  std::string GetDatabaseTitle() const;
+  void ClearFieldColumnTypes();
+
+  // The values in files.
+
+  // Writes a flat file, all or nothing, and reports a failure. Only after a success do the values count as saved.
+  bool ExportContents(const std::string& path, const std::string& form_name = {});
+  bool ReadContentsFile(ValueOrigin origin, const std::string& path);
+  // These two use the values kept with the form when there is no path. Saving takes in what is being typed first.
+  bool SaveFieldValues(const std::string& path = {});
+  bool ImportContents(ValueOrigin origin, const std::string& path = {});
+  // Reads a file as the user's input and brings the formulas up to date.
+  bool ImportAndRecalculate(const std::string& path);
+  static std::string GetFormNameOfDataFile(const std::string& path);  // Empty when the file names no form.
+
+  // The commands Save Data and Save Data As. True when the values were saved.
+  bool OnFileSave();
+  bool OnFileSaveAs();
+
+  // The number that a new record takes from the form's auto-increment counter.
+
+  std::optional<uint32_t> TakeAutoIncrementNumber(bool take = true);
+  bool ReleaseAutoIncNumber();                      // Gives it back, unless somebody has taken a later one.
+  void MarkNumberUsed() { taken_number_.reset(); }  // It has left the house, so it is never given back.
+
+  // Mail and fax.
+
+  int SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) override;
+  bool AttachToMailMessage(bool fax) override;
+  std::string GetMailSubjectPrefix() const override;
+  std::string GetMailFileName() const override;
+
+  // Embedded in a container.
+
+  void OnOpenEmbedding(IStorage& storage) override;
+  void OnSaveEmbedding(IStorage& storage) override;
+  bool OnUpdateDocument() override;
+  void OnShowDocument(bool show) override;
+  CFrameWnd* CreateInPlaceFrame(HWND parent) override;
+  void OnFrameWindowActivate(bool activate) override;
+  void OnDeactivate() override;
+
+ protected:
+  // Opens a temporary copy of the form file, so that the file itself stays free for others.
+  bool OpenFormCopy(const std::string& form_path);
+  void DeleteFormCopy();
+  bool CreateRecordController(bool stand_alone);
+
+  void LoadEmbeddedFonts() override;
+  const MessageMap& GetMessageMap() const override;
+
+ private:
+  void OnFileSendMail();
+  void OnFileFax();
+  void OnImportMailMessage();
+  void OnSummaryInfo();
+  void OnAttachments();
+  void OnUpdateSendData(CCmdUI& command);
+  void OnUpdateFax(CCmdUI& command);
+  void OnUpdateImportMailMessage(CCmdUI& command);
+  void OnUpdateAttachments(CCmdUI& command);
+
+  bool is_data_file_ = false;
+  std::string form_name_;
+  std::optional<uint32_t> taken_number_;
+  std::unique_ptr<DRAWCONTEXT> bulk_redraw_context_;
+  std::unique_ptr<DATABASECONTROL> record_controller_;
+};
