@@ -236,8 +236,8 @@ class FORMOBJ : public CObject {
   // Pictures, OLE objects and the groups that hold them.
 
   virtual int IsPictureObject() const { return 0; }  // How many pictures this is.
-  virtual std::optional<uint16_t> GetImageId() const { return std::nullopt; }
-  virtual void SetImageId(uint16_t) {}
+  virtual std::optional<uint32_t> GetImageId() const { return std::nullopt; }
+  virtual void SetImageId(uint32_t) {}
   virtual std::optional<uint8_t> GetImageType() const { return std::nullopt; }
   virtual bool IsOleObject() const { return false; }
   virtual bool MatchesOleItem(const FCONTAINER*) const { return false; }
