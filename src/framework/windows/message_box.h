@@ -11,3 +11,6 @@ int ShowMessage(UINT text_id, UINT style = MB_OK);
 
 // The top-level window that a dialog opened from `window` (by default the application's main window) must disable.
 HWND GetModalOwner(HWND window = nullptr);
+
+// After a dialog the host's window takes the focus for itself; this gives it back to the window that had it before.
+void RestoreFocus(HWND previous);

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Runs the built test programs under Wine, several at a time, and counts the results.
+
+    run_tests.py [--filter PATTERN] KIND...      KIND is a folder of build/: checked or win32
+
+A test that crashes or stays silent too long fails, and the run goes on with the next one. Suites whose names end in
+"OnPrinter" run where a PostScript printer is installed; all others run where there is no printer.
+"""
+import argparse
+import contextlib
+import fcntl
+import itertools
+import os
+import queue
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+from collections import Counter
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+LOCKS = Path.home() / ".cache/vellum-wine"
+PROGRAMS = ("vellum_tests.exe", "export_tests.exe")
+SILENCE_LIMIT = {"win64": 90, "win32": 600}  # Seconds.
+TESTS_PER_WORKER = 25
+RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
+STATUS_LINE = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
+
+
+@contextlib.contextmanager
+def free_slot(width, printer):
+    """Yields the command that runs a program in a Wine prefix which no other run is using."""
+    LOCKS.mkdir(parents=True, exist_ok=True)
+    for number in itertools.count():
+        with open(LOCKS / f"{width}-test{number}-{printer}.busy", "w") as lock:
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                continue
+            wine = [ROOT / "scripts/wine", "--slot", f"test{number}", *(["--printer"] if printer else []), width]
+            subprocess.run(wine, check=True, stdout=subprocess.DEVNULL)
+            yield wine
+            return
+
+
+def output_of(command, folder, silence_limit):
+    """Yields a program's lines and then, unless it ended well, a line that says how it ended."""
+    process = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, errors="replace")
+    lines = queue.Queue()
+
+    def read():
+        for line in process.stdout:
+            lines.put(line.rstrip())
+
+    def wait():
+        process.wait()
+        reader.join(2)  # A child of the program may keep the pipe open.
+        lines.put(None)
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    threading.Thread(target=wait, daemon=True).start()
+    try:
+        yield from iter(lambda: lines.get(timeout=silence_limit), None)
+        if process.returncode:
+            yield f"The program ended with code {process.returncode}."
+    except queue.Empty:
+        process.kill()
+        yield f"The program hung for {silence_limit} seconds."
+
+
+def with_source_lines(line, folder):
+    """Turns a frame of the crash handler's stack trace into a function and a line."""
+    frame = re.fullmatch(r"  at (\S+) (0x[0-9a-f]+)", line)
+    if not frame or not (folder / frame[1]).exists():
+        return line
+    command = ["x86_64-w64-mingw32-addr2line", "-Cfps", "-e", folder / frame[1], frame[2]]
+    return "  at " + subprocess.run(command, capture_output=True, text=True).stdout.strip()[:240]
+
+
+class Program:
+    def __init__(self, kind, name):
+        self.kind, self.name = kind, name
+        self.width = "win32" if kind == "win32" else "win64"
+        self.folder = ROOT / "build" / kind
+
+    def output(self, wine, *arguments):
+        return output_of([*wine, self.folder / self.name, *arguments], self.folder, SILENCE_LIMIT[self.width])
+
+    def list_tests(self, pattern):
+        with free_slot(self.width, False) as wine:
+            lines = list(self.output(wine, "--gtest_list_tests", f"--gtest_filter={pattern}"))
+        if any(line.startswith("The program ") for line in lines):
+            sys.exit("\n".join([f"{self.kind}/{self.name} cannot list its tests:", *lines]))
+        tests, suite = [], ""
+        for line in filter(None, lines):
+            if line.startswith("  "):
+                tests.append(suite + line.split()[0])
+            else:
+                suite = line.split()[0]
+        return tests
+
+    def report(self, result, test, log, counts):
+        counts[result] += 1
+        if result != "passed" or log:
+            lines = (with_source_lines(line, self.folder) for line in log)
+            print("\n    ".join([f"{result}: {self.kind} {test}", *lines]), flush=True)
+
+    def run_until_it_ends(self, wine, waiting, counts):
+        """Runs the waiting tests in one process and removes those that got a result."""
+        with tempfile.NamedTemporaryFile("w") as flags:
+            print("--gtest_filter=" + ":".join(waiting), file=flags, flush=True)
+            running, log, before = None, [], counts["failed"]
+            for line in self.output(wine, f"--gtest_flagfile={flags.name}"):
+                status = STATUS_LINE.search(line)
+                if status and status[1] == "RUN":
+                    running, log = status[2], []
+                elif status and status[2] == running:
+                    waiting.remove(running)
+                    self.report(RESULTS[status[1]], running, log, counts)
+                    running, log = None, []
+                else:
+                    log.append(line)
+        if running or waiting:
+            culprit = running or waiting[0]
+            waiting.remove(culprit)
+            self.report("failed", culprit, log, counts)
+        elif log and log[-1].startswith("The program ") and counts["failed"] == before:
+            self.report("failed", f"{self.name}, after its last test", log, counts)
+
+    def run(self, tests, printer):
+        counts = Counter()
+        with free_slot(self.width, printer) as wine:
+            while tests:
+                self.run_until_it_ends(wine, tests, counts)
+        return counts
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--filter", default="*")
+    parser.add_argument("kinds", nargs="+")
+    options = parser.parse_args()
+    jobs = int(os.environ.get("JOBS", min(6, os.cpu_count())))
+
+    with ThreadPoolExecutor(jobs) as pool:
+        runs = []
+        for program in (Program(kind, name) for kind in options.kinds for name in PROGRAMS):
+            listed = program.list_tests(options.filter)
+            for printer in (False, True):
+                tests = [test for test in listed if ("OnPrinter." in test) == printer]
+                workers = min(jobs, -(-len(tests) // TESTS_PER_WORKER))
+                runs += [pool.submit(program.run, tests[i::workers], printer) for i in range(workers)]
+        counts = sum((run.result() for run in runs), Counter())
+
+    if counts["skipped"]:
+        print(f"Skipped, each with its reason above: {counts['skipped']}")
+    print(f"{counts['passed']} passed, {counts['failed']} failed")
+    return 0 if counts["passed"] and not counts["failed"] else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,33 @@
+#include "framework/windows/message_box.h"
+
+#include "framework/base/text.h"
+#include "framework/documents/application.h"
+
+int ShowMessage(const std::string& text, UINT style) {
+  if (!(style & MB_ICONMASK)) {
+    const UINT buttons = style & MB_TYPEMASK;
+    style |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+  }
+  const HWND owner = GetModalOwner();
+  const HWND focus = GetFocus();
+  const int answer = MessageBox(owner, text.c_str(), AfxGetAppName().c_str(), owner ? style : style | MB_TASKMODAL);
+  RestoreFocus(focus);
+  return answer;
+}
+
+int ShowMessage(UINT text_id, UINT style) { return ShowMessage(LoadText(text_id), style); }
+
+HWND GetModalOwner(HWND window) {
+  if (!window) window = GetActiveWindow();
+  if (!window && AfxGetMainWnd()) window = AfxGetMainWnd()->hwnd();
+  if (!window) return nullptr;
+  const HWND top = GetAncestor(window, GA_ROOT);
+  const HWND popup = GetLastActivePopup(top);
+  return !IsWindowEnabled(top) && IsWindowVisible(popup) ? popup : top;
+}
+
+void RestoreFocus(HWND previous) {
+  if (IsWindow(previous) && GetFocus() != previous && GetAncestor(previous, GA_ROOT) == GetActiveWindow()) {
+    SetFocus(previous);
+  }
+}

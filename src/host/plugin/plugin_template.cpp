@@ -1,0 +1,46 @@
+#include "host/plugin/plugin_template.h"
+
+#include "filling/views/fill_view.h"
+#include "framework/documents/application.h"
+#include "host/frames/plugin_frame.h"
+#include "host/plugin/plugin_document.h"
+#include "resources/application_ids.h"
+
+namespace {
+
+CFrameWnd* FrameOf(const CDocument* document) {
+  return document && document->GetFirstView() ? document->GetFirstView()->GetParentFrame() : nullptr;
+}
+
+}  // namespace
+
+void FPlugInDocTemplate::SetSource(NPP instance, std::string stream_url) {
+  instance_ = instance;
+  stream_url_ = std::move(stream_url);
+}
+
+CFrameWnd* FPlugInDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* other) {
+  CFrameWnd* frame = host_ ? CreateFrameUnder(host_->hwnd(), document, other) : nullptr;
+  if (frame) host_->FitFrames();  // Before the first field is scrolled into a view that has no size yet.
+  return frame;
+}
+
+CDocument* FPlugInDocTemplate::OpenDocumentFile(const std::string& path, bool make_visible) {
+  CDocument* document = CSingleDocTemplate::OpenDocumentFile(path, make_visible);
+  if (CFrameWnd* frame = FrameOf(document)) frame->ShowWindow(SW_SHOWNORMAL);
+  return document;
+}
+
+void OpenFormInBrowser(NPP instance, FPlugInHostWnd& host, const std::string& url, const std::string& file_name) {
+  auto form_template = std::make_unique<FPlugInDocTemplate>(IDR_FORM_TYPE, RuntimeClass<FPLUGINDOCUMENT>(),
+                                                            RuntimeClass<FPlugInFrame>(), RuntimeClass<FFILLVIEW>());
+  form_template->SetHostWnd(&host);
+  form_template->SetSource(instance, url);
+  CWinApp& application = *AfxGetApp();
+  const CDocument* document = application.AddDocTemplate(std::move(form_template)).OpenDocumentFile(file_name);
+
+  if (auto* frame = dynamic_cast<CRQVFrameWnd*>(FrameOf(document))) {
+    application.SetMainWnd(frame);
+    frame->SetInstance(instance);
+  }
+}
