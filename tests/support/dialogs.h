@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Answers to the message boxes and dialogs that a test is about to cause, taken in the order given. A message box that
+// nobody expected fails the test, and so does an expectation that is left over.
+
+// The next box must contain `text`; `button` closes it.
+void ExpectMessage(std::string text, int button = IDOK);
+
+// `act` gets the next dialog or message box once it is up, and must close it if it is modal.
+void ExpectDialog(std::function<void(HWND dialog)> act);
+
+// The next dialog is the system's file dialog: chooses `path`, or cancels for an empty one.
+void ExpectFileDialog(std::string path);
+
+// From now until the test ends, closes unexpected message boxes with `button` instead of failing.
+void AllowMessages(int button = IDOK);
+
+// The texts of the message boxes shown since the test began or this was last called.
+std::vector<std::string> TakeMessages();
+
+// Posts the command of a dialog's button.
+void PushButton(HWND dialog, int id);
+
+void StartWatchingDialogs();
+void StopWatchingDialogs();
