@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "formula/formula_value.h"
 #include "framework/base/geometry.h"
 #include "model/document/print_job.h"
 #include "model/objects/object_type.h"
@@ -28,15 +29,7 @@ class FORMOBJ;
 class FPAGELIST;
 class IMAGELIST;
 class RECORDARCHIVE;
-struct FORMULA_VALUE;
 struct IStorage;
-
-// A run of cells in one column of a table: the first cell's field id in the high half, the last one's in the low half.
-using CellRange = uint32_t;
-
-constexpr CellRange MakeCellRange(uint16_t first_id, uint16_t last_id) { return CellRange{first_id} << 16 | last_id; }
-constexpr uint16_t GetCellRangeFirstId(CellRange range) { return static_cast<uint16_t>(range >> 16); }
-constexpr uint16_t GetCellRangeLastId(CellRange range) { return static_cast<uint16_t>(range); }
 
 // The compound file around the archive of one load or save.
 struct FormStorage {
