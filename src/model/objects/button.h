@@ -5,8 +5,6 @@
 // A push button: a bevelled box with a caption.
 class FBUTTON : public FilledObject {
  public:
-  FBUTTON();
-
   bool Init(const BASICSHADE& fill, const BORDER& frame, const SHADOW& shadow, const CHARFORMAT& format);
 
   // Lets the form's designer change the button; true when it was changed.
@@ -42,6 +40,10 @@ class FBUTTON : public FilledObject {
   void WriteSharedSections(RECORDARCHIVE& records);
   bool ReadSharedSection(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces);
   bool InitAsCopyOf(const FBUTTON& source);
+
+  // A caption is stored with its count and without a zero byte.
+  static void WriteCaption(RECORDARCHIVE& records, std::string_view caption);
+  static std::string ReadCaption(RECORDARCHIVE& records);
 
  private:
   void DrawFace(DRAWCONTEXT& context, const CRect& inner) const;

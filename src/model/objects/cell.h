@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/objects/field.h"
-#include "model/objects/table_piece.h"
+#include "model/objects/tables/table_piece.h"
 
 // A field in a table. Its name and its place come from the table, and the table's lines are its frame.
 class FCELL : public FFIELD, public TablePiece {
@@ -17,7 +17,6 @@ class FCELL : public FFIELD, public TablePiece {
   BSTR GetTableName() const override;
   BSTR GetColumnName() const override;
   uint16_t GetRow() const override { return row(); }
-  std::vector<int> GetPropertyKinds() const override;
   FFIELD* GetCellAbove() const override;
   FFIELD* GetCellBelow() const override;
 
@@ -40,7 +39,7 @@ class FCELL : public FFIELD, public TablePiece {
   bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
 
   // `inner` is the cell's line rectangle, which the table works out for all cells at once.
-  bool DrawInTable(DRAWCONTEXT& context, const CRect& inner);
+  void DrawInTable(DRAWCONTEXT& context, const CRect& inner);
 
  protected:
   int GetFirstScriptEvent() const override { return 4; }

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,9 +20,9 @@
 #include "model/attributes/char_format.h"
 #include "model/attributes/shade.h"
 #include "model/attributes/shadow.h"
+#include "model/objects/core/rotation.h"
+#include "model/objects/core/tracker_handles.h"
 #include "model/objects/object_type.h"
-#include "model/objects/rotation.h"
-#include "model/objects/tracker_handles.h"
 #include "model/records/record_archive.h"
 
 class CWnd;
@@ -160,6 +159,7 @@ class FORMOBJ : public CObject {
   virtual CSize GetMaxSize(DRAWCONTEXT& context) const;
   virtual bool IsInsideRect(const CRect& rect) const;
 
+  // Normalizes the rectangle, and pulls in edges so far off any page that arithmetic on them could overflow.
   virtual void SetRect(const CRect& rect);
   // As `SetRect`, and whatever belongs to the object follows.
   virtual void MoveTo(const CRect& rect) { SetRect(rect); }
@@ -248,6 +248,7 @@ class FORMOBJ : public CObject {
 
   // For a class's reader: reads the base section or the attribute indices, and answers false for any other tag.
   bool ReadCommonSection(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces);
+  void ApplyIndices(const ATTRINDEX& indices);
 
   // Copies the style source's attributes into the object's own parts, which are the ones written, and keeps the link.
   virtual void AdoptStyleAttributes();
@@ -262,6 +263,20 @@ class FORMOBJ : public CObject {
   static CPoint GetMousePosition(FBASEVIEW& view);
   // What lies under the mouse; nothing unless it is in the view's client area.
   TrackerHit HitTestMouse(FBASEVIEW& view, UINT hit_test) const;
+  // Whether `HitTest` accepts a point of the page, or the mouse's position.
+  bool HitTestBody(const DRAWCONTEXT& context, CPoint point) const;
+  bool IsUnderMouse(FBASEVIEW& view) const;
+  // The `SetCursor` of an object that cannot be resized on its own.
+  bool SetArrowCursor(FBASEVIEW& view, UINT hit_test) const;
+
+  // When the view is active, has the document's other views redraw the object.
+  void UpdateOtherViews(FBASEVIEW& view);
+
+  // For `NotifyCharFormat`.
+  static LOGFONT DescribeTypeface(uint16_t typeface);
+
+  // For `AddFramePieces`: an empty container over the object's line rectangle.
+  std::unique_ptr<FRAMEPIECE> MakePieceContainer(const DRAWCONTEXT& context) const;
 
   // Grows a rectangle over the handles when they are asked for and the object is selected.
   CRect IncludeHandles(const CRect& rect, bool with_handles) const;
@@ -285,4 +300,9 @@ class FORMOBJ : public CObject {
   SelectionState state_ = SelectionState::Unselected;
   bool tracker_shown_ = false;
   bool hidden_ = false;
+  bool updating_views_ = false;
 };
+
+// A record of a name with its count and its zero byte. The reader finds the tag consumed.
+void WriteNameRecord(RECORDARCHIVE& records, RecordTag tag, std::string_view name);
+std::string ReadNameRecord(RECORDARCHIVE& records);

@@ -13,8 +13,15 @@ class FramedObject : public FORMOBJ {
   // Whether a frame that is set on the object keeps its round corners.
   virtual bool HasRoundCorners() const { return false; }
 
+  BORDER GetFrame() const { return GetBorder().value_or(frame_); }  // The one in effect.
+  // The width of the frame's stroke along x and along y, at least 1.
+  CSize GetStrokePixels(const DRAWCONTEXT& context) const;
+
   // Reads the common sections and the frame; false for any other tag.
   bool ReadSharedSection(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces);
+
+  // For `Clone`: makes the parts, then takes the source's frame, style source and rectangle.
+  bool InitAsCopyOf(const FramedObject& source);
 
   BORDER frame_;
 };
@@ -40,7 +47,7 @@ class FilledObject : public FramedObject {
   // Reads those and the attribute indices; false for any other tag.
   bool ReadSharedSection(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces);
 
-  // For `Clone`: makes the parts, then takes the source's frame, fill, shadow, style source and rectangle.
+  // As the base's, with the fill and the shadow.
   bool InitAsCopyOf(const FilledObject& source);
 
   // Draws the shadow, the fill and the frame of a rectangular object.

@@ -28,7 +28,6 @@ class FLINE : public FramedObject {
 
   CSize GetMinTrackSize() const override { return {}; }
   HandleMask GetHandleMask() const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
   void SetCursorForHandle(TrackerHit handle) const override;
 
  private:

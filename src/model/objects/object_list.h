@@ -74,7 +74,7 @@ class FOBJLIST {
 
   // The topmost visible object of the page that takes a click at the point.
   FORMOBJ* ObjectAtPoint(const DRAWCONTEXT& context, int page, CPoint device_point, bool fields_only) const;
-  bool DrawPage(DRAWCONTEXT& context, int page) const;
+  bool DrawPage(DRAWCONTEXT& context, int page);
 
   // A new object, with its parts, that is meant for this list. Null for a type that only a table makes.
   std::unique_ptr<FORMOBJ> CreateObject(ObjectType type);

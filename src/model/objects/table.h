@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/objects/form_object.h"
-#include "model/objects/grid_line.h"
-#include "model/objects/table_header.h"
+#include "model/objects/tables/grid_line.h"
+#include "model/objects/tables/table_header.h"
 
 class FCELL;
 
@@ -102,9 +102,17 @@ class FTABLE : public FORMOBJ {
  private:
   // The columns or the rows, with the pieces that go by them.
   struct Axis {
+    explicit Axis(bool columns) : is_columns(columns) {}
+
     int count() const { return grid_lines.empty() ? 0 : static_cast<int>(grid_lines.size()) - 1; }
     bool has_headers() const { return band_line != nullptr; }
+    int IndexOf(const TablePiece& piece) const { return is_columns ? piece.column() : piece.row(); }
+    // Turns a rectangle so that this axis runs left to right, and back again.
+    CRect Orient(const CRect& rect) const;
+    CRect BandOf(const DRAWCONTEXT& context, const std::unique_ptr<FBDRY>& line) const;  // Oriented.
+    void CopyFrom(const Axis& source);
 
+    bool is_columns;
     std::vector<int16_t> boundaries;
     std::vector<std::unique_ptr<FBDRY>> grid_lines;    // One on each boundary.
     std::vector<std::unique_ptr<FBDRY>> header_lines;  // Their continuations through the header band.
@@ -112,8 +120,30 @@ class FTABLE : public FORMOBJ {
     std::vector<std::unique_ptr<FHEADER>> headers;
   };
 
-  Axis columns_;
-  Axis rows_;
+  static bool AreCountsValid(int columns, int rows);
+  bool IsBuilt() const { return !cells_.empty(); }
+  void BuildAxis(Axis& axis, int count, bool with_headers);
+  const Axis& AxisOf(const TablePiece& piece) const;
+  const Axis& OtherAxis(const Axis& axis) const { return axis.is_columns ? rows_ : columns_; }
+  std::vector<FORMOBJ*> GetPieces() const;  // Lines, headers, cells: the order in which they are drawn.
+
+  // Answers where the table now begins along the axis, its header band included.
+  int RelayoutAxis(Axis& axis, const CRect& outer);
+  void PlaceParts(CPoint header_corner);
+  void PlaceAxis(const Axis& axis, int band_top);
+  CRect GetGridRect(const DRAWCONTEXT& context) const;
+  CRect GetHeaderBandRect(const DRAWCONTEXT& context, const Axis& axis) const;
+  CPoint GetBodyCorner(const DRAWCONTEXT& context) const;
+  void DrawCells(DRAWCONTEXT& context) const;
+
+  void WriteHeaders(RECORDARCHIVE& records, RecordTag tag, const Axis& axis);
+  void ReadShape(RECORDARCHIVE& records);
+  void ReadBody(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces);
+  void ReadHeaders(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces, const Axis& axis);
+  void ReadColumnNames(RECORDARCHIVE& records);
+
+  Axis columns_{true};
+  Axis rows_{false};
   std::vector<std::unique_ptr<FCELL>> cells_;
   std::vector<std::string> column_names_;
   SHADOW shadow_;

@@ -2,6 +2,11 @@
 
 #include "model/records/int_exception.h"
 
+void RECORDARCHIVE::ChargeItems(size_t count) {
+  charged_items_ += count;
+  if (charged_items_ > archive_.GetFile().GetLength()) ThrowUnsupportedFormat();
+}
+
 void RECORDARCHIVE::WriteLongRecord(ByteSpan payload) {
   WriteTag(kLongRecord);
   Write<uint32_t>(payload.size());

@@ -61,6 +61,10 @@ class RECORDARCHIVE {
   std::string ReadCountedText() { return ReadText(Read<uint16_t>()); }
   void Skip(size_t size) { archive_.Skip(size); }
 
+  // For things that a record makes by a bare count, before any bytes of theirs are seen. Refuses a file that asks for
+  // more of them in all than it has bytes.
+  void ChargeItems(size_t count);
+
   template <class Writer>
   void WriteGroup(RecordTag tag, Writer&& write_elements) {
     WriteTag(tag);
@@ -105,4 +109,5 @@ class RECORDARCHIVE {
   Bytes staged_;
   bool staging_ = false;
   uint16_t last_length_ = 0;
+  uint64_t charged_items_ = 0;
 };

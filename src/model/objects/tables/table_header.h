@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/objects/table_piece.h"
+#include "model/objects/tables/table_piece.h"
 #include "model/objects/text_object.h"
 
 // The label of a table's column or row: a text with a fill, framed by the table's lines.
 class FHEADER : public FTEXTOBJ, public TablePiece {
  public:
   ObjectType GetType() const override { return ObjectType::Header; }
-  bool CreateBlank(FTABLE* table, uint16_t column, uint16_t row);
+  void CreateBlank(FTABLE* table, uint16_t column, uint16_t row);
   std::unique_ptr<FORMOBJ> Clone() const override;
   void CopyFrom(const FHEADER& source);
   void Write(RECORDARCHIVE& records, RecordTag tag) override;
@@ -29,5 +29,5 @@ class FHEADER : public FTEXTOBJ, public TablePiece {
 
  private:
   BASICSHADE fill_;
-  std::optional<ATTRINDEX> fill_indices_;  // Beside those of the text, while a compact file is being read.
+  std::optional<ATTRINDEX> own_indices_;  // Beside those of the text, while a compact file is being read.
 };

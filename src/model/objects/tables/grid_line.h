@@ -1,13 +1,13 @@
 #pragma once
 
 #include "model/objects/straight_line.h"
-#include "model/objects/table_piece.h"
+#include "model/objects/tables/table_piece.h"
 
 // A line of a table, on one column or row boundary or along the outer side of a header band.
 class FBDRY : public FORTHLINE, public TablePiece {
  public:
   ObjectType GetType() const override { return ObjectType::GridLine; }
-  bool Create(FTABLE* table, uint16_t column, uint16_t row);
+  void Create(FTABLE* table, uint16_t column, uint16_t row);
   std::unique_ptr<FORMOBJ> Clone() const override;
   void Write(RECORDARCHIVE& records, RecordTag tag) override;
   void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) override;
@@ -21,7 +21,6 @@ class FBDRY : public FORTHLINE, public TablePiece {
   int GetLineBottom(const DRAWCONTEXT& context) const { return GetBand(context).bottom; }
 
   TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
   void SetCursorForHandle(TrackerHit handle) const override;
 
  private:

@@ -20,6 +20,10 @@ enum class TrackerHit {
   Forbidden,  // Only a cursor.
 };
 
+inline constexpr TrackerHit kHandles[] = {TrackerHit::TopLeft,    TrackerHit::TopRight, TrackerHit::BottomRight,
+                                          TrackerHit::BottomLeft, TrackerHit::Top,      TrackerHit::Right,
+                                          TrackerHit::Bottom,     TrackerHit::Left};
+
 // The handles that an object has, one bit for each.
 using HandleMask = unsigned;
 constexpr HandleMask MaskOf(TrackerHit handle) { return 1u << static_cast<int>(handle); }

@@ -1,0 +1,52 @@
+#include "model/objects/tables/grid_line.h"
+
+#include "framework/base/module.h"
+#include "model/objects/table.h"
+#include "resources/objects_ids.h"
+
+void FBDRY::Create(FTABLE* table, uint16_t column, uint16_t row) {
+  CreateParts();
+  SetPosition(table, column, row);
+}
+
+std::unique_ptr<FORMOBJ> FBDRY::Clone() const {
+  auto copy = std::make_unique<FBDRY>();
+  if (!copy->InitAsCopyOf(*this)) return nullptr;
+  copy->SetPosition(table(), column(), row());
+  return copy;
+}
+
+void FBDRY::Write(RECORDARCHIVE& records, RecordTag tag) {
+  records.WriteGroup(tag, [&] { FORTHLINE::Write(records, TagOf(ObjectType::StraightLine)); });
+}
+
+void FBDRY::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) {
+  records.ReadGroup([&](RecordTag tag) {
+    if (tag != TagOf(ObjectType::StraightLine)) return false;
+    FORTHLINE::Read(records, typefaces);
+    return true;
+  });
+}
+
+CRect FBDRY::GetLineSpan(const DRAWCONTEXT& context) const {
+  return table() ? table()->GetLineSpan(context, *this) : GetBounds();
+}
+
+CRect FBDRY::GetBand(const DRAWCONTEXT& context) const {
+  return table() ? table()->GetLineBand(context, *this) : FORMOBJ::GetLineRect(context);
+}
+
+TrackerHit FBDRY::HitTestTracker(const DRAWCONTEXT& context, CPoint point) const {
+  if (!HitTestBody(context, point)) return TrackerHit::Nothing;
+  const CRect span = GetLineSpan(context);
+  return span.Width() <= span.Height() ? TrackerHit::Left : TrackerHit::Top;
+}
+
+void FBDRY::SetCursorForHandle(TrackerHit) const {
+  if (row() == kNoIndex && column() == kNoIndex) {
+    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  } else {
+    const int id = row() != kNoIndex ? IDC_ROW_SPLIT : IDC_COLUMN_SPLIT;
+    ::SetCursor(LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(id)));
+  }
+}
