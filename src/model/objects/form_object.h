@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "fielddata/text/text_style.h"
 #include "framework/base/geometry.h"
 #include "framework/base/object.h"
 #include "framework/gdi/gdi_objects.h"
@@ -42,9 +43,6 @@ inline constexpr RecordTag kBaseSection = 1;
 
 // How deep a file may nest groups or chain style sources; both are followed by recursion.
 inline constexpr int kMaxObjectDepth = 256;
-
-// The line height of a text whose lines are as high as their tallest font.
-inline constexpr uint16_t kAutomaticLineHeight = 0xFFFF;
 
 // What `GetEditorState` answers when there is no further word to check.
 inline constexpr uint8_t kNoEditorState = 5;

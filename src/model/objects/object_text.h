@@ -15,7 +15,6 @@ class OBJTEXT {
   // Both answer false, and keep the old text, when the result would be too long.
   bool Assign(std::string_view text);
   bool Append(std::string_view text);
-  void RemoveCode(size_t position);
 
  private:
   std::string text_;

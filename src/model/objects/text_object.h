@@ -6,10 +6,8 @@
 // Static formatted text: a label, a caption, an instruction. It is the one kind of object that is drawn turned.
 class FTEXTOBJ : public FORMOBJ {
  public:
-  FTEXTOBJ();
-
   ObjectType GetType() const override { return ObjectType::Text; }
-  bool Init(const CHARFORMAT& format, uint8_t alignment);
+  void Init(const CHARFORMAT& format, uint8_t alignment);
   std::unique_ptr<FORMOBJ> Clone() const override;
   void CopyFrom(const FTEXTOBJ& source);
   void MakeSample() override;
@@ -34,12 +32,9 @@ class FTEXTOBJ : public FORMOBJ {
   bool Draw(DRAWCONTEXT& context) override;
 
  protected:
-  void AdoptStyleAttributes() override;
-  bool DrawText(DRAWCONTEXT& context) const;
+  void DrawText(DRAWCONTEXT& context) const;
 
  private:
-  void ReadText(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces);
-
   OBJTEXT text_;
   CHARFORMAT format_;
   uint8_t alignment_ = 0;

@@ -70,7 +70,8 @@ CRect FHEADER::GetLineRect(const DRAWCONTEXT& context) const {
 bool FHEADER::Draw(DRAWCONTEXT& context) {
   if (!context.IsVisible(GetRotatedBounds())) return false;
   if (const auto fill = GetShade()) fill->FillRect(context, GetLineRect(context));
-  return DrawText(context);
+  DrawText(context);
+  return true;
 }
 
 TrackerHit FHEADER::HitTestTracker(const DRAWCONTEXT& context, CPoint point) const {
