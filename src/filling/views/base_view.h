@@ -45,6 +45,8 @@ class FBASEVIEW : public CView {
   // Both fail when the view has no layout or there is no device to draw on.
   virtual bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc);
   virtual bool PrepareDrawContextDefault(DRAWCONTEXT& context);
+  // What the drawing contexts made on this view share.
+  SharedWindowDC& GetSharedDC() { return shared_dc_; }
 
   // Conversions between page twips and the window. Without a layout they answer their argument.
   [[nodiscard]] CRect FormToClientRect(const CRect& rect);
@@ -94,6 +96,7 @@ class FBASEVIEW : public CView {
   explicit FBASEVIEW(int zoom);
 
  private:
+  SharedWindowDC shared_dc_;
   FLAYOUT* layout_ = nullptr;
   int page_ = 1;
   int zoom_;
