@@ -4,7 +4,8 @@
 
 #include "filling/actions/string_action.h"
 
-// Base of the actions that work on a file. The name stays as the form stored it and is completed at each run.
+// Base of the actions that work on a file. The name stays as the form stored it, since that is what decides
+// whether a form from the web may be trusted with it.
 class FileAction : public STRING_ACTION {
  public:
   using STRING_ACTION::STRING_ACTION;
@@ -15,10 +16,12 @@ class FileAction : public STRING_ACTION {
  protected:
   // The full path to work on, for which the user is asked when the form names none or when `confirm` is set. None when
   // the user declines.
-  std::optional<std::string> ChoosePath(bool confirm) const;
+  std::optional<std::string> ChoosePath(bool confirm);
 
  private:
-  std::optional<std::string> AskForName() const;
+  bool EditName(std::string& name) const;
+
+  std::string completed_path_;  // Every run uses the file of the first, wherever the user has browsed to since.
 };
 
 class IMPORT_ACTION : public ActionKind<IMPORT_ACTION, ActionCode::Import, FileAction> {

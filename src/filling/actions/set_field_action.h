@@ -6,7 +6,7 @@
 #include "filling/actions/button_action.h"
 #include "formula/formula_value.h"
 
-class FFIELD;
+class DATATYPE;
 
 // Gives a field a fixed value and recalculates what depends on it.
 class SETFIELD_ACTION : public ActionKind<SETFIELD_ACTION, ActionCode::SetField> {
@@ -16,6 +16,7 @@ class SETFIELD_ACTION : public ActionKind<SETFIELD_ACTION, ActionCode::SetField>
 
   uint16_t field_id() const { return field_id_; }
   FORMULA_VALUE GetValue() const;  // A text belongs to the action.
+  void SetValue(uint16_t field_id, const FORMULA_VALUE& value);
 
   std::string GetDisplayText(const FDOCUMENT& document) const override;
   bool Edit(FDOCUMENT& document) override;
@@ -28,7 +29,11 @@ class SETFIELD_ACTION : public ActionKind<SETFIELD_ACTION, ActionCode::SetField>
 
  private:
   uint16_t field_id_;
-  uint8_t kind_;
+  FORMULA_VALUE::Kind kind_;  // Any kind but a text is stored as a number.
   double number_ = 0;
   std::string text_;
 };
+
+// The value as the field would show it; empty when it is of the wrong kind.
+std::string FormatActionValue(const FORMULA_VALUE& value, const DATATYPE& type);
+bool CountsAsChecked(const FORMULA_VALUE& value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 class DATABASECONTROL;
 class DRAWCONTEXT;
+enum class ModifiedFlags;
 
 // How values that are read enter the form. `Entered` ones count as the user's input: they are marked as changed, taken
 // for up to date and redrawn. `Restored` ones are just put back.
@@ -34,8 +36,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   // The document's life.
 
   bool OnOpenDocument(const std::string& path) override;
-  void Serialize(CArchive& archive) override;
-  bool SaveTempCopy() override;
+  void Serialize(CArchive& archive) override;  // A saved form carries the values.
+  bool OnSaveDocument(const std::string& path) override;
   bool IsModified() override;
   bool SaveModified() override;
   void OnCloseDocument() override;
@@ -115,12 +117,42 @@ class FILLDOCUMENT : public FDOCUMENT {
   // Opens a temporary copy of the form file, so that the file itself stays free for others.
   bool OpenFormCopy(const std::string& form_path);
   void DeleteFormCopy();
+  // Opens a file that is not ours to write the user's entries into.
+  bool OpenFormDirectly(const std::string& form_path);
   bool CreateRecordController(bool stand_alone);
 
   void LoadEmbeddedFonts() override;
   const MessageMap& GetMessageMap() const override;
 
  private:
+  bool OpenFormOrDataFile(const std::string& path);
+  bool LoadDataFileHeader(const std::string& path);
+  bool AskForOtherForm();
+  void LoadDataFileValues(const std::string& path);
+  ComPtr<IStorage> OpenFormFileStorage();
+  void StartFilling(ModifiedFlags modified_flags);
+
+  void TakeInTypedValue();
+  bool WriteFieldValues(CArchive& archive, const std::string& form_name);
+  std::optional<Bytes> EncodeFieldValues(const std::string& form_name = {});  // Reports a failure.
+  bool WriteDataStream(ByteSpan values);
+  void OnValuesSaved();
+  void MarkValuesSaved();
+
+  bool ReadDataStream(ValueOrigin origin);
+  bool ReadFieldValues(CFileBase& file, ValueOrigin origin);
+  bool ReadEntriesById(CArchive& archive, ValueOrigin origin);
+  bool ReadEntriesByName(CArchive& archive, ValueOrigin origin);
+  bool ReadFieldValue(CArchive& archive, FFIELD& field, ValueOrigin origin);
+  bool ReadExtraField(CArchive& archive, const std::string& name);
+
+  // Runs `save` once the current field has been left and all are valid, and then goes on with the filling.
+  bool SaveBetweenFields(const std::function<bool()>& save);
+  bool SaveDataUnderChosenName(const std::string& proposal);
+  bool DoSaveData(const std::string& path);
+  void OnFileExport();
+  void OnUpdateSaveData(CCmdUI& command);
+
   void OnFileSendMail();
   void OnFileFax();
   void OnImportMailMessage();
@@ -132,8 +164,28 @@ class FILLDOCUMENT : public FDOCUMENT {
   void OnUpdateAttachments(CCmdUI& command);
 
   bool is_data_file_ = false;
+  bool opened_directly_ = false;
+  bool close_confirmed_ = false;  // The user has been asked already.
   std::string form_name_;
+  std::string form_copy_path_;
+  std::string link_name_;
   std::optional<uint32_t> taken_number_;
+  std::optional<Bytes> values_in_memory_;  // The "DataStream" of a form that was opened directly.
+  // Values that were read although the form has no field for them. They are written back with the others.
+  std::vector<std::unique_ptr<FFIELD>> extra_fields_;
   std::unique_ptr<DRAWCONTEXT> bulk_redraw_context_;
+  int bulk_redraw_depth_ = 0;
   std::unique_ptr<DATABASECONTROL> record_controller_;
+};
+
+// Has the document's fields redrawn through one drawing context until the end of the scope.
+class BulkRedrawScope {
+ public:
+  explicit BulkRedrawScope(FILLDOCUMENT& document) : document_(document) { document_.BeginBulkRedraw(); }
+  ~BulkRedrawScope() { document_.EndBulkRedraw(); }
+  BulkRedrawScope(const BulkRedrawScope&) = delete;
+  BulkRedrawScope& operator=(const BulkRedrawScope&) = delete;
+
+ private:
+  FILLDOCUMENT& document_;
 };

@@ -34,7 +34,8 @@ class DATABASECONTROL : public CCmdTarget {
  private:
   void ApplyLink(const DBLINK& link);
   int AskToSave() const;
-  bool SaveRecord();
+  void ResetRecord();
+  void ShowRecord();
   void ShowNewRecord();
 
   void OnNextRecord();

@@ -1,0 +1,58 @@
+#include "filling/actions/command_actions.h"
+
+#include "framework/base/text.h"
+#include "framework/documents/frame_window.h"
+#include "model/document/form_document.h"
+#include "resources/command_ids.h"
+#include "resources/filling_ids.h"
+
+namespace {
+
+// Not the main window: in the browser that is the frame of whichever form was opened last.
+CFrameWnd* FrameOf(const FDOCUMENT& document) {
+  const CView* view = document.GetFirstView();
+  return view ? view->GetParentFrame() : nullptr;
+}
+
+}  // namespace
+
+std::string PRINT_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_PRINT); }
+
+bool PRINT_ACTION::Execute(FDOCUMENT& document, bool&) {
+  ShowActionProgress(document);
+  if (CView* view = document.GetFirstView()) view->SendMessage(WM_COMMAND, ID_PRINT_DIRECT);
+  return true;
+}
+
+std::string CLOSE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_CLOSE); }
+
+bool CLOSE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
+  ShowActionProgress(document);
+  keep_field = false;
+  if (document.SaveModified()) document.OnCloseDocument();
+  return false;
+}
+
+std::string INITFIELDS_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_INIT_FIELDS); }
+
+bool INITFIELDS_ACTION::Execute(FDOCUMENT& document, bool&) {
+  ShowActionProgress(document);
+  if (CFrameWnd* frame = FrameOf(document)) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
+  return true;
+}
+
+std::string VALIDATE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_VALIDATE); }
+
+bool VALIDATE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
+  ShowActionProgress(document);
+  if (document.ValidateFields(true, true)) return true;
+  keep_field = false;  // The invalid field has become current.
+  return false;
+}
+
+std::string ATTACHFILE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_ATTACH_FILE); }
+
+bool ATTACHFILE_ACTION::Execute(FDOCUMENT& document, bool&) {
+  if (CFrameWnd* frame = FrameOf(document)) frame->SendMessage(WM_COMMAND, ID_ATTACH_FILE);
+  return true;
+}

@@ -1,0 +1,70 @@
+#include "filling/actions/dialogs/action_kind_dialog.h"
+
+#include <algorithm>
+
+#include "filling/actions/string_action.h"
+#include "framework/windows/list_controls.h"
+#include "host/application/scripting_hooks.h"
+#include "resources/filling_ids.h"
+
+namespace {
+
+struct KindEntry {
+  UINT text_id;
+  ActionCode code;
+};
+
+constexpr KindEntry kKinds[] = {
+    {IDS_ACTION_PRINT, ActionCode::Print},
+    {IDS_ACTION_CLOSE, ActionCode::Close},
+    {IDS_ACTION_INIT_FIELDS, ActionCode::InitFields},
+    {IDS_ACTION_VALIDATE, ActionCode::Validate},
+    {IDS_ACTION_FAX, ActionCode::Fax},
+    {IDS_ACTION_EXPORT, ActionCode::Export},
+    {IDS_ACTION_IMPORT, ActionCode::Import},
+    {IDS_ACTION_EMAIL, ActionCode::Email},
+    {IDS_ACTION_OPEN_FORM, ActionCode::OpenForm},
+    {IDS_ACTION_SET_FIELD, ActionCode::SetField},
+    {IDS_ACTION_ATTACH_FILE, ActionCode::AttachFile},
+    {IDS_ACTION_NAVIGATE, ActionCode::Navigate},
+    {IDS_ACTION_SUBMIT, ActionCode::Submit},
+};
+
+}  // namespace
+
+CActionKindDlg::CActionKindDlg(FDOCUMENT& document, const CRect& screen_rect, HWND parent)
+    : CDialog(IDD_ACTION_KIND, parent), document_(document), screen_rect_(screen_rect) {}
+
+const MessageMap& CActionKindDlg::GetMessageMap() const {
+  static const MessageMap map(CDialog::GetMessageMap(),
+                              {on::Control(LBN_DBLCLK, IDC_ACTION_KINDS, &CActionKindDlg::OnOK)});
+  return map;
+}
+
+bool CActionKindDlg::OnInitDialog() {
+  CListBox list(GetDlgItem(IDC_ACTION_KINDS));
+  for (const KindEntry& kind : kKinds) {
+    if (kind.code == ActionCode::AttachFile && !SDKEnhValid()) continue;  // Attachments need the script layer.
+    list.SetItemData(list.AddString(FormatKindText(kind.text_id)), kind.text_id);
+  }
+  Place();
+  return true;
+}
+
+// Over the given rectangle, but never so small that a control is cut off.
+void CActionKindDlg::Place() {
+  const CRect needed = GetWindowRect();
+  const CSize size(std::max(needed.Width(), screen_rect_.Width()), std::max(needed.Height(), screen_rect_.Height()));
+  MoveWindow({screen_rect_.TopLeft(), size});
+}
+
+void CActionKindDlg::OnOK() {
+  const CListBox list(GetDlgItem(IDC_ACTION_KINDS));
+  if (list.GetCurSel() < 0) return;
+  const auto text_id = static_cast<UINT>(list.GetItemData(list.GetCurSel()));
+  std::unique_ptr<BUTTON_ACTION> action =
+      BUTTON_ACTION::Create(std::ranges::find(kKinds, text_id, &KindEntry::text_id)->code);
+  if (!action->Edit(document_)) return;
+  action_ = std::move(action);
+  CDialog::OnOK();
+}

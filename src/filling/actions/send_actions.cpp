@@ -1,0 +1,29 @@
+#include "filling/actions/send_actions.h"
+
+#include "filling/actions/dialogs/mail_action_dialog.h"
+#include "framework/base/text.h"
+#include "model/document/form_document.h"
+#include "resources/filling_ids.h"
+
+std::string SendAction::GetDisplayText(const FDOCUMENT&) const {
+  return FormatKindText(IsFax() ? IDS_ACTION_FAX : IDS_ACTION_EMAIL, text_.empty() ? address_ : text_);
+}
+
+bool SendAction::Edit(FDOCUMENT&) { return CMailActionDlg(text_, address_, IsFax()).DoModal() == IDOK; }
+
+bool SendAction::Execute(FDOCUMENT& document, bool&) {
+  ShowActionProgress(document);
+  const std::string prefix = IsFax() && !address_.empty() ? LoadText(IDS_ACTION_FAX_PREFIX) : std::string();
+  document.SendForm(false, IsFax(), text_, prefix + address_);
+  return true;
+}
+
+void SendAction::WriteParameters(RECORDARCHIVE& records) const {
+  STRING_ACTION::WriteParameters(records);
+  WriteActionText(records, address_);
+}
+
+void SendAction::ReadParameters(RECORDARCHIVE& records) {
+  STRING_ACTION::ReadParameters(records);
+  address_ = ReadActionText(records);
+}

@@ -1,0 +1,76 @@
+// Save Data, Save Data As and Export.
+
+#include "filling/document/csv_export.h"
+#include "filling/document/fill_document.h"
+#include "filling/document/filler_files.h"
+#include "filling/views/fill_view.h"
+#include "framework/base/text.h"
+#include "framework/documents/application.h"
+#include "framework/documents/frame_window.h"
+#include "framework/io/path.h"
+#include "model/document/file_name.h"
+
+namespace {
+
+void UpdateActiveFrameTitle() {
+  if (auto* main_frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+    main_frame->GetActiveFrame()->OnUpdateFrameTitle(true);
+}
+
+}  // namespace
+
+void FILLDOCUMENT::OnUpdateSaveData(CCmdUI& command) { command.Enable(GetDatabaseLinkKind() != 0); }
+
+bool FILLDOCUMENT::OnFileSave() {
+  return SaveBetweenFields([this] {
+    if (is_data_file_ && !FILENAME(GetPathName()).IsReadOnly()) return DoSaveData(ToUpper(GetPathName()));
+    return SaveDataUnderChosenName({});
+  });
+}
+
+bool FILLDOCUMENT::OnFileSaveAs() {
+  return SaveBetweenFields([this] {
+    std::string proposal = is_data_file_ ? FileNameOf(GetPathName()) : std::string();
+    if (EqualsNoCase(ExtensionOf(proposal), GetFormFileExtension())) proposal = WithDataExtension(proposal);
+    return SaveDataUnderChosenName(proposal);
+  });
+}
+
+bool FILLDOCUMENT::SaveBetweenFields(const std::function<bool()>& save) {
+  InterruptedField interrupted;
+  if (!ConfirmLeaveField(GetAppMode(), &interrupted)) return false;
+  const Watched<FFILLVIEW> view(interrupted.view);
+
+  const bool saved = save();
+  if (view && interrupted.field) {
+    view->SetCurrentField(interrupted.field);
+  } else {
+    ResumeFilling();
+  }
+  return saved;
+}
+
+bool FILLDOCUMENT::SaveDataUnderChosenName(const std::string& proposal) {
+  const std::optional<std::string> path = PromptForDataFile(proposal);
+  return path && DoSaveData(*path);
+}
+
+bool FILLDOCUMENT::DoSaveData(const std::string& path) {
+  const std::string form_name = is_data_file_ ? form_name_ : GetPathName();
+  if (!ExportContents(path, form_name)) return false;
+  form_name_ = form_name;
+  is_data_file_ = true;
+  SetPathName(path);
+  RegisterLinkName(path);
+  UpdateActiveFrameTitle();
+  return true;
+}
+
+void FILLDOCUMENT::OnFileExport() {
+  const Watched<FFILLVIEW> view(GetFormView());
+  FFIELD* current = view ? view->GetCurrentField() : nullptr;
+  if (current && !view->LeaveCurrentField(GetAppMode())) return;
+
+  if (const std::optional<std::string> path = PromptForCsvFile()) CSVEXPORT(*path).Write(GetFormModel());
+  if (view && current) view->SetCurrentField(current);
+}

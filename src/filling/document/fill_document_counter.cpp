@@ -1,0 +1,61 @@
+// The auto-increment counter, which everybody who uses a form file shares.
+
+#include "filling/document/fill_document.h"
+#include "framework/base/text.h"
+#include "framework/windows/message_box.h"
+#include "framework/windows/scopes.h"
+#include "model/document/modal_wait.h"
+#include "resources/filling_ids.h"
+
+namespace {
+
+constexpr int kAttemptsOnBusyFile = 6;
+constexpr UINT kPauseBetweenAttempts = 500;  // Milliseconds.
+
+bool IsBusy(HRESULT result) {
+  return result == STG_E_ACCESSDENIED || result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION;
+}
+
+HRESULT OpenExclusively(const std::string& path, ComPtr<IStorage>& storage) {
+  const CWaitCursor wait;
+  const auto open = [&] {
+    return StgOpenStorage(ToWide(path).c_str(), nullptr, kStorageReadWrite, nullptr, 0, storage.put());
+  };
+  HRESULT result = open();
+  for (int attempt = 0; attempt < kAttemptsOnBusyFile && IsBusy(result); ++attempt) {
+    WaitPumpingMessages(kPauseBetweenAttempts);
+    result = open();
+  }
+  return result;
+}
+
+}  // namespace
+
+ComPtr<IStorage> FILLDOCUMENT::OpenFormFileStorage() {
+  if (IsEmbedded() || opened_directly_) return ComPtr<IStorage>(GetRootStorage());
+
+  const std::string path = is_data_file_ ? form_name_ : GetPathName();
+  for (;;) {
+    ComPtr<IStorage> storage;
+    const HRESULT result = OpenExclusively(path, storage);
+    if (SUCCEEDED(result)) return storage;
+    const UINT buttons = IsBusy(result) ? MB_RETRYCANCEL : MB_OK;
+    if (ShowMessage(FormatText(IDS_CANNOT_ACCESS_FORM, {path}), buttons) != IDRETRY) return nullptr;
+  }
+}
+
+std::optional<uint32_t> FILLDOCUMENT::TakeAutoIncrementNumber(bool take) {
+  taken_number_.reset();
+  const ComPtr<IStorage> storage = OpenFormFileStorage();
+  const std::optional<uint32_t> number = storage ? ReadCounter(*storage) : std::nullopt;
+  if (!number || !take) return number;
+  if (WriteCounter(*number + 1, *storage)) taken_number_ = number;
+  return taken_number_;
+}
+
+bool FILLDOCUMENT::ReleaseAutoIncNumber() {
+  const std::optional<uint32_t> number = std::exchange(taken_number_, std::nullopt);
+  if (!number) return false;
+  const ComPtr<IStorage> storage = OpenFormFileStorage();
+  return storage && ReadCounter(*storage) == *number + 1 && WriteCounter(*number, *storage);
+}

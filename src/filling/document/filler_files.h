@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/windows/file_dialog.h"
+
+// The kinds of files that the filler works with, and how it comes by their names.
+
+// A contents file is a data file under another extension.
+inline constexpr char kContentsExtension[] = "vlx";
+
+std::string GetFormFileExtension();  // With its dot.
+std::string WithDataExtension(const std::string& path);
+std::vector<CFileDialog::Filter> GetContentsFilters();
+
+// The application's file dialog. None when the user cancels.
+std::optional<std::string> PromptForFormFile(std::string proposal);
+std::optional<std::string> PromptForDataFile(std::string proposal);
+std::optional<std::string> PromptForCsvFile();
+
+// What the command line has named; empty for nothing.
+std::string GetCommandLineFile();
+std::string GetCommandLineSaveName();

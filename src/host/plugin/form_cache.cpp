@@ -1,0 +1,120 @@
+#include "host/plugin/form_cache.h"
+
+#include <algorithm>
+
+#include "framework/base/exception.h"
+#include "framework/io/file.h"
+#include "framework/io/path.h"
+#include "host/application/forms_app.h"
+#include "model/document/file_name.h"
+
+namespace {
+
+constexpr char kFolderName[] = "Orvindelcache";
+constexpr char kIndexName[] = "orvindel cache index";
+
+std::string GetDefaultFolder() {
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectory(windows, MAX_PATH);
+  return std::string(windows) + '\\' + kFolderName;
+}
+
+FORMCACHEENTRY EntryOf(const FORMCACHEKEY& key) {
+  return {FileNameOf(key.cache_file_path), ToIndexField(key.title), key.version_major, key.version_minor,
+          ToIndexField(key.url)};
+}
+
+}  // namespace
+
+FORMCACHE::FORMCACHE() : FORMCACHE(GetDefaultFolder()) {}
+
+FORMCACHE::FORMCACHE(std::string folder) : folder_(std::move(folder)) { CreateDirectory(folder_.c_str(), nullptr); }
+
+CacheMatch FORMCACHE::Lookup(FORMCACHEKEY& key) const {
+  const std::optional<CacheIndex> index = EnsureIndex();
+  if (key.url.empty()) return CacheMatch::NoUrl;
+  if (!index) return CacheMatch::None;
+
+  const FORMCACHEENTRY wanted = EntryOf(key);
+  CacheMatch match = CacheMatch::None;
+  std::string file_name;
+  for (const FORMCACHEENTRY& entry : *index) {
+    if (!entry.title.empty() && entry.title == wanted.title) {
+      const bool same_version = entry.version_major == key.version_major && entry.version_minor == key.version_minor;
+      match = same_version ? CacheMatch::SameVersion : CacheMatch::OtherVersion;
+      file_name = entry.file_name;
+      if (same_version) break;
+    } else if (match == CacheMatch::None && entry.url == wanted.url) {
+      match = CacheMatch::SameUrl;
+      file_name = entry.file_name;
+    }
+  }
+  if (match == CacheMatch::None) return match;
+
+  if (!FileExists(PathOf(file_name))) {
+    RewriteIndex(*index);
+    return CacheMatch::None;
+  }
+  key.cache_file_path = PathOf(file_name);
+  return match;
+}
+
+void FORMCACHE::MakeCacheFileName(FORMCACHEKEY& key) const {
+  EnsureIndex();
+  const std::string stem = PathOf(ToSafeFileName(key.form_file_name.substr(0, key.form_file_name.rfind('.'))));
+  int number = 0;
+  do {
+    const std::string ending = '-' + std::to_string(++number) + '.' + kDataExtension;
+    key.cache_file_path = stem.substr(0, MAX_PATH - 1 - ending.size()) + ending;
+  } while (FileExists(key.cache_file_path));
+}
+
+bool FORMCACHE::IsRegistered(const FORMCACHEKEY& key) const {
+  const std::optional<CacheIndex> index = EnsureIndex();
+  return index && std::ranges::count(*index, FileNameOf(key.cache_file_path), &FORMCACHEENTRY::file_name) > 0;
+}
+
+bool FORMCACHE::Register(const FORMCACHEKEY& key) const {
+  std::optional<CacheIndex> index = EnsureIndex();
+  const FORMCACHEENTRY entry = EntryOf(key);
+  if (!index || !entry.IsValid()) return false;
+  std::erase_if(*index, [&](const FORMCACHEENTRY& other) { return other.file_name == entry.file_name; });
+  index->push_back(entry);
+  return RewriteIndex(std::move(*index));
+}
+
+std::optional<CacheIndex> FORMCACHE::EnsureIndex() const {
+  try {
+    const Bytes text = CFile(PathOf(kIndexName), CFile::Mode::Read).ReadToEnd();
+    if (std::optional<CacheIndex> index = ParseCacheIndex(std::string(text.begin(), text.end()))) return index;
+  } catch (const CFileException& failure) {
+    if (failure.error() != ERROR_FILE_NOT_FOUND && failure.error() != ERROR_PATH_NOT_FOUND) return std::nullopt;
+  }
+  // Without the index nobody can tell which form a file belongs to.
+  CreateDirectory(folder_.c_str(), nullptr);
+  DeleteDataFiles();
+  if (!RewriteIndex({})) return std::nullopt;
+  return CacheIndex();
+}
+
+// Entries whose file has gone are dropped.
+bool FORMCACHE::RewriteIndex(CacheIndex index) const {
+  std::erase_if(index, [this](const FORMCACHEENTRY& entry) { return !FileExists(PathOf(entry.file_name)); });
+  const std::string text = FormatCacheIndex(index);
+  try {
+    ReplaceFileWith(PathOf(kIndexName), Bytes(text.begin(), text.end()));
+    return true;
+  } catch (const CFileException&) {
+    return false;
+  }
+}
+
+void FORMCACHE::DeleteDataFiles() const {
+  WIN32_FIND_DATA found;
+  const HANDLE first = FindFirstFile((PathOf("*.") + kDataExtension).c_str(), &found);
+  if (first == INVALID_HANDLE_VALUE) return;
+  const UniqueHandle<HANDLE, ::FindClose> search(first);
+  do {
+    DeleteFileAlways(PathOf(found.cFileName));
+  } while (FindNextFile(search.get(), &found));
+}

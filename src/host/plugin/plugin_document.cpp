@@ -1,0 +1,135 @@
+#include "host/plugin/plugin_document.h"
+
+#include "framework/base/library_call.h"
+#include "framework/base/text.h"
+#include "framework/documents/view.h"
+#include "framework/windows/message_box.h"
+#include "host/application/summary_info.h"
+#include "host/plugin/browser.h"
+#include "host/plugin/plugin_template.h"
+#include "host/plugin/post_data.h"
+#include "host/plugin/url.h"
+#include "resources/command_ids.h"
+#include "resources/filling_ids.h"
+
+const MessageMap& FPLUGINDOCUMENT::GetMessageMap() const {
+  static const MessageMap map(FILLDOCUMENT::GetMessageMap(),
+                              {
+                                  on::Command(ID_FILE_SAVE, &FPLUGINDOCUMENT::SaveToCache),
+                                  on::Command(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnSummaryInfo),
+                                  on::Update(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnUpdateSummaryInfo),
+                                  on::Ignore(ID_ATTACHMENTS),
+                                  on::Ignore(ID_ATTACH_FILE),
+                              });
+  return map;
+}
+
+const FPlugInDocTemplate* FPLUGINDOCUMENT::GetPlugInTemplate() const {
+  return dynamic_cast<const FPlugInDocTemplate*>(GetDocTemplate());
+}
+
+std::string FPLUGINDOCUMENT::GetStreamUrl() const {
+  const FPlugInDocTemplate* origin = GetPlugInTemplate();
+  return origin ? origin->stream_url() : std::string();
+}
+
+bool FPLUGINDOCUMENT::OnOpenDocument(const std::string& path) {
+  // A local form is handed over as it lies, and others may want it too. Anything else is the browser's own copy.
+  const bool is_local = ToUpper(UrlToLocalPath(GetStreamUrl())) == path;
+  if (!(is_local ? OpenFormCopy(path) : OpenFormDirectly(path))) return false;
+  AssignPathName(path);
+
+  FillCacheKey();
+  cache_match_ = cache_.Lookup(cache_key_);
+  ResetFieldsToDefaults(false);
+  OfferSavedEntries();
+
+  // Only now do commands get through: one that came during the question would have opened an editor on a default.
+  if (closing_ || !CreateRecordController(false)) return false;
+  if (CView* view = GetFirstView()) view->PostMessage(WM_COMMAND, ID_FORM_OPENED);
+  return true;
+}
+
+void FPLUGINDOCUMENT::FillCacheKey() {
+  FormsDocSummaryInfo summary;
+  summary.Read(GetRootStorage());
+  const std::string url = GetStreamUrl();
+  cache_key_ = {.form_file_name = GetUrlFileName(url),
+                .url = url,
+                .title = summary.GetTitle(),
+                .version_major = static_cast<int32_t>(summary.GetVersionMajor()),
+                .version_minor = static_cast<int32_t>(summary.GetVersionMinor())};
+}
+
+void FPLUGINDOCUMENT::OfferSavedEntries() {
+  if (cache_key_.cache_file_path.empty()) return;
+  const UINT question = cache_match_ == CacheMatch::OtherVersion ? IDS_ASK_RETRIEVE_OTHER_VERSION : IDS_ASK_RETRIEVE;
+  if (ShowMessage(question, MB_YESNO) == IDYES) ImportContents(ValueOrigin::Restored, cache_key_.cache_file_path);
+}
+
+// The page is going away, so the user cannot be sent back to a field.
+bool FPLUGINDOCUMENT::ValidateFields(bool show_message, bool make_current) {
+  return closing_ || FILLDOCUMENT::ValidateFields(show_message, make_current);
+}
+
+void FPLUGINDOCUMENT::SaveToCache() {
+  if (!ConfirmLeaveField(closing_ ? LeaveMode::Quietly : GetAppMode())) return;
+  ShowMessage(IDS_ENTRIES_WILL_BE_SAVED);
+
+  // Asking first also starts a damaged cache afresh, which must not happen once our file is in it.
+  const bool registered = cache_.IsRegistered(cache_key_) && cache_match_ == CacheMatch::SameVersion;
+  if (cache_key_.cache_file_path.empty()) cache_.MakeCacheFileName(cache_key_);
+
+  const bool was_modified = IsModified();
+  if (!ExportContents(cache_key_.cache_file_path) || registered || cache_.Register(cache_key_)) return;
+  if (was_modified) MarkAllFieldsModified();
+  ShowMessage(IDS_ENTRIES_NOT_SAVED);
+}
+
+void FPLUGINDOCUMENT::OnCloseDocument() {
+  if (std::exchange(closing_, true)) return;  // The browser has called in again while we ask.
+  const LibraryCall call;                     // The document outlives its closing until we return.
+  if (IsModified() && ShowMessage(IDS_ASK_SAVE_ENTRIES, MB_YESNO) == IDYES) SaveToCache();
+  FDOCUMENT::OnCloseDocument();
+  DeleteFormCopy();
+}
+
+void FPLUGINDOCUMENT::Submit(const std::string& address, bool binary) {
+  if (!ConfirmLeaveField(GetAppMode())) return;
+  const Watched<FPLUGINDOCUMENT> self(this);
+  const bool posted = Post(address, binary);
+  if (!self) return;
+  if (posted) {
+    RestartFilling();
+  } else {
+    ResumeFilling();
+  }
+}
+
+// Says why when nothing was posted.
+bool FPLUGINDOCUMENT::Post(const std::string& address, bool binary) {
+  const auto refuse = [](UINT message) {
+    ShowMessage(message);
+    return false;
+  };
+  if (binary) return refuse(IDS_NO_BINARY_SUBMISSION);
+  const FPlugInDocTemplate* origin = GetPlugInTemplate();
+  if (!origin) return refuse(IDS_SUBMISSION_FAILED);
+
+  const BrowserVersion browser = GetBrowserMajorVersion(NPN_UserAgent(origin->instance()));
+  if (browser.major < kOldestSubmittingBrowser) return refuse(IDS_BROWSER_TOO_OLD);
+
+  const std::string data = BuildUrlEncodedPost(GetFormModel().GetFillOrder(), browser.recognised);
+  const NPError result =
+      NPN_PostURLNotify(origin->instance(), address.c_str(), kSamePage, data.size(), data.data(), false, nullptr);
+  if (result == NPERR_NO_ERROR) return true;
+  return refuse(result == NPERR_INCOMPATIBLE_VERSION_ERROR ? IDS_BROWSER_TOO_OLD : IDS_SUBMISSION_FAILED);
+}
+
+void FPLUGINDOCUMENT::OnSummaryInfo() {
+  FormsDocSummaryInfo summary;
+  summary.Read(GetRootStorage());
+  summary.DoDialog(true);
+}
+
+void FPLUGINDOCUMENT::OnUpdateSummaryInfo(CCmdUI& command) { command.Enable(); }
