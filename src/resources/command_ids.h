@@ -54,6 +54,8 @@
 #define ID_WORD_UNDERLINE 174
 #define ID_DOUBLE_UNDERLINE 175
 #define ID_TEXT_COLOR 109
+#define ID_COLOR_BLACK 157  // The first of sixteen.
+#define ID_COLOR_AUTOMATIC 173
 #define ID_SIZE_BOX 112
 #define ID_FACE_BOX 113
 

@@ -28,12 +28,7 @@ std::string GetFormFileExtension() {
 std::string WithDataExtension(const std::string& path) { return WithoutExtension(path) + '.' + kDataExtension; }
 
 std::vector<CFileDialog::Filter> GetContentsFilters() {
-  const std::string text = LoadText(IDS_CONTENTS_FILTER);
-  std::vector<CFileDialog::Filter> filters;
-  for (int index = 0; !ExtractSubString(text, index, '|').empty(); index += 2) {
-    filters.push_back({ExtractSubString(text, index, '|'), ExtractSubString(text, index + 1, '|')});
-  }
-  return filters;
+  return CFileDialog::ParseFilters(LoadText(IDS_CONTENTS_FILTER));
 }
 
 std::optional<std::string> PromptForFormFile(std::string proposal) {

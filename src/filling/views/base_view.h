@@ -4,13 +4,12 @@
 
 #include <optional>
 
+#include "filling/views/page_axis.h"
 #include "framework/base/geometry.h"
 #include "framework/documents/view.h"
 #include "model/attributes/char_format.h"
 #include "model/drawing/draw_context.h"
 
-class CCmdUI;
-class CPrintInfo;
 class FDOCUMENT;
 class FLAYOUT;
 class FORMOBJ;
@@ -42,11 +41,11 @@ class FBASEVIEW : public CView {
   FLAYOUT* GetLayout() const { return layout_; }
   void SetLayout(FLAYOUT* layout) { layout_ = layout; }
 
+  // For the drawing contexts that are made on this window.
+  SharedWindowDC& GetSharedDC() { return shared_dc_; }
   // Both fail when the view has no layout or there is no device to draw on.
   virtual bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc);
   virtual bool PrepareDrawContextDefault(DRAWCONTEXT& context);
-  // What the drawing contexts made on this view share.
-  SharedWindowDC& GetSharedDC() { return shared_dc_; }
 
   // Conversions between page twips and the window. Without a layout they answer their argument.
   [[nodiscard]] CRect FormToClientRect(const CRect& rect);
@@ -63,8 +62,11 @@ class FBASEVIEW : public CView {
   virtual void Relayout(std::optional<CRect> area = std::nullopt);
 
   // The page position, in twips, that shows at the viewport origin, which is in pixels.
-  CPoint GetScrollOrigin() const { return scroll_origin_; }
-  CPoint GetViewportOrigin() const { return viewport_origin_; }
+  CPoint GetScrollOrigin() const { return {horizontal_.scroll_origin(), vertical_.scroll_origin()}; }
+  CPoint GetViewportOrigin() const { return {horizontal_.viewport_origin(), vertical_.viewport_origin()}; }
+  // These carry out a scroll bar code and answer how far the window's content moved, in pixels.
+  CSize ScrollHorz(UINT code, int position) { return Scroll(Axis::Horizontal, code, position); }
+  CSize ScrollVert(UINT code, int position) { return Scroll(Axis::Vertical, code, position); }
   // Shows the page and scrolls by a distance in twips, with the other panes of a splitter kept in step.
   bool ScrollPointIntoView(int dx, int dy, int page);
   void ScrollObjectIntoView(const FORMOBJ& object);
@@ -84,29 +86,107 @@ class FBASEVIEW : public CView {
   void EnableFormatting(bool enable) { formatting_enabled_ = enable; }
   bool IsFormattingEnabled() const { return formatting_enabled_; }
 
-  void SetMathTool(MATHTOOL* tool) { math_tool_ = tool; }
+  void SetMathTool(MATHTOOL* tool);
   virtual void UpdateViewModeCommand(CCmdUI& command);
 
   void PrintForm();
   // Prints on the current printer, without the print dialog.
   void PrintDirect();
   bool IsPreviewOpen() const;
+  bool OnPreparePrinting(CPrintInfo& info) override;
+  void OnPrint(CDC& dc, CPrintInfo& info) override;
+  void OnEndPrinting() override { previewing_ = false; }
+
+  void OnInitialUpdate() override;
+  void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hint_object) override;
+  void OnDraw(CDC& dc) override;
+  bool OnScroll(UINT codes, UINT position, bool do_scroll) override;
+  HWND GetScrollBarCtrl(int bar) const override;
+  bool OnCmdMsg(const Command& command) override;
 
  protected:
   explicit FBASEVIEW(int zoom);
 
+  // Draws what lies behind the objects on the screen: the margin guides.
+  virtual void DrawBackground(DRAWCONTEXT& context);
+  virtual CSize ScrollBy(Axis axis, int pixels);
+  void ResetScrollPosition();
+  void AssignZoom(int percent) { zoom_ = percent; }
+  bool OpenPrintPreview();
+
+  const MessageMap& GetMessageMap() const override;
+  void OnNcDestroy() override;
+  void OnSize(UINT type, int width, int height) override;
+  bool OnEraseBkgnd(CDC& dc) override;
+  void OnHScroll(UINT code, int position, HWND) override { ScrollHorz(code, position); }
+  void OnVScroll(UINT code, int position, HWND) override { ScrollVert(code, position); }
+
  private:
+  // Mapping and layout.
+  template <class Value, class Conversion>
+  Value Convert(const Value& value, Conversion conversion);
+  PageAxis& AxisOf(Axis axis) { return axis == Axis::Horizontal ? horizontal_ : vertical_; }
+  AxisMetrics Measure(Axis axis, const CRect& area) const;
+  void LookUpLayout();
+  void PlacePage(const CRect& area);
+  void FollowOtherPanes();
+  PAGE_SCROLL_BAR* FindPageBar() const;
+  void ShowZoom() const;
+
+  // Drawing.
+  void PaintBackground(CDC& dc);
+  void DrawObjects(DRAWCONTEXT& context, int page) const;
+
+  // Scrolling.
+  CSize Scroll(Axis axis, UINT code, int position);
+  void ScrollOtherPanes(int dx, int dy);
+  void UpdateScrollBar(Axis axis);
+  void ZoomByWheel(int delta);
+  void TurnPageByWheel(int delta);
+
+  // Commands.
+  void OnUpdateNextPage(CCmdUI& command);
+  void OnUpdatePreviousPage(CCmdUI& command);
+  void OnGoToPage();
+  void OnUpdateGoToPage(CCmdUI& command);
+  void OnFixedZoom(UINT id);
+  void OnZoomStep(UINT id);
+  void OnZoomBoxLeft();
+  void OnMathTool();
+  void OnUpdateMathTool(CCmdUI& command);
+  void OnSplit();
+  void OnUpdateSplit(CCmdUI& command);
+  void OnUpdatePagePane(CCmdUI& command);
+  void OnUpdateGeometryPane(CCmdUI& command) { command.Enable(!previewing_); }
+
+  // Format commands.
+  void ChangeCharFormat(const CHARFORMAT& change);
+  void OnStyle(UINT id);
+  void OnUpdateStyle(CCmdUI& command);
+  void OnUpdateFormatControl(CCmdUI& command);
+  void OnColor(UINT id);
+  void OnColorPopup();
+  void OnSizeBoxDropped();
+  void OnSizeBoxLeft();
+  void OnFaceBoxLeft();
+
+  // Printing.
+  bool UsePrintToPrinter(CPrintInfo& info);
+  bool PrintWithPrintProgram(CPrintInfo& info);
+
   SharedWindowDC shared_dc_;
   FLAYOUT* layout_ = nullptr;
   int page_ = 1;
   int zoom_;
-  CPoint scroll_origin_;
-  CPoint viewport_origin_;
+  PageAxis horizontal_;
+  PageAxis vertical_;
   CRect pending_rect_;
   CHARFORMAT char_format_;
-  MATHTOOL* math_tool_ = nullptr;
+  Watched<MATHTOOL> math_tool_;
   bool active_ = false;
   bool formatting_enabled_ = true;
+  bool previewing_ = false;
 };
 
 // Has the next turn of the wheel ask the system again how far a notch scrolls.

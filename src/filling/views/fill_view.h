@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "fielddata/types/leave_mode.h"
 #include "filling/views/base_view.h"
 
@@ -7,7 +10,6 @@ class FBUTTON;
 class FFIELD;
 class FFILLVIEW;
 class FILLDOCUMENT;
-class TEXTEDITWND;
 
 // What came of asking the current field to leave. It tests true when the field accepted, or none was current.
 struct LeaveResult {
@@ -36,7 +38,7 @@ class FFILLVIEW : public FBASEVIEW {
   void SetCurrentFieldPtr(FFIELD* field);
   LeaveResult LeaveCurrentField(LeaveMode mode);
   void ShowCurrentField();
-  TEXTEDITWND* GetCurrentEditorWindow() const;
+  CWnd* GetCurrentEditorWindow() const;
 
   // These close the current editor, so an editor that calls one may not survive the call.
   void MoveToNextField(bool backwards);
@@ -50,6 +52,60 @@ class FFILLVIEW : public FBASEVIEW {
   void UpdateFormatToolbar();
   void UpdateTipText();
 
-  void OnFilePrint();
-  void OnPrintDirect();
+  // Both commit the current field first and go back to it afterwards.
+  void OnFilePrint() { CommitAndPrint(&FBASEVIEW::PrintForm); }
+  void OnPrintDirect() { CommitAndPrint(&FBASEVIEW::PrintDirect); }
+
+  bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) override;
+  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
+  void UpdatePageBar() override;
+  int NormalizeZoom() override;
+  void OnZoomChanged(bool take_over, const FBASEVIEW& other) override;
+  void Relayout(std::optional<CRect> area = std::nullopt) override;
+  void ApplyCharFormat(const CHARFORMAT& format) override;
+  void UpdateViewModeCommand(CCmdUI& command) override;
+  void OnPrint(CDC& dc, CPrintInfo& info) override;
+  void OnEndPrintPreview() override;
+  void OnInitialUpdate() override;
+  void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* hint_object) override;
+  void OnDraw(CDC& dc) override;
+  bool OnCmdMsg(const Command& command) override;
+
+ protected:
+  void DrawBackground(DRAWCONTEXT&) override {}
+  CSize ScrollBy(Axis axis, int pixels) override;
+
+  const MessageMap& GetMessageMap() const override;
+  void OnDestroy() override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnSetFocus(HWND previous) override;
+
+ private:
+  enum class ExitEvent { None, Plain, ByTab };
+
+  bool IsInAnyDatabaseMode() const;
+  void InvalidateDatabaseLabel();
+
+  // False when the field refuses, or when the view was closed while the field showed a message.
+  bool Leave(LeaveMode mode, ExitEvent event);
+  void MoveTo(FFIELD* target, ExitEvent event);
+  void EnterByClick(FFIELD& clicked, CPoint point);
+  void ShowFormatOf(const FFIELD& field);
+  void OpenEditor(FFIELD& field, std::optional<CPoint> click = std::nullopt);
+
+  void OnInsertDateTime();
+  void OnUpdateInsertDateTime(CCmdUI& command);
+  void CommitAndPrint(void (FBASEVIEW::*print)());
+  void OnFilePrintPreview();
+  void OnPrintPreviewAndWait();
+  void OnImportContents();
+  void OnUpdateImportContents(CCmdUI& command);
+  void OnExportContents();
+  void OnUpdateExportContents(CCmdUI& command);
+  std::optional<std::string> PromptContentsFile(bool open) const;
+
+  Watched<FFIELD> current_field_;
+  Watched<FFIELD> preview_field_;  // Made current again when the preview closes.
 };

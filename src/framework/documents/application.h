@@ -6,6 +6,7 @@
 
 #include "framework/commands/command_target.h"
 #include "framework/documents/document_template.h"
+#include "framework/printing/printer_settings.h"
 #include "framework/windows/window.h"
 
 // The one application object of the module: its names, its profile, its document templates and its main window.
@@ -58,6 +59,9 @@ class CWinApp : public CCmdTarget {
   void CloseAllDocuments();
   void HideApplication();
 
+  // The printer that the next job goes to. There is none until the default one is loaded or the user chooses one.
+  PrinterSettings& printer() { return printer_; }
+
   // Most recent first.
   const std::vector<std::string>& recent_files() const { return recent_files_; }
   void AddToRecentFileList(const std::string& path);
@@ -76,6 +80,7 @@ class CWinApp : public CCmdTarget {
   Watched<CWnd> main_window_;
   std::vector<std::unique_ptr<CDocTemplate>> templates_;
   std::vector<std::string> recent_files_;
+  PrinterSettings printer_;
   std::string app_name_;
   std::string command_line_;
   std::string profile_name_;

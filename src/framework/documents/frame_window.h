@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/documents/view.h"
 #include "framework/windows/window.h"
@@ -50,6 +51,9 @@ class CFrameWnd : public CWnd {
   using CloseProc = std::function<bool()>;
   void SetCloseProc(CloseProc close_proc) { close_proc_ = std::move(close_proc); }
 
+  // Puts the pane, the menu and all bars but the status bar away for a print preview, or brings them back.
+  virtual void OnSetPreviewMode(bool preview);
+
   bool IsFrameWnd() const override { return true; }
   bool OnCmdMsg(const Command& command) override;
   bool PreTranslateMessage(MSG& message) override;
@@ -90,6 +94,8 @@ class CFrameWnd : public CWnd {
   UINT resource_id_ = 0;
   HACCEL accelerators_ = nullptr;
   CloseProc close_proc_;
+  std::vector<HWND> hidden_for_preview_;
+  HMENU menu_before_preview_ = nullptr;
   bool in_layout_ = false;
   bool layout_is_stale_ = false;
   bool title_is_stale_ = false;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/windows/window.h"
 
 class CDocTemplate;
 class CDocument;
 class CView;
+struct CPrintInfo;
 
 // What a new frame needs to know to create its view. It travels as the creation parameter of frames and views.
 struct CCreateContext {
@@ -36,9 +39,22 @@ class CView : public CWnd {
   virtual bool OnScroll(UINT /*codes*/, UINT /*position*/, bool /*do_scroll*/ = true) { return false; }
   virtual bool OnScrollBy(CSize /*distance*/, bool /*do_scroll*/ = true) { return false; }
 
+  // Printing and print preview. A preparation that answers false ends the job without a word more.
+  virtual bool OnPreparePrinting(CPrintInfo& info) { return DoPreparePrinting(info); }
+  virtual void OnPrint(CDC& dc, CPrintInfo&) { OnDraw(dc); }  // The job's current page.
+  virtual void OnEndPrinting() {}
+  virtual void OnEndPrintPreview() { OnEndPrinting(); }
+
   bool OnCmdMsg(const Command& command) override;  // Then the document.
 
  protected:
+  // Takes the application's printer, shows the print dialog if the job asks for it, and makes the printer's context.
+  bool DoPreparePrinting(CPrintInfo& info);
+  // Prepares the job and prints its pages under the progress dialog.
+  void DoPrint(CPrintInfo& info);
+  // Prepares the job and opens the preview, which goes on after this returns. False when it did not open.
+  bool DoPrintPreview(std::unique_ptr<CPrintInfo> info);
+
   const MessageMap& GetMessageMap() const override;
   bool PreCreateWindow(CREATESTRUCT& create) override;
   int OnCreate(CREATESTRUCT& create) override;

@@ -3,6 +3,14 @@
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
 
+std::vector<CFileDialog::Filter> CFileDialog::ParseFilters(const std::string& text) {
+  std::vector<Filter> filters;
+  for (int piece = 0; !ExtractSubString(text, piece, '|').empty(); piece += 2) {
+    filters.push_back({ExtractSubString(text, piece, '|'), ExtractSubString(text, piece + 1, '|')});
+  }
+  return filters;
+}
+
 std::optional<std::string> CFileDialog::DoModal() const {
   std::string filter_list;
   for (const Filter& filter : filters) filter_list += filter.description + '\0' + filter.pattern + '\0';

@@ -15,6 +15,9 @@ struct CFileDialog {
     std::string pattern;
   };
 
+  // From a text of the form "description|pattern|description|pattern||".
+  static std::vector<Filter> ParseFilters(const std::string& text);
+
   bool open = true;
   std::string title = {};
   std::string file_name = {};          // What is proposed.

@@ -3,14 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The three names by which Windows knows a printer.
-struct PrinterNames {
-  std::string device;
-  std::string driver;
-  std::string port;
-
-  bool operator==(const PrinterNames&) const = default;
-};
+#include "framework/printing/printer_settings.h"
 
 // What the desktop start-up was asked to do. In the browser it stays as constructed.
 struct CommandLine {

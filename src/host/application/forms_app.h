@@ -65,6 +65,18 @@ class CSheaf95App : public CRQVApp {
 
   CDocTemplate* GetFirstDocTemplate() const { return templates().empty() ? nullptr : templates().front().get(); }
 
+  // The printer's names are kept beside the printer itself. A setter answers the old name and, with `rebuild`, has the
+  // next job go to the printer of those names; while one of them is empty, that is the system's default printer.
+  void LoadPrinterNames() { options_.printer = printer().names(); }
+  std::string SetPrinterDevice(std::string device, bool rebuild = true);
+  std::string SetPrinterDriver(std::string driver, bool rebuild = true);
+  std::string SetPrinterPort(std::string port, bool rebuild = true);
+
+  // These do nothing until there is a printer.
+  void SetPrinterOrientation(bool landscape);
+  void SetPrinterCopies(int copies);
+  void SetPrinterPaperSize(int length, int width);  // Twips.
+
   // After the printer or the system's fonts have changed.
   void ResetFontsAndRedrawAll();
 
@@ -87,6 +99,7 @@ class CSheaf95App : public CRQVApp {
   CommandLine options_;
 
  private:
+  std::string ReplacePrinterName(std::string& name, std::string replacement, bool rebuild);
   void OnAppAbout();
   void OnUpdatePagePane(CCmdUI& pane);
 

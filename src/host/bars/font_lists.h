@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,12 @@
 
 // The point sizes that a typeface comes in, in ascending order.
 struct FONTSIZELIST {
+  // The larger one on a tie; `points` itself when the list is empty.
+  int NearestTo(int points) const {
+    const auto distance = [points](int size) { return std::abs(size - points); };
+    return sizes.empty() ? points : *std::ranges::min_element(sizes.rbegin(), sizes.rend(), {}, distance);
+  }
+
   std::vector<int> sizes;
   bool scalable = false;
 };

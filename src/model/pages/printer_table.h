@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "framework/base/geometry.h"
+#include "framework/printing/printer_settings.h"
 #include "model/drawing/output_kind.h"
 
 class RECORDARCHIVE;
-
-struct PrinterNames {
-  std::string device;
-  std::string driver;
-  std::string port;
-};
 
 struct PRINTERINFO {
   PrinterNames names;

@@ -1,0 +1,77 @@
+// How the form view paints its window.
+
+#include "filling/views/base_view.h"
+#include "filling/views/margin_guides.h"
+#include "host/application/user_settings.h"
+#include "model/document/form_document.h"
+#include "model/objects/object_list.h"
+#include "model/pages/layout.h"
+
+namespace {
+
+constexpr COLORREF kPageColour = RGB(255, 255, 255);
+constexpr COLORREF kDarkWorkspace = RGB(64, 64, 64);
+
+COLORREF WorkspaceColour() {
+  const COLORREF colour = GetSysColor(COLOR_APPWORKSPACE);
+  return colour == kPageColour ? kDarkWorkspace : colour;
+}
+
+void Exclude(CDC& dc, const CRect& rect) { ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom); }
+
+}  // namespace
+
+bool FBASEVIEW::OnEraseBkgnd(CDC& dc) {
+  if (const FDOCUMENT* document = GetFormDocument(); document && document->IsInPlaceActive()) {
+    NormalizeZoom();
+    ShowZoom();
+  }
+  if (!layout_) return CView::OnEraseBkgnd(dc);
+  PaintBackground(dc);
+  return true;
+}
+
+void FBASEVIEW::PaintBackground(CDC& dc) {
+  const CRect client = GetClientRect();
+  const AxisMetrics across = Measure(Axis::Horizontal, client);
+  const AxisMetrics down = Measure(Axis::Vertical, client);
+  const CRect page(-CPoint(horizontal_.Position(across), vertical_.Position(down)), CSize(across.page, down.page));
+
+  const SaveDCScope state(dc);
+  dc.SetMapMode(MM_TEXT);
+  dc.SetViewportOrg({});
+  {
+    const SaveDCScope clip(dc);
+    Exclude(dc, page);
+    dc.FillSolidRect(client, WorkspaceColour());
+  }
+  if (!pending_rect_.IsRectEmpty()) Exclude(dc, pending_rect_);
+  dc.FillSolidRect(page & client, kPageColour);
+}
+
+void FBASEVIEW::OnDraw(CDC& dc) {
+  LookUpLayout();
+  if (!pending_rect_.IsRectEmpty()) {
+    RedrawWindow(hwnd(), &pending_rect_, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+    pending_rect_ = {};
+  }
+
+  const SaveDCScope state(dc);
+  DRAWCONTEXT context;
+  if (!PrepareDrawContext(context, &dc)) return;
+  if (!dc.IsPrinting()) DrawBackground(context);
+  context.SetClipRect(context.SnapToDevice(CRect(CPoint(), context.page_size)));
+  DrawObjects(context, page_);
+}
+
+void FBASEVIEW::DrawObjects(DRAWCONTEXT& context, int page) const {
+  if (const FDOCUMENT* document = GetFormDocument()) document->GetFormModel().GetObjects().DrawPage(context, page);
+}
+
+void FBASEVIEW::DrawBackground(DRAWCONTEXT& context) {
+  if (layout_ && GetUserSettings().show_margins) DrawMarginGuides(context, layout_->GetPrintableRect());
+}
+
+void FBASEVIEW::OnUpdate(CView* sender, LPARAM, CObject* hint_object) {
+  if (sender != this && !hint_object) Invalidate();
+}

@@ -1,0 +1,155 @@
+// The commands of the filler's view. The host may close the form during any of their dialogs; the view then has no
+// window.
+
+#include <algorithm>
+
+#include "fielddata/text/edit_window.h"
+#include "filling/document/fill_document.h"
+#include "filling/document/filler_files.h"
+#include "filling/views/date_stamp.h"
+#include "filling/views/fill_view.h"
+#include "framework/base/text.h"
+#include "framework/io/path.h"
+#include "framework/printing/print_info.h"
+#include "framework/windows/file_dialog.h"
+#include "framework/windows/message_loop.h"
+#include "host/application/forms_app.h"
+#include "host/frames/child_frame.h"
+#include "model/objects/field.h"
+#include "resources/command_ids.h"
+#include "resources/filling_ids.h"
+
+namespace {
+
+constexpr UINT kEditorCommands[] = {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_DELETE_SELECTION};
+
+}  // namespace
+
+const MessageMap& FFILLVIEW::GetMessageMap() const {
+  static const MessageMap map(FBASEVIEW::GetMessageMap(),
+                              {
+                                  on::Command(ID_INSERT_DATE_TIME, &FFILLVIEW::OnInsertDateTime),
+                                  on::Update(ID_INSERT_DATE_TIME, &FFILLVIEW::OnUpdateInsertDateTime),
+                                  on::Command(ID_FILE_PRINT, &FFILLVIEW::OnFilePrint),
+                                  on::Command(ID_PRINT_DIRECT, &FFILLVIEW::OnPrintDirect),
+                                  on::Command(ID_FILE_PRINT_PREVIEW, &FFILLVIEW::OnFilePrintPreview),
+                                  on::Command(ID_PRINT_PREVIEW_AND_WAIT, &FFILLVIEW::OnPrintPreviewAndWait),
+                                  on::Command(ID_IMPORT_CONTENTS, &FFILLVIEW::OnImportContents),
+                                  on::Update(ID_IMPORT_CONTENTS, &FFILLVIEW::OnUpdateImportContents),
+                                  on::Command(ID_EXPORT_CONTENTS, &FFILLVIEW::OnExportContents),
+                                  on::Update(ID_EXPORT_CONTENTS, &FFILLVIEW::OnUpdateExportContents),
+                                  on::Command(ID_UPDATE_FORMAT_TOOLBAR, &FFILLVIEW::UpdateFormatToolbar),
+                                  on::Ignore(ID_UPDATE_DATABASE_TOOLBAR),
+                                  on::Ignore(ID_PREFERENCES),
+                              });
+  return map;
+}
+
+bool FFILLVIEW::OnCmdMsg(const Command& command) {
+  CWnd* editor = std::ranges::count(kEditorCommands, command.id) ? GetCurrentEditorWindow() : nullptr;
+  return editor ? editor->OnCmdMsg(command) : FBASEVIEW::OnCmdMsg(command);
+}
+
+void FFILLVIEW::UpdateViewModeCommand(CCmdUI& command) {
+  if (command.id() == ID_TEST_FILL) return command.SetCheck();
+  command.Enable(command.id() == ID_FORM_DESIGN);
+}
+
+void FFILLVIEW::OnInsertDateTime() {
+  auto* editor = dynamic_cast<TEXTEDITWND*>(GetCurrentEditorWindow());
+  if (!editor || !current_field_->GetDataType()) return;
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  editor->InsertText(MakeDateStamp(now, *current_field_->GetDataType()));
+}
+
+void FFILLVIEW::OnUpdateInsertDateTime(CCmdUI& command) { command.Enable(GetCurrentEditorWindow() != nullptr); }
+
+void FFILLVIEW::CommitAndPrint(void (FBASEVIEW::*print)()) {
+  FILLDOCUMENT* document = GetFillDocument();
+  document->MarkNumberUsed();
+  const Watched<FFIELD> interrupted = current_field_;
+  if (!document->ConfirmLeaveField(GetAppMode())) return;
+  (this->*print)();
+  SetCurrentField(interrupted);
+  if (CSheaf95App* app = GetFormsApp()) app->SetPrinterCopies(1);
+}
+
+void FFILLVIEW::OnPrint(CDC& dc, CPrintInfo& info) {
+  if (FILLDOCUMENT* document = GetFillDocument(); document && !info.IsPreview()) document->MarkNumberUsed();
+  FBASEVIEW::OnPrint(dc, info);
+}
+
+void FFILLVIEW::OnFilePrintPreview() {
+  if (IsPreviewOpen()) return;
+  const Watched<FFIELD> interrupted = current_field_;
+  if (!GetFillDocument()->ConfirmLeaveField(GetAppMode())) return;
+  preview_field_ = interrupted;
+
+  // A child frame steps aside, so that the preview fills the main frame.
+  const Watched<CChildFrame> child_frame = dynamic_cast<CChildFrame*>(GetParentFrame());
+  if (child_frame) child_frame->BeginPrintPreview();
+  if (OpenPrintPreview()) return;
+  if (child_frame) child_frame->SendMessage(WM_COMMAND, ID_PREVIEW_STARTED);
+  OnEndPrintPreview();
+}
+
+void FFILLVIEW::OnEndPrintPreview() {
+  FBASEVIEW::OnEndPrintPreview();
+  if (FFIELD* field = std::exchange(preview_field_, nullptr)) SetCurrentField(field);
+}
+
+void FFILLVIEW::OnPrintPreviewAndWait() {
+  OnFilePrintPreview();
+  while (hwnd() && IsPreviewOpen() && PumpMessage()) {
+  }
+}
+
+void FFILLVIEW::OnImportContents() {
+  if (IsInAnyDatabaseMode()) return;
+  const std::optional<std::string> path = PromptContentsFile(true);
+  if (!path || !hwnd()) return;
+  const Watched<FFIELD> interrupted = current_field_;
+  Leave(LeaveMode::Quietly, ExitEvent::None);  // What was typed outlasts a file that turns out to be unreadable.
+  GetFillDocument()->ImportAndRecalculate(*path);
+  SetCurrentField(interrupted);
+}
+
+void FFILLVIEW::OnUpdateImportContents(CCmdUI& command) { command.Enable(!IsInAnyDatabaseMode()); }
+
+void FFILLVIEW::OnExportContents() {
+  FILLDOCUMENT* document = GetFillDocument();
+  InterruptedField interrupted;
+  if (!document->ConfirmLeaveField(LeaveMode::WithMessages, &interrupted)) return;
+  if (interrupted.field && interrupted.view) {
+    interrupted.view->SetCurrentField(interrupted.field);
+  } else {
+    document->ResumeFilling();
+  }
+  if (document->InDatabaseMode()) return;
+
+  const Watched<FFIELD> field = current_field_;
+  if (!Leave(LeaveMode::WithMessages, ExitEvent::None)) return;
+  if (const std::optional<std::string> path = PromptContentsFile(false); path && hwnd())
+    document->ExportContents(*path);
+  if (!field || !hwnd()) return;
+  current_field_ = field;
+  OpenEditor(*field);
+}
+
+void FFILLVIEW::OnUpdateExportContents(CCmdUI& command) { command.Enable(!GetFillDocument()->InDatabaseMode()); }
+
+std::optional<std::string> FFILLVIEW::PromptContentsFile(bool open) const {
+  const std::string extension = LoadText(IDS_DATA_FILE_EXTENSION);
+  const std::optional<std::string> path =
+      CFileDialog{.open = open,
+                  .title = LoadText(open ? IDS_IMPORT_CONTENTS_TITLE : IDS_EXPORT_CONTENTS_TITLE),
+                  .file_name = "*" + extension,
+                  .folder = GetDataFolder(),
+                  .default_extension = extension,
+                  .filters = GetContentsFilters(),
+                  .parent = hwnd()}
+          .DoModal();
+  if (path) GetDataFolder() = FolderOf(*path);
+  return path;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/base/geometry.h"
+#include "framework/gdi/gdi_objects.h"
+
+class CView;
+struct CPrintInfo;
+
+// One sheet as the printer would print it, to be shown on the screen at any size.
+class PagePicture {
+ public:
+  // Has the view print the job's current page into the picture.
+  PagePicture(CView& view, CPrintInfo& info);
+
+  // The sheet's size on a device with that many dots to the inch.
+  static CSize SheetSize(HDC printer, int dots_per_inch);
+
+  void Draw(HDC screen, const CRect& sheet);
+
+ private:
+  CBitmap Render(HDC screen, CSize size) const;
+
+  UniqueHandle<HENHMETAFILE, ::DeleteEnhMetaFile> recording_;
+  int finest_width_;
+  CBitmap rendering_;
+  CSize rendered_size_;
+};
