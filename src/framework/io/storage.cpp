@@ -35,6 +35,12 @@ ComPtr<IStorage> CreateStorage(IStorage* parent, std::string_view name, DWORD mo
   return storage;
 }
 
+ComPtr<IStorage> CreateTemporaryStorage() {
+  ComPtr<IStorage> storage;
+  StgCreateDocfile(nullptr, kStorageCreate | STGM_DELETEONRELEASE, 0, storage.put());
+  return storage;
+}
+
 HRESULT CopyElement(IStorage* from, IStorage* to, std::string_view name) {
   if (const ComPtr<IStorage> source = OpenStorage(from, name)) {
     const ComPtr<IStorage> target = CreateStorage(to, name);

@@ -65,6 +65,9 @@ ComPtr<IStream> CreateStream(IStorage* parent, std::string_view name, DWORD mode
 ComPtr<IStorage> OpenStorage(IStorage* parent, std::string_view name, DWORD mode = kStorageRead);
 ComPtr<IStorage> CreateStorage(IStorage* parent, std::string_view name, DWORD mode = kStorageCreate);
 
+// A compound file in the temporary folder that goes when it is released. Null on failure.
+ComPtr<IStorage> CreateTemporaryStorage();
+
 // Copies a stream or a storage, replacing one of that name. A missing element answers STG_E_FILENOTFOUND.
 HRESULT CopyElement(IStorage* from, IStorage* to, std::string_view name);
 

@@ -65,6 +65,7 @@ class COleClientItem : public CObject {
   void Load(CArchive& archive);
   void Store(CArchive& archive);
   std::string GetStorageName() const;
+  bool IsStorageNumberTaken() const;
   bool LoadObject();
   bool SaveObject();
   void LoadPresentation();
@@ -79,4 +80,5 @@ class COleClientItem : public CObject {
   ComPtr<IViewObject> presentation_;
   ComPtr<IOleObject> object_;  // Only once a verb has been asked for.
   ComPtr<IOleClientSite> site_;
+  DWORD advise_connection_ = 0;
 };

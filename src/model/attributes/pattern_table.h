@@ -3,10 +3,11 @@
 #include <windows.h>
 
 #include <array>
-#include <list>
+#include <utility>
 
 #include "framework/base/geometry.h"
 #include "framework/gdi/gdi_objects.h"
+#include "model/drawing/recently_used.h"
 
 // The twenty 8 x 8 fill patterns. Their 0 bits take the text colour of a device context, their 1 bits its background
 // colour. An index that names no pattern stands for pattern 0.
@@ -16,8 +17,6 @@ class PATTERNTABLE {
 
   // Copies of a pattern, enlarged so that a printer shows it as coarse as the screen does.
   struct Tile {
-    int pattern;
-    CSize scale;
     CSize size;
     CBitmap bitmap;
   };
@@ -34,7 +33,7 @@ class PATTERNTABLE {
  private:
   std::array<CBitmap, kPatternCount> bitmaps_;
   std::array<CBrush, kPatternCount> brushes_;
-  std::list<Tile> tiles_;  // Most recently used first.
+  RecentlyUsed<std::pair<int, CSize>, Tile, 5> tiles_;  // By pattern and scale.
 };
 
 PATTERNTABLE& GetPatternTable();

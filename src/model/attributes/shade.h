@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/base/geometry.h"
+#include "framework/gdi/gdi_objects.h"
 #include "model/attributes/figure.h"
 #include "model/rules/rule_class.h"
 
@@ -86,13 +87,9 @@ class BASICSHADE final : public SHADE {
 class ShadeBrushScope {
  public:
   ShadeBrushScope(HDC dc, const BASICSHADE* shade);
-  ~ShadeBrushScope();
-  ShadeBrushScope(const ShadeBrushScope&) = delete;
-  ShadeBrushScope& operator=(const ShadeBrushScope&) = delete;
 
  private:
-  HDC dc_;
-  HGDIOBJ old_brush_;
-  COLORREF old_foreground_;
-  COLORREF old_background_;
+  SelectScope brush_;
+  TextColorScope foreground_;
+  BkColorScope background_;
 };

@@ -51,6 +51,7 @@ class DRAWCONTEXT {
   CPoint GetWindowOrg() const { return window_origin_; }
   CPoint GetViewportOrg() const { return viewport_origin_; }
 
+  // Whatever a file says, coordinates come out of these small enough to calculate with.
   CPoint PageToLogical(CPoint point) const;
   CRect PageToLogical(const CRect& rect) const;
   // As GDI converts, rounding to the nearest pixel: for hit tests and invalidation.
@@ -60,7 +61,8 @@ class DRAWCONTEXT {
   CPoint SnapToDevice(CPoint page_point) const;
   CSize SnapToDevice(CSize twips) const;
   CRect SnappedToPage(const CRect& device_rect) const;
-  bool IsVisible(const CRect& page_rect) const;
+  // Whether drawing on the rectangle, or within `margin` twips of it, could show.
+  bool IsVisible(const CRect& page_rect, int margin = 0) const;
 
   // In logical coordinates.
   CRect GetPageRect() const;
@@ -115,6 +117,9 @@ class SAVEDMAPPING {
   SAVEDMAPPING(const SAVEDMAPPING&) = delete;
   SAVEDMAPPING& operator=(const SAVEDMAPPING&) = delete;
 
+  // The pixels outside which nothing can show.
+  CRect GetClipBox() const;
+
  private:
   void SetDeviceUnits();
   void Restore();
@@ -124,4 +129,17 @@ class SAVEDMAPPING {
   CSize window_extent_;
   CSize viewport_extent_;
   CPoint viewport_origin_;
+};
+
+// Narrows the clipping to the inside (RGN_AND) or the outside (RGN_DIFF) of a device region for as long as it lives.
+// False if the context cannot clip.
+class ClipScope {
+ public:
+  ClipScope(const DRAWCONTEXT& context, HRGN region, int mode);
+
+  explicit operator bool() const { return clipped_; }
+
+ private:
+  SaveDCScope saved_;
+  bool clipped_;
 };

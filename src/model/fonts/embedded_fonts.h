@@ -5,6 +5,7 @@
 #include <objidl.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -53,10 +54,10 @@ class CInstalledFontList {
  private:
   struct CInstalledFont {
     std::unique_ptr<CEmbeddedFont> font;
-    uint32_t use_count;
+    uint32_t use_count = 0;
   };
 
-  std::vector<CInstalledFont> fonts_;
+  std::map<std::string, CInstalledFont> fonts_;  // By face name.
 };
 
 CInstalledFontList& GetInstalledFonts();

@@ -7,8 +7,8 @@
 
 #include "model/attributes/char_format.h"
 #include "model/drawing/output_kind.h"
+#include "model/drawing/recently_used.h"
 #include "model/fonts/font_key.h"
-#include "model/fonts/recently_used.h"
 
 // Height, ascent, descent and internal leading are in twips; the other fields are in pixels of their device.
 struct FontMetrics {

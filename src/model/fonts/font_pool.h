@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <vector>
+#include <map>
 
 #include "framework/gdi/gdi_objects.h"
 #include "model/attributes/char_format.h"
 #include "model/drawing/output_kind.h"
+#include "model/drawing/recently_used.h"
 #include "model/fonts/font_key.h"
-#include "model/fonts/recently_used.h"
 
 class DRAWCONTEXT;
 
@@ -39,13 +39,13 @@ class FONTPOOL {
     bool operator==(const Key&) const = default;
 
     FontKey font;
+    OutputKind kind;  // A font made for the preview has the screen's coarse width, which will not do on paper.
     int zoom;
   };
   using FontList = RecentlyUsed<Key, CFont, 20>;
 
   // What a device context had before the pool's first font went into it.
   struct Displaced {
-    HDC dc;
     HGDIOBJ font;
     COLORREF text_colour;
   };
@@ -56,7 +56,7 @@ class FONTPOOL {
   FontList screen_fonts_;
   FontList printer_fonts_;
   FontList presentation_fonts_;
-  std::vector<Displaced> displaced_;
+  std::map<HDC, Displaced> displaced_;
 };
 
 FONTPOOL& GetFontPool();

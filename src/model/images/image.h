@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/base/geometry.h"
+#include "framework/base/handle.h"
 #include "framework/base/object.h"
 
 class CArchive;
@@ -26,7 +27,7 @@ class IMAGE : public CObject {
   explicit IMAGE(uint32_t id) : id_(id) {}
 
   uint32_t GetId() const { return id_; }
-  std::wstring GetStreamName() const;
+  std::string GetStreamName() const;
   virtual ImageKind GetTypeCode() const = 0;
 
   // Empty while the data is not in memory.
@@ -36,14 +37,16 @@ class IMAGE : public CObject {
 
   // False if this kind of image cannot come from a file. Throws CIntException for a file that will not do.
   virtual bool LoadFromFile(const std::string& path) = 0;
-  // Reads the image's stream in `storage`. Never throws.
-  bool LoadData(IStorage& storage);
-  // Makes the image's stream in `storage`. Never throws.
-  bool SaveData(IStorage& storage) const;
+  // Reads the image's stream in `storage`. False if there is none; throws if it is damaged.
+  bool LoadData(IStorage* storage);
+  // Makes the image's stream in `storage`.
+  bool SaveData(IStorage* storage) const;
 
   virtual void WriteData(CArchive& archive) const;
   virtual void ReadData(CArchive& archive);
+  // The first writes the id and the data, the second only the kind and the id.
   void WriteRecord(RECORDARCHIVE& records, uint8_t group_tag) const;
+  void WriteListRecord(RECORDARCHIVE& records) const;
 
   // Stretches the image over a rectangle in logical twips.
   virtual void Draw(DRAWCONTEXT& context, const CRect& rect) const = 0;
@@ -58,12 +61,15 @@ class IMAGE : public CObject {
   bool kept = false;         // Saving the form does not delete the image, even if it is unused.
 
  private:
-  bool ReadFromStream(IStream& stream);
+  void ReadFromStream(IStream& stream);
 
   uint32_t id_;
   std::vector<uint8_t> data_;
-  bool failure_reported_ = false;
 };
 
-// What stands in for an image that cannot be shown.
+// Draws the text that stands in for an image that cannot be shown. `format` is that of DrawText.
+void DrawImageExcuse(DRAWCONTEXT& context, CRect rect, UINT text_id, UINT format);
 void DrawMissingImage(DRAWCONTEXT& context, const CRect& rect);
+
+// Hands a block to the open clipboard.
+bool PutOnClipboard(UINT format, UniqueGlobal block);

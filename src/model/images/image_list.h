@@ -35,7 +35,7 @@ class IMAGELIST : public CObject {
   uint32_t GetHighestId() const { return highest_id_; }
 
   // Brings the data of one of the list's images into memory, unless it is there.
-  bool LoadData(IMAGE& image) const;
+  bool LoadData(IMAGE& image);
 
   bool Serialize(RECORDARCHIVE& records, bool is_copy);
   // Writes the group that names the images in use and brings the document's storage up to date. Saving a copy leaves
@@ -44,18 +44,20 @@ class IMAGELIST : public CObject {
   // False if the group is not next.
   bool Load(RECORDARCHIVE& records);
   // Writes the images in use with their data, for a form that has no storage of its own.
-  void Write(RECORDARCHIVE& records) const;
+  void Write(RECORDARCHIVE& records);
 
  private:
   bool SaveImageToDocument(IMAGE& image, bool is_copy);
   bool MoveImageToWorking(IMAGE& image);
   void DeleteImage(const IMAGE& image);
+  void PutUnusedImagesAway(bool is_copy);
 
   std::vector<std::unique_ptr<IMAGE>> images_;
   std::map<uint32_t, IMAGE*> images_by_id_;
   uint32_t highest_id_ = 0;
   ComPtr<IStorage> working_storage_;
   ComPtr<IStorage> document_storage_;
+  bool damage_reported_ = false;
 };
 
 // A picture's reference to its image. A form file stores only the id; the model attaches the image after loading.
@@ -77,7 +79,7 @@ class IMAGEINTERFACE {
   // Refers to the image-file cache's image of that file for the save that is under way.
   bool AttachFromFile(const std::string& path);
   // Asking keeps the image from being deleted once it is unused.
-  std::optional<ImageKind> GetImageKind();
+  std::optional<ImageKind> GetImageKind() const;
 
   // Rectangles are in logical twips.
   void Draw(DRAWCONTEXT& context, const CRect& rect) const;
@@ -107,12 +109,14 @@ class IMAGEFILECACHE {
  private:
   struct Entry {
     std::string path;
-    std::unique_ptr<IMAGE> image;
+    std::unique_ptr<IMAGE> image;  // Null if the file gave none; it is not tried again.
   };
+
+  std::unique_ptr<IMAGE> Import(const std::string& path);
 
   std::vector<Entry> entries_;
   uint32_t next_id_ = 0xFFFFFFF6;  // Counts down, well away from the ids of forms.
-  ComPtr<IStorage> storage_;
+  ComPtr<IStorage> storage_;       // Made for the first image.
 };
 
 IMAGEFILECACHE& GetImageFileCache();

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "framework/base/geometry.h"
+#include "framework/gdi/device_context.h"
 #include "framework/printing/printer_settings.h"
 #include "model/drawing/output_kind.h"
 
@@ -32,7 +32,6 @@ class PRINTERTABLE {
   };
 
   PRINTERTABLE() = default;
-  ~PRINTERTABLE();
   PRINTERTABLE(const PRINTERTABLE&) = delete;
   PRINTERTABLE& operator=(const PRINTERTABLE&) = delete;
 
@@ -57,14 +56,13 @@ class PRINTERTABLE {
  private:
   void AddEmptyPrinter();
   size_t IndexOf(uint16_t id) const;
-  void DropCachedDC();
 
   std::vector<PRINTERINFO> printers_;
   size_t current_index_ = 0;
   uint16_t next_id_ = kDefaultPrinterId;
-  HDC cached_dc_ = nullptr;
+  UniqueDC printer_dc_;                   // Kept between uses, since it is slow to make.
+  std::unique_ptr<CClientDC> screen_dc_;  // Stands in for it, while in use.
   uint16_t cached_id_ = 0;
-  bool cached_dc_is_screen_ = true;
   int use_count_ = 0;
 };
 

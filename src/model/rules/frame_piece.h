@@ -80,7 +80,9 @@ class FRAMEPIECE {
 
   void PrintSelf(DRAWCONTEXT& context) const;
   void ClipAgainstLeaf(const FRAMEPIECE& other);
+  bool IsCutBy(const CRect& cover) const;
   void SplitBy(const CRect& cover);
+  void AppendRules(const std::vector<CRect>& rules);
   void Clear();
 
   PIECELIST children_;
@@ -110,6 +112,7 @@ class CORNERPIECE : public FRAMEPIECE {
   std::vector<CRect> GetRules() const override;
 
  private:
+  bool IsUpper() const { return corner_ == Corner::TopLeft || corner_ == Corner::TopRight; }
   CRect GetBand(int offset) const;
   CRect OrientBand(const CRect& band) const;
 

@@ -33,4 +33,4 @@ class CUTOUTLIST {
 
 // Prints a page with its plain frames, tints and shadows sent as rules. False, with nothing printed, if the context
 // does not ask for that or the printer cannot do it.
-bool PrintPageAsRules(FOBJLIST& objects, DRAWCONTEXT& context, uint16_t page);
+bool PrintPageAsRules(const FOBJLIST& objects, DRAWCONTEXT& context, uint16_t page);

@@ -1,0 +1,160 @@
+// The frames of boxes, cells and ellipses.
+
+#include <algorithm>
+#include <vector>
+
+#include "model/attributes/border.h"
+#include "model/attributes/dashes.h"
+#include "model/attributes/shade.h"
+#include "model/attributes/stroke_painter.h"
+#include "model/drawing/draw_context.h"
+
+namespace {
+
+constexpr int kThinnestDoubleFrame = 3;  // Pixels.
+
+// A frame's width converted along each axis.
+struct FrameSpacing {
+  StrokeSpacing x;
+  StrokeSpacing y;
+};
+
+FrameSpacing SnapFrame(const BORDER& frame, const DRAWCONTEXT& context) {
+  const CSize width = context.SnapToDevice(CSize(frame.GetWidth(), frame.GetWidth()));
+  const CSize gap = context.SnapToDevice(CSize(BORDER::kDoubleLineGap, BORDER::kDoubleLineGap));
+  const bool doubled = frame.GetLineCount() > 1 && std::min(width.cx, width.cy) >= kThinnestDoubleFrame;
+  return {{width.cx, gap.cx, doubled}, {width.cy, gap.cy, doubled}};
+}
+
+// One closed line of a rectangular frame, in pixels.
+struct Ring {
+  CRect edges;   // The outer ones.
+  CSize stroke;  // The width of the sides, and the height of the top and the bottom.
+};
+
+// The outer ring of a frame and, if it is double, the inner one.
+std::vector<Ring> ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& context, const CRect& rect, bool centred) {
+  // Where pixels are not square, the sides take the width converted along y, the top and the bottom that along x.
+  const auto [ends, sides] = SnapFrame(frame, context);
+  const CSize stroke(sides.thickness, ends.thickness);
+  CRect edges = context.SnapToDevice(rect);
+  if (centred) {
+    edges = CRect(edges.TopLeft() - CSize(sides.GetTotal() / 2, ends.GetTotal() / 2),
+                  CSize(edges.Width() + sides.GetTotal(), edges.Height() + ends.GetTotal()));
+  }
+  std::vector<Ring> rings{{edges, stroke}};
+  if (sides.count > 1) rings.push_back({edges.Inflated(-sides.GetStep(), -ends.GetStep()), stroke});
+  return rings;
+}
+
+// Leaves out `radius` at both ends of every side.
+void DrawSides(const StrokePainter& painter, const Ring& ring, CSize radius = {}) {
+  const CRect& edges = ring.edges;
+  const CRect straight = edges.Inflated(-radius.cx, -radius.cy);
+  painter.DrawVertStrip({edges.left, straight.top, edges.left + ring.stroke.cx, straight.bottom});
+  painter.DrawHorzStrip({straight.left, edges.top, straight.right, edges.top + ring.stroke.cy});
+  painter.DrawVertStrip({edges.right - ring.stroke.cx, straight.top, edges.right, straight.bottom});
+  painter.DrawHorzStrip({straight.left, edges.bottom - ring.stroke.cy, straight.right, edges.bottom});
+}
+
+// All of a ring's rectangle but its four corners.
+CRgn MakeCross(const CRect& edges, CSize radius) {
+  CRgn cross(CreateRectRgn(0, 0, 0, 0));
+  for (const CRect& bar : {edges.Inflated(-radius.cx, 0), edges.Inflated(0, -radius.cy)}) {
+    if (!bar.IsRectEmpty()) CombineRgn(cross, cross, CRgn(CreateRectRgnIndirect(&bar)), RGN_OR);
+  }
+  return cross;
+}
+
+// The corners stay solid. False if they cannot be drawn on their own.
+bool DrawDashedRoundRing(const DRAWCONTEXT& context, const StrokePainter& painter, const Ring& ring, CSize corner) {
+  const CSize radius(corner.cx / 2, corner.cy / 2);
+  if (const ClipScope corners_only{context, MakeCross(ring.edges, radius), RGN_DIFF}) {
+    painter.DrawRoundRect(ring.edges, corner, ring.stroke.cx);
+  } else {
+    return false;
+  }
+  DrawSides(painter, ring, radius);
+  return true;
+}
+
+void DrawEllipseFrame(const BORDER& frame, DRAWCONTEXT& context, const CRect& rect) {
+  const auto [x, y] = SnapFrame(frame, context);
+  const CRect outer = context.SnapToDevice(rect).Inflated(x.GetTotal() / 2, y.GetTotal() / 2);
+  const StrokePainter painter(context, frame);
+  painter.DrawEllipse(outer, x.thickness);
+  if (x.count > 1) painter.DrawEllipse(outer.Inflated(-x.GetStep(), -y.GetStep()), x.thickness);
+}
+
+}  // namespace
+
+CRect BORDER::GetOuterDeviceRect(const DRAWCONTEXT& context, const CRect& rect) const {
+  return HasFrame() ? ComputeFrameRects(*this, context, rect, true).front().edges : context.SnapToDevice(rect);
+}
+
+CRect BORDER::GetLineRect(const DRAWCONTEXT& context, const CRect& rect) const {
+  return HasFrame() ? context.SnappedToPage(GetOuterDeviceRect(context, rect)) : rect;
+}
+
+CRect BORDER::GetInnerRect(const DRAWCONTEXT& context, const CRect& rect) const {
+  if (!HasFrame()) return rect;
+  const Ring ring = ComputeFrameRects(*this, context, rect, true).back();
+  CRect inner = ring.edges.Inflated(-ring.stroke.cx, -ring.stroke.cy);
+  inner.right = std::max(inner.right, inner.left);
+  inner.bottom = std::max(inner.bottom, inner.top);
+  return context.SnappedToPage(inner);
+}
+
+bool BORDER::IsLeftToRules(const DRAWCONTEXT& context, Force force) const {
+  return context.rule_printing && force == Force::No && IsSolid();
+}
+
+void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force force) const {
+  if (!HasFrame() || !context.IsVisible(GetLineRect(context, rect))) return;
+  if (figure == Figure::Ellipse) return DrawEllipseFrame(*this, context, rect);
+  if (IsLeftToRules(context, force)) return;
+
+  const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
+  const StrokePainter painter(context, *this);
+  for (const Ring& ring : rings) DrawSides(painter, ring);
+}
+
+void BORDER::DrawRoundFrame(DRAWCONTEXT& context, const CRect& rect, Force force) const {
+  if (!HasRoundCorners()) return Draw(context, rect, Figure::Box, force);
+  if (!HasFrame() || IsLeftToRules(context, force)) return;
+
+  const CSize outer_corner = context.SnapToDevice(CSize(2 * rounding_, 2 * rounding_));
+  const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, true);
+  const StrokePainter painter(context, *this);
+  for (const Ring& ring : rings) {
+    const CPoint inset = ring.edges.TopLeft() - rings.front().edges.TopLeft();
+    const CSize corner(std::max(outer_corner.cx - 2 * inset.x, 0L), std::max(outer_corner.cy - 2 * inset.y, 0L));
+    if (IsDashed(style_) && DrawDashedRoundRing(context, painter, ring, corner)) continue;
+    painter.DrawRoundRect(ring.edges, corner, ring.stroke.cx);
+  }
+}
+
+void BORDER::DrawRect(DRAWCONTEXT& context, const SHADE* shade, const CRect& rect,
+                      const std::optional<CRect>& line_rect, Force force) const {
+  const CRect area = line_rect ? *line_rect : GetLineRect(context, rect);
+  if (!context.IsVisible(area)) return;
+  if (shade) FillFrameArea(context, *shade, area, force);
+  DrawRoundFrame(context, rect, force);
+}
+
+void BORDER::FillFrameArea(DRAWCONTEXT& context, const SHADE& shade, const CRect& line_rect, Force force) const {
+  if (HasRoundCorners()) {
+    shade.FillRoundRect(context, line_rect, rounding_, force);
+  } else {
+    shade.FillRect(context, line_rect, Figure::Box, force);
+  }
+}
+
+void BORDER::DrawSimpleRoundRect(DRAWCONTEXT& context, const CRect& rect, const BASICSHADE* shade) const {
+  const HDC dc = context.GetDC();
+  const CPen pen(CreatePen(HasFrame() ? PS_SOLID : PS_NULL, width_, colour_));
+  const SelectScope pen_selection(dc, pen);
+  const ShadeBrushScope fill(dc, shade);
+  const CRect logical = context.PageToLogical(rect);
+  RoundRect(dc, logical.left, logical.top, logical.right, logical.bottom, 2 * rounding_, 2 * rounding_);
+}

@@ -1,0 +1,80 @@
+#include "model/images/image.h"
+
+#include "framework/base/exception.h"
+#include "framework/base/text.h"
+#include "framework/io/storage.h"
+#include "model/drawing/draw_context.h"
+#include "model/fonts/font_pool.h"
+#include "model/records/record_archive.h"
+#include "resources/drawing_ids.h"
+
+namespace {
+
+constexpr RecordTag kIdRecord = 0x80;
+constexpr CHARFORMAT kExcuseFormat{.size = 200};
+
+}  // namespace
+
+std::string IMAGE::GetStreamName() const { return std::to_string(static_cast<int32_t>(id_)); }
+
+bool IMAGE::LoadData(IStorage* storage) {
+  const ComPtr<IStream> stream = OpenStream(storage, GetStreamName());
+  if (stream) ReadFromStream(*stream);
+  return stream != nullptr;
+}
+
+void IMAGE::ReadFromStream(IStream& stream) {
+  COleStreamFile file{ComPtr(&stream)};
+  CArchive archive(file, CArchive::Mode::Load);
+  ReadData(archive);
+}
+
+bool IMAGE::SaveData(IStorage* storage) const {
+  ComPtr<IStream> stream = CreateStream(storage, GetStreamName());
+  if (!stream) return false;
+  try {
+    COleStreamFile file(std::move(stream));
+    CArchive archive(file, CArchive::Mode::Store);
+    WriteData(archive);
+    archive.Close();
+    return true;
+  } catch (const CFileException&) {
+    return false;
+  }
+}
+
+void IMAGE::WriteData(CArchive& archive) const {
+  archive.Write<uint32_t>(GetDataSize());
+  archive.WriteBytes(data_);
+}
+
+void IMAGE::ReadData(CArchive& archive) { data_ = archive.ReadBytes(archive.Read<uint32_t>()); }
+
+void IMAGE::WriteRecord(RECORDARCHIVE& records, uint8_t group_tag) const {
+  records.WriteGroup(group_tag, [&] {
+    records.WriteValueRecord<uint32_t>(kIdRecord, id_);
+    records.WriteTag(kLongRecord);
+    records.Write<uint32_t>(sizeof(uint32_t) + GetDataSize());
+    IMAGE::WriteData(records.archive());
+  });
+}
+
+void IMAGE::WriteListRecord(RECORDARCHIVE& records) const {
+  records.WriteValueRecord<uint32_t>(static_cast<RecordTag>(GetTypeCode()), id_);
+}
+
+void DrawImageExcuse(DRAWCONTEXT& context, CRect rect, UINT text_id, UINT format) {
+  const PooledFontScope font(context, kExcuseFormat);
+  const BkModeScope transparent(context.GetDC(), TRANSPARENT);
+  DrawTextA(context.GetDC(), LoadText(text_id).c_str(), -1, &rect, format);
+}
+
+void DrawMissingImage(DRAWCONTEXT& context, const CRect& rect) {
+  DrawImageExcuse(context, rect, IDS_CANNOT_LOAD_IMAGE, DT_CENTER | DT_WORDBREAK);
+}
+
+bool PutOnClipboard(UINT format, UniqueGlobal block) {
+  if (!block || !SetClipboardData(format, block)) return false;
+  block.release();
+  return true;
+}

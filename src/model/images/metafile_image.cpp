@@ -1,0 +1,151 @@
+#include "model/images/metafile_image.h"
+
+#include <ole2.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "framework/base/scope.h"
+#include "framework/io/archive.h"
+#include "framework/windows/message_box.h"
+#include "model/drawing/draw_context.h"
+#include "model/images/metafile_bits.h"
+#include "model/records/int_exception.h"
+#include "resources/drawing_ids.h"
+
+namespace {
+
+constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr size_t kPlaceableHeaderSize = 22;
+
+constexpr int kHimetricPerInch = 2540;
+constexpr int kDefaultPasteInches = 4;
+constexpr int kPresentationOversampling = 3;
+
+Bytes ReadPlaceableMetafile(CArchive& archive) {
+  if (archive.Read<uint32_t>() != kPlaceableKey) throw CIntException(IDS_IMAGE_FORMAT_NOT_ALLOWED);
+  archive.Skip(kPlaceableHeaderSize - sizeof kPlaceableKey);
+
+  METAHEADER header;
+  Bytes bits = archive.ReadBytes(archive.Remaining());
+  if (bits.size() < sizeof header) throw CArchiveException();
+  std::memcpy(&header, bits.data(), sizeof header);
+  if (header.mtSize > bits.size() / sizeof(WORD)) throw CArchiveException();
+  if (header.mtType != kMemoryMetafile && header.mtType != kDiskMetafile)
+    throw CIntException(IDS_IMAGE_FORMAT_NOT_ALLOWED);
+  bits.resize(header.mtSize * sizeof(WORD));
+  if (!MakeCheckedMetafile(bits)) throw CArchiveException();
+  return bits;
+}
+
+// The metafile's own window records map its picture onto the viewport.
+void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels) {
+  const SaveDCScope saved(dc);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  SetWindowExtEx(dc, 1, 1, nullptr);
+  SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
+  SetViewportExtEx(dc, pixels.Width(), pixels.Height(), nullptr);
+  PlayMetaFile(dc, metafile);
+}
+
+// Those records would upset a presentation, which is a metafile itself; it gets a finer bitmap of the picture instead.
+bool PlayThroughBitmap(HDC dc, HMETAFILE metafile, const CRect& rect, CSize pixels) {
+  const CRect area(0, 0, kPresentationOversampling * pixels.cx, kPresentationOversampling * pixels.cy);
+  const CClientDC screen(nullptr);
+  const UniqueDC canvas(CreateCompatibleDC(screen));
+  const CBitmap bitmap(CreateCompatibleBitmap(screen, area.right, area.bottom));
+  if (!canvas || !bitmap) return false;
+
+  const SelectScope selection(canvas, bitmap);
+  PatBlt(canvas, 0, 0, area.right, area.bottom, WHITENESS);
+  PlayInto(canvas, metafile, area);
+  return StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), canvas, 0, 0, area.right, area.bottom,
+                    SRCCOPY);
+}
+
+bool Play(DRAWCONTEXT& context, HMETAFILE metafile, const CRect& rect) {
+  const CRect pixels = context.SnapToDevice(rect + context.scroll_origin);
+  if (pixels.IsRectEmpty()) return true;
+  if (context.output_kind == OutputKind::Presentation) {
+    const CSize page = context.presentation_extent;
+    const CSize size(std::min<int>(pixels.Width(), page.cx), std::min<int>(pixels.Height(), page.cy));
+    return PlayThroughBitmap(context.GetDC(), metafile, rect, size);
+  }
+  PlayInto(context.GetDC(), metafile, pixels);
+  return true;
+}
+
+}  // namespace
+
+bool WMF_IMAGE::LoadFromFile(const std::string& path) {
+  CFile file;
+  if (!file.Open(path, CFile::Mode::Read)) throw CIntException(IDS_IMAGE_FILE_NOT_FOUND);
+  try {
+    CArchive archive(file, CArchive::Mode::Load);
+    SetData(ReadPlaceableMetafile(archive));
+  } catch (const CArchiveException&) {
+    throw CIntException(IDS_IMAGE_FILE_CORRUPT);
+  }
+  return true;
+}
+
+void WMF_IMAGE::WriteData(CArchive& archive) const {
+  IMAGE::WriteData(archive);
+  for (const uint16_t word : trailer_) archive.Write<uint16_t>(word);
+}
+
+void WMF_IMAGE::ReadData(CArchive& archive) {
+  Bytes bits = archive.ReadBytes(archive.Read<uint32_t>());
+  for (uint16_t& word : trailer_) word = archive.Read<uint16_t>();
+  SetData(std::move(bits));
+}
+
+void WMF_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
+  const UniqueMetafile metafile = MakeCheckedMetafile(GetData());
+  if (!metafile || !Play(context, metafile, rect))
+    DrawImageExcuse(context, rect, IDS_CANNOT_PLAY_METAFILE, DT_WORDBREAK);
+}
+
+bool WMF_IMAGE::CopyToClipboard(HGLOBAL*) const {
+  UniqueMetafile metafile = MakeCheckedMetafile(GetData());
+  if (!metafile) {
+    ShowMessage(IDS_CANNOT_PLAY_METAFILE);
+    return false;
+  }
+  const METAFILEPICT picture{MM_ANISOTROPIC, 0, 0, metafile};
+  if (!PutOnClipboard(CF_METAFILEPICT, CopyToGlobal(&picture, sizeof picture))) return false;
+  metafile.release();
+  return true;
+}
+
+std::optional<CRect> WMF_IMAGE::PasteFromClipboard(HDC dc, IDataObject* source) {
+  STGMEDIUM medium{};
+  FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+  if (source && FAILED(source->GetData(&format, &medium))) return std::nullopt;
+  const ScopeExit release([&] { ReleaseStgMedium(&medium); });
+
+  const GlobalLockScope<METAFILEPICT> picture(source ? medium.hMetaFilePict : GetClipboardData(CF_METAFILEPICT));
+  if (!picture) return std::nullopt;
+  Bytes bits(GetMetaFileBitsEx(picture->hMF, 0, nullptr));
+  if (bits.empty() || !GetMetaFileBitsEx(picture->hMF, bits.size(), bits.data())) return std::nullopt;
+  SetData(std::move(bits));
+  const CSize resolution(GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
+  return CRect(CPoint(), GetPastedMetafileSize(*picture.get(), resolution));
+}
+
+CSize GetPastedMetafileSize(const METAFILEPICT& picture, CSize pixels_per_inch) {
+  const CSize box(kDefaultPasteInches * pixels_per_inch.cx, kDefaultPasteInches * pixels_per_inch.cy);
+  CSize size(picture.xExt, picture.yExt);
+  if (picture.mm == MM_ISOTROPIC && (size.cx < 0 || size.cy < 0)) {
+    // Negative extents only suggest the proportions.
+    const double width = std::fabs(size.cx);
+    const double height = std::fabs(size.cy);
+    size = width > height ? CSize(box.cx, static_cast<int>(box.cx * height / width))
+                          : CSize(static_cast<int>(box.cy * width / height), box.cy);
+  } else if (picture.mm == MM_ISOTROPIC || picture.mm == MM_ANISOTROPIC) {
+    size = {MulDiv(size.cx, pixels_per_inch.cx, kHimetricPerInch),
+            MulDiv(size.cy, pixels_per_inch.cy, kHimetricPerInch)};
+  }
+  return size.cx == 0 || size.cy == 0 ? box : size;
+}

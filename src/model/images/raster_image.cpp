@@ -1,0 +1,67 @@
+#include "model/images/raster_image.h"
+
+#include <algorithm>
+
+#include "framework/base/text.h"
+#include "framework/io/path.h"
+#include "model/drawing/draw_context.h"
+#include "model/images/packed_dib.h"
+
+namespace {
+
+bool DrawBand(HDC dc, const PackedDib& band, const CRect& rect) {
+  const UniqueDC source(CreateCompatibleDC(dc));
+  const CBitmap bitmap(CreateCompatibleBitmap(dc, band.GetWidth(), band.GetHeight()));
+  if (!source || !bitmap) return false;
+  if (!SetDIBits(dc, bitmap, 0, band.GetHeight(), band.GetBits(), band.GetInfo(), DIB_RGB_COLORS)) return false;
+  const SelectScope selection(source, bitmap);
+  return StretchBlt(dc, rect.left, rect.top, rect.Width(), rect.Height(), source, 0, 0, band.GetWidth(),
+                    band.GetHeight(), SRCCOPY);
+}
+
+}  // namespace
+
+void DrawDibInBands(HDC dc, const PackedDib& dib, const CRect& rect) {
+  const int height = dib.GetHeight();
+  const auto y_of = [&](int row) { return rect.bottom - MulDiv(rect.Height(), row, height); };
+  for (int row = 0, band_height = std::max(height / 2, 1); row < height && band_height > 0;) {
+    const int rows = std::min(band_height, height - row);
+    if (DrawBand(dc, dib.GetBand(row, rows), {rect.left, y_of(row + rows), rect.right, y_of(row)})) {
+      row += rows;
+    } else {
+      band_height /= 2;
+    }
+  }
+}
+
+int VIC_IMAGE::GetRasterKind(const std::string& path) {
+  constexpr std::string_view kExtensions[] = {".bif", ".bmp", ".gif", ".jpg", ".pcx", ".tga", ".tif"};
+  const auto found = std::find(std::begin(kExtensions), std::end(kExtensions), ToLower(ExtensionOf(path)));
+  return found == std::end(kExtensions) ? 0 : found - std::begin(kExtensions) + 1;
+}
+
+void VIC_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
+  const std::optional<PackedDib> dib = PackedDib::Parse(GetData());
+  if (!dib) return DrawMissingImage(context, rect);
+
+  const HDC dc = context.GetDC();
+  const SettingScope<int, ::SetStretchBltMode> stretching(dc, COLORONCOLOR);
+  const int rows = StretchDIBits(dc, rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, dib->GetWidth(),
+                                 dib->GetHeight(), dib->GetBits(), dib->GetInfo(), DIB_RGB_COLORS, SRCCOPY);
+  if ((rows == 0 || rows == static_cast<int>(GDI_ERROR)) && dib->CanBeBanded()) DrawDibInBands(dc, *dib, rect);
+}
+
+bool VIC_IMAGE::CopyToClipboard(HGLOBAL* copy) const {
+  UniqueGlobal block = GetData().empty() ? UniqueGlobal() : CopyToGlobal(GetData().data(), GetDataSize());
+  if (!copy) return PutOnClipboard(CF_DIB, std::move(block));
+  *copy = block.release();
+  return *copy != nullptr;
+}
+
+std::optional<CRect> VIC_IMAGE::PasteFromClipboard(HDC, IDataObject*) {
+  const GlobalLockScope block(GetClipboardData(CF_DIB));
+  const std::optional<PackedDib> dib = PackedDib::Parse(block.bytes());
+  if (!dib) return std::nullopt;
+  SetData({block.bytes().begin(), block.bytes().end()});
+  return CRect(0, 0, dib->GetWidth(), dib->GetHeight());
+}

@@ -1,0 +1,79 @@
+#include "model/objects/picture.h"
+
+#include "framework/base/text.h"
+#include "model/drawing/draw_context.h"
+#include "model/objects/substitutions.h"
+
+namespace {
+
+constexpr RecordTag kImageGroup = 'v';
+
+}  // namespace
+
+std::unique_ptr<FORMOBJ> FPICTURE::Clone() const {
+  auto copy = std::make_unique<FPICTURE>();
+  if (!copy->InitAsCopyOf(*this)) return nullptr;
+  copy->image_.SetId(image_.GetId());
+  copy->image_.SetImageList(image_.GetImageList());
+  if (IMAGE* image = image_.GetImage()) copy->image_.Attach(*image);
+  return copy;
+}
+
+void FPICTURE::Write(RECORDARCHIVE& records, RecordTag tag) {
+  if (substituted_file_ && !image_.AttachFromFile(*substituted_file_)) return;
+  records.WriteGroup(tag, [&] {
+    FORMOBJ::Write(records, kBaseSection);
+    fill_.Write(records, kShadeSection);
+    frame_.Write(records, kBorderSection);
+    shadow_.Write(records, kShadowSection);
+    image_.Write(records, kImageGroup);
+  });
+}
+
+void FPICTURE::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) {
+  records.ReadGroup([&](RecordTag tag) {
+    if (tag != kImageGroup) return ReadSharedSection(records, tag, typefaces);
+    image_.Read(records);
+    return true;
+  });
+}
+
+bool FPICTURE::AttachImage(IMAGELIST& list) {
+  IMAGE* image = list.FindImage(image_.GetId());
+  if (!image) return false;
+  image_.SetImageList(&list);
+  image_.Attach(*image);
+  return true;
+}
+
+std::optional<uint8_t> FPICTURE::GetImageType() const {
+  const std::optional<ImageKind> kind = image_.GetImageKind();
+  return kind ? std::optional(static_cast<uint8_t>(*kind)) : std::nullopt;
+}
+
+bool FPICTURE::SetValueFromList(const Substitutions& substitutions) {
+  for (const auto& [name, file] : substitutions.pictures) {
+    if (!EqualsNoCase(name, GetName())) continue;
+    image_.Detach();
+    substituted_file_ = file;
+  }
+  return true;
+}
+
+bool FPICTURE::Draw(DRAWCONTEXT& context) {
+  const CRect outline = GetLineRect(context);
+  if (const auto shadow = GetShadow()) shadow->DrawRect(context, outline);
+  if (const auto fill = GetShade()) fill->FillRect(context, outline);
+
+  if (const CRect inside = GetExtentRect(context); context.IsVisible(inside)) {
+    if (substituted_file_) {
+      image_.DrawFile(context, context.PageToLogical(inside), *substituted_file_);
+    } else {
+      image_.Draw(context, context.PageToLogical(inside));
+    }
+  }
+
+  const BORDER frame = GetFrame();
+  if (frame.GetStyle() != LineStyle::Unset) frame.Draw(context, GetBounds(), Figure::Box, Force::Yes);
+  return true;
+}
