@@ -37,10 +37,12 @@ enum class CodeLetter : char {
   Barrier = 'O',  // Changes nothing, but the caret stops at it.
 };
 
+// What one code says.
 struct FormatCode {
   void ApplyTo(CHARFORMAT& format) const;
   // Whether `format` has a value that is not mixed for the member that this code sets.
   bool IsOverriddenBy(const CHARFORMAT& format) const;
+  bool SetsMember() const { return IsOverriddenBy(CHARFORMAT()); }
 
   bool operator==(const FormatCode&) const = default;
 
@@ -56,8 +58,8 @@ bool StartsWithFormatCode(std::string_view text);
 // The code with which `text` starts; there must be one.
 FormatCode SplitFormatCode(std::string_view text);
 
-// The codes that lead from one format to the other.
-std::string EncodeFormatChange(const CHARFORMAT& from, const CHARFORMAT& to);
+// The codes that lead from one format to the other. `order` has a letter for each member, with "r" for the colour.
+std::string EncodeFormatChange(const CHARFORMAT& from, const CHARFORMAT& to, std::string_view order = "BIPrT/U");
 
 // Each mixed member replaced by the default's.
 CHARFORMAT ResolveCharFormat(const CHARFORMAT& format, const CHARFORMAT& default_format);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "fielddata/text/text_style.h"
+#include "framework/gdi/device_context.h"
+
+// Where a layout is shown: a device context that is mapped to twips, and the place of the layout's box in it.
+struct TEXTDRAWTARGET {
+  CDC& dc;
+  TextDevice device;
+  CPoint origin = {};
+};

@@ -1,0 +1,90 @@
+#include "fielddata/text/line_painter.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSizePerPenWidth = 40;
+
+// In twips. Where the descent has no room for both, the second line of a double underline keeps off its bottom.
+constexpr int kLeastUnderlineGap = 30;
+constexpr int kUnderlineClearance = 15;
+
+}  // namespace
+
+LinePainter::LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target)
+    : layout_(layout),
+      target_(target),
+      font_target_(target.dc, target.device.kind, target.device.zoom.x),
+      alignment_(target.dc, TA_BASELINE),
+      background_(target.dc, TRANSPARENT) {
+  const auto angle = static_cast<int16_t>(layout.GetStyle().angle);
+  if (angle != 0) rotation_.Set({CPoint(), layout.GetBox()}, angle);
+}
+
+LinePainter::~LinePainter() { GetFontPool().RestoreFont(font_target_); }
+
+void LinePainter::Draw(const TEXTLINE& line, std::optional<CRect> erase, TextRange selection) {
+  const LineText text(layout_, line, target_);
+  if (erase) *erase = *erase + target_.origin;
+  for (const LineText::Run& run : text.GetRuns()) {
+    DrawRun(text, run, line.GetBaseline(), erase && run.first == 0 ? &*erase : nullptr);
+    DrawDecorations(text, run, line.GetBaseline());
+  }
+  if (selection.empty()) return;
+  const CRect selected(text.GetXOfPosition(selection.begin), line.GetTop(), text.GetXOfPosition(selection.end),
+                       line.GetBottom());
+  if (selected.IsRectEmpty()) return;
+  const CRect placed = selected + target_.origin;
+  InvertRect(target_.dc, &placed);
+}
+
+void LinePainter::DrawRun(const LineText& text, const LineText::Run& run, int baseline, const CRect* erase) {
+  std::string_view characters = text.GetCharacters().substr(run.first, run.count);
+  characters = characters.substr(0, characters.find_last_not_of(' ') + 1);
+  if (characters.empty() && !erase) return;
+
+  GetFontPool().SelectFont(font_target_, run.format, layout_.GetStyle().angle);
+  const CPoint start = Place({text.GetEdge(run.first), baseline});
+  ExtTextOut(target_.dc, start.x, start.y, erase ? ETO_OPAQUE : 0, erase, characters.data(),
+             static_cast<UINT>(characters.size()), &text.GetWidths()[run.first]);
+}
+
+void LinePainter::DrawDecorations(const LineText& text, const LineText::Run& run, int baseline) {
+  const CHARFORMAT& format = run.format;
+  const bool struck = format.strike_out == CHARFORMAT::kOn;
+  if (!struck && format.underline == UnderlineKind::None) return;
+
+  const LineMetrics font = layout_.GetMetrics(format);
+  const CPen pen(CreatePen(PS_SOLID, format.size / kSizePerPenWidth, format.GetInk()));
+  const SelectScope select(target_.dc, pen);
+  if (struck) DrawRule(text.GetEdge(run.first), text.GetEdge(run.first + run.count), baseline - font.ascent / 3);
+
+  if (format.underline == UnderlineKind::Double) {
+    const int gap = std::min(std::max(font.descent / 2, kLeastUnderlineGap), font.descent - kUnderlineClearance);
+    DrawUnderline(text, run, baseline);
+    DrawUnderline(text, run, baseline + gap);
+  } else if (format.underline == UnderlineKind::Single || format.underline == UnderlineKind::Words) {
+    DrawUnderline(text, run, baseline + font.descent / 2);
+  }
+}
+
+void LinePainter::DrawUnderline(const LineText& text, const LineText::Run& run, int y) {
+  const std::string_view characters = text.GetCharacters();
+  const auto is_gap = [&](size_t index) {
+    return characters[index] == ' ' && (run.format.underline == UnderlineKind::Words || index + 1 == characters.size());
+  };
+  const size_t end = run.first + run.count;
+  for (size_t index = run.first; index < end; ++index) {
+    const size_t first = index;
+    while (index < end && !is_gap(index)) ++index;
+    if (index > first) DrawRule(text.GetEdge(first), text.GetEdge(index), y);
+  }
+}
+
+void LinePainter::DrawRule(int left, int right, int y) {
+  const CPoint from = Place({left, y});
+  const CPoint to = Place({right, y});
+  MoveToEx(target_.dc, from.x, from.y, nullptr);
+  LineTo(target_.dc, to.x, to.y);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "fielddata/text/line_text.h"
+#include "model/fonts/font_pool.h"
+#include "model/objects/rotation.h"
+
+// Draws lines of one layout on a target. It sets the device context up once for all of them, and puts it back.
+class LinePainter {
+ public:
+  LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target);
+  ~LinePainter();
+  LinePainter(const LinePainter&) = delete;
+  LinePainter& operator=(const LinePainter&) = delete;
+
+  // `erase` is filled with the device context's background colour in the same stroke, so that nothing flickers. The
+  // part of the line that lies in `selection` is inverted.
+  void Draw(const TEXTLINE& line, std::optional<CRect> erase = std::nullopt, TextRange selection = {});
+
+ private:
+  void DrawRun(const LineText& text, const LineText::Run& run, int baseline, const CRect* erase);
+  void DrawDecorations(const LineText& text, const LineText::Run& run, int baseline);
+  void DrawUnderline(const LineText& text, const LineText::Run& run, int y);
+  void DrawRule(int left, int right, int y);
+  CPoint Place(CPoint point) const { return rotation_.Apply(point) + target_.origin; }
+
+  const TEXTLAYOUT& layout_;
+  const TEXTDRAWTARGET& target_;
+  FontTarget font_target_;
+  ROTATION rotation_;
+  TextAlignScope alignment_;
+  BkModeScope background_;
+};

@@ -1,0 +1,89 @@
+#include "fielddata/text/text_cursor.h"
+
+namespace {
+
+bool SeparatesWords(char character) { return character == ' ' || character == '\r' || character == '\n'; }
+
+// For the two word tests, the upper half of the character set does not make words.
+bool IsAsciiWordCharacter(char character) { return static_cast<signed char>(character) > ' '; }
+
+}  // namespace
+
+FormatCode TEXTCURSOR::ReadFormatCode() const {
+  return SplitFormatCode(buffer_->GetText({offset_, offset_ + kFormatCodeSize}));
+}
+
+void TEXTCURSOR::AdvanceTo(size_t position) {
+  while (offset_ < position && Advance()) continue;
+}
+
+void TEXTCURSOR::ApplyCodes() {
+  while (AtCode()) Advance();
+}
+
+void TEXTCURSOR::SkipCodes() {
+  while (AtCode() && !AtBarrier()) Advance();
+}
+
+bool TEXTCURSOR::StepForward() {
+  ApplyCodes();
+  if (!Advance()) return false;
+  SkipCodes();
+  return true;
+}
+
+bool TEXTCURSOR::StepBack() {
+  const size_t from = offset_;
+  BackToCodeRunStart(true);
+  if (offset_ == 0) {
+    offset_ = from;
+    return false;
+  }
+  offset_ -= ByteBefore() == kEscape ? kFormatCodeSize : 1;
+  return true;
+}
+
+void TEXTCURSOR::BackToCodeRunStart(bool stop_at_barrier) {
+  while (ByteBefore() == kEscape) {
+    offset_ -= kFormatCodeSize;
+    if (stop_at_barrier && AtBarrier()) {
+      offset_ += kFormatCodeSize;
+      return;
+    }
+  }
+}
+
+char TEXTCURSOR::CharacterBefore() const {
+  TEXTCURSOR run_start = *this;
+  run_start.BackToCodeRunStart(false);
+  return run_start.ByteBefore();
+}
+
+bool TEXTCURSOR::WordLeft(bool stop_at_cr) {
+  do {
+    if ((stop_at_cr && CharacterBefore() == '\r') || !StepBack()) return false;
+  } while (SeparatesWords(Peek()) || AtCode());
+  while (!SeparatesWords(ByteBefore()) && ByteBefore() != kEscape) {
+    if (!StepBack()) return false;
+  }
+  return true;
+}
+
+bool TEXTCURSOR::WordRight(bool stop_at_cr) {
+  for (; SeparatesWords(Peek()) || AtCode(); Advance()) {
+    if (stop_at_cr && Peek() == '\r') return false;
+  }
+  while (!SeparatesWords(Peek())) {
+    if (!Advance()) return false;
+  }
+  return true;
+}
+
+bool TEXTCURSOR::IsWordStart() const {
+  const char before = CharacterBefore();
+  return IsAsciiWordCharacter(Peek()) && (before == ' ' || before == '\0');
+}
+
+bool TEXTCURSOR::IsAfterWord() const {
+  return !IsAsciiWordCharacter(Peek()) && IsAsciiWordCharacter(CharacterBefore());
+}
