@@ -37,7 +37,6 @@ class FILLDOCUMENT : public FDOCUMENT {
 
   bool OnOpenDocument(const std::string& path) override;
   void Serialize(CArchive& archive) override;  // A saved form carries the values.
-  bool OnSaveDocument(const std::string& path) override;
   bool IsModified() override;
   bool SaveModified() override;
   void OnCloseDocument() override;
@@ -120,6 +119,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   // Opens a file that is not ours to write the user's entries into.
   bool OpenFormDirectly(const std::string& form_path);
   bool CreateRecordController(bool stand_alone);
+  // Runs `save` once the current field has been left and all are valid, and then goes on with the filling.
+  bool SaveBetweenFields(const std::function<bool()>& save);
 
   void LoadEmbeddedFonts() override;
   const MessageMap& GetMessageMap() const override;
@@ -146,8 +147,6 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool ReadFieldValue(CArchive& archive, FFIELD& field, ValueOrigin origin);
   bool ReadExtraField(CArchive& archive, const std::string& name);
 
-  // Runs `save` once the current field has been left and all are valid, and then goes on with the filling.
-  bool SaveBetweenFields(const std::function<bool()>& save);
   bool SaveDataUnderChosenName(const std::string& proposal);
   bool DoSaveData(const std::string& path);
   void OnFileExport();

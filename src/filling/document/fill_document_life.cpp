@@ -140,8 +140,9 @@ bool FILLDOCUMENT::SaveModified() {
 void FILLDOCUMENT::OnCloseDocument() {
   const LibraryCall call;  // The document outlives its closing until we return.
   if (!close_confirmed_) SaveModified();
-  close_confirmed_ = false;
+  close_confirmed_ = true;
   if (false) {
+    close_confirmed_ = false;
     ResumeFilling();
     return;
   }

@@ -183,18 +183,13 @@ bool FILLDOCUMENT::SaveFieldValues(const std::string& path) {
   return true;
 }
 
+// A form with values is only ever a copy, for mail, a printer or a container, so they do not count as saved by it.
 void FILLDOCUMENT::Serialize(CArchive& archive) {
   if (archive.IsStoring()) TakeInTypedValue();
   FDOCUMENT::Serialize(archive);
   if (archive.IsLoading()) return;
   const std::optional<Bytes> values = EncodeFieldValues();
   if (!values || !WriteDataStream(*values)) throw CUserException();
-}
-
-bool FILLDOCUMENT::OnSaveDocument(const std::string& path) {
-  if (!FDOCUMENT::OnSaveDocument(path)) return false;
-  if (!IsSavingCopy()) OnValuesSaved();
-  return true;
 }
 
 bool FILLDOCUMENT::WriteDataStream(ByteSpan values) {

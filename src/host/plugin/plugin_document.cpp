@@ -73,7 +73,14 @@ bool FPLUGINDOCUMENT::ValidateFields(bool show_message, bool make_current) {
 }
 
 void FPLUGINDOCUMENT::SaveToCache() {
-  if (!ConfirmLeaveField(closing_ ? LeaveMode::Quietly : GetAppMode())) return;
+  if (!closing_) {
+    SaveBetweenFields([this] { return WriteCacheFile(); });
+  } else if (ConfirmLeaveField(LeaveMode::Quietly)) {
+    WriteCacheFile();
+  }
+}
+
+bool FPLUGINDOCUMENT::WriteCacheFile() {
   ShowMessage(IDS_ENTRIES_WILL_BE_SAVED);
 
   // Asking first also starts a damaged cache afresh, which must not happen once our file is in it.
@@ -81,9 +88,11 @@ void FPLUGINDOCUMENT::SaveToCache() {
   if (cache_key_.cache_file_path.empty()) cache_.MakeCacheFileName(cache_key_);
 
   const bool was_modified = IsModified();
-  if (!ExportContents(cache_key_.cache_file_path) || registered || cache_.Register(cache_key_)) return;
+  if (!ExportContents(cache_key_.cache_file_path)) return false;
+  if (registered || cache_.Register(cache_key_)) return true;
   if (was_modified) MarkAllFieldsModified();
   ShowMessage(IDS_ENTRIES_NOT_SAVED);
+  return false;
 }
 
 void FPLUGINDOCUMENT::OnCloseDocument() {

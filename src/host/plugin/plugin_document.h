@@ -28,6 +28,7 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   std::string GetStreamUrl() const;
   void FillCacheKey();
   void OfferSavedEntries();
+  bool WriteCacheFile();
   bool Post(const std::string& address, bool binary);
 
   void OnSummaryInfo();

@@ -1,0 +1,124 @@
+#include "framework/base/text.h"
+#include "resources/command_ids.h"
+#include "sample/form_builder.h"
+#include "support/browser_test.h"
+
+namespace {
+
+constexpr char kAskToSave[] = "Do you want to save information entered on the form?";
+constexpr char kWillBeSaved[] = "The information will be saved on your hard disk";
+constexpr char kOfferSameForm[] = "previously entered on to this form";
+constexpr char kOfferOtherVersion[] = "previously entered on a different version of this form";
+constexpr char kUrl[] = "http://example.com/forms/order.vlm";
+
+class SavedEntries : public BrowserTest {
+ protected:
+  static constexpr CRect kSubmitButton{4000, 720, 5500, 1100};
+
+  void Visit(const std::string& title = "Order", int version = 1, const std::string& url = kUrl) {
+    browser_->ClosePage();
+    FormBuilder form;
+    form.summary().title = title;
+    form.summary().version_major = version;
+    form.Text("Name");
+    form.Number("Qty").Default("1");
+    form.Number("Total").Formula("Qty*2");
+    form.Button("Send", kSubmitButton).Submit("http://example.com/order");
+    form.Save(path_);
+    ASSERT_TRUE(browser_->Open(path_, url));
+  }
+
+  void CloseAndSave() {
+    ExpectMessage(kAskToSave, IDYES);
+    ExpectMessage(kWillBeSaved);
+    browser_->ClosePage();
+  }
+
+  std::string Submitted() {
+    browser_->ClickPage(kSubmitButton.CenterPoint());
+    return browser_->LastPostedPairs();
+  }
+
+  const std::string path_ = folder_ / "download.vlm";
+  const std::string cache_ = WindowsFolder() + "\\Orvindelcache";
+};
+
+TEST_F(SavedEntries, ComeBackForTheSameFormAnotherVersionAndTheSameAddress) {
+  Visit();
+  Type("Ann\t4");  // The last value is still in its editor.
+  CloseAndSave();
+  Restart();
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit("Order", 1, "http://example.com/mirror/o.vlm");
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+
+  ExpectMessage(kOfferOtherVersion, IDYES);
+  Visit("Order", 2);
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit("");
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+
+  ExpectMessage(kOfferSameForm, IDNO);
+  Visit();
+  EXPECT_EQ(Submitted(), "qty=1&total=2");
+
+  Visit("Another", 1, "http://example.com/another.vlm");
+  browser_->ClosePage();  // Neither offers nor asks anything.
+  EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
+}
+
+TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
+  Visit();
+  Type("Ann");
+  {
+    const CFile lock(cache_ + "\\orvindel cache index", CFile::Mode::ReadWrite);
+    ExpectMessage(kWillBeSaved);
+    ExpectMessage("could not be saved");
+    browser_->SendCommand(ID_FILE_SAVE);
+  }
+  CloseAndSave();
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit();
+  const std::string file = cache_ + "\\order-1.vld";
+  const std::string saved = ReadWholeFile(file);
+  Type("\t7");
+  {
+    const CFile lock(file, CFile::Mode::ReadWrite);
+    ExpectMessage(kWillBeSaved);
+    ExpectMessage("order-1.vld");
+    browser_->SendCommand(ID_FILE_SAVE);
+  }
+  EXPECT_EQ(ReadWholeFile(file), saved);
+
+  RemoveFolder(cache_);  // Not even this gets in the way.
+  CloseAndSave();
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit();
+  EXPECT_EQ(Submitted(), "name=Ann&qty=7&total=14");
+}
+
+TEST_F(SavedEntries, SaveValuesNeverWritesIntoTheBrowsersFile) {
+  Visit();
+  browser_->ClosePage();
+  const std::string form = ReadWholeFile(path_);
+  const std::string local_path = ToUpper(path_);
+  const std::set<std::string> temporary_files = SystemTemporaryFiles();
+
+  for (const std::string& url : {std::string(kUrl), "file://" + local_path}) {
+    ASSERT_TRUE(browser_->Open(local_path, url));
+    Type("Ann\t4");
+    browser_->SendCommand(ID_SAVE_VALUES);
+    Type("\t9\t");
+    browser_->SendCommand(ID_RELOAD_VALUES);
+    EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+    browser_->ClosePage();
+    EXPECT_EQ(ReadWholeFile(path_), form);
+    EXPECT_EQ(SystemTemporaryFiles(), temporary_files);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "filling/actions/action_list.h"
+#include "filling/actions/command_actions.h"
+#include "filling/actions/file_actions.h"
+#include "filling/actions/set_field_action.h"
+#include "filling/actions/web_actions.h"
+#include "model/document/file_name.h"
+#include "resources/filling_ids.h"
+#include "support/filler_test.h"
+
+namespace {
+
+class ActionRun : public FillerTest {
+ protected:
+  static constexpr CRect kButton{4000, 720, 5500, 1100};
+
+  ActionRun() {
+    name_ = form_.Text("Name").Required().id();
+    quantity_ = form_.Number("Qty").id();
+    form_.Number("Total").Formula("Qty*2");
+  }
+
+  template <class... Actions>
+  void OpenWith(Actions... actions) {
+    ButtonHandle button = form_.Button("Go", kButton);
+    (button.Action(actions.Clone()), ...);
+    OpenForm();
+  }
+
+  void PressButton() { Click(view().hwnd(), view().FormToClientRect(kButton).CenterPoint()); }
+
+  uint16_t name_;
+  uint16_t quantity_;
+};
+
+TEST_F(ActionRun, ValidateStopsTheListAndSetFieldRecalculates) {
+  OpenWith(SUBMIT_ACTION("http://example.com/"), VALIDATE_ACTION(), SETFIELD_ACTION(quantity_, 21.0));
+  ExpectMessage("must be filled in");
+  PressButton();
+  EXPECT_EQ(TextOf("Qty"), "");
+
+  Type("Ann");
+  PressButton();
+  EXPECT_EQ(TextOf("Total"), "42");
+  EXPECT_TRUE(document_->IsModified());
+}
+
+TEST_F(ActionRun, CloseAsksOnceAndStopsOnCancel) {
+  OpenWith(CLOSE_ACTION(), EXPORT_ACTION("after.vld"));
+  Type("Ann");
+  ExpectMessage("Save current contents ?", IDCANCEL);
+  PressButton();
+  ASSERT_TRUE(document_);
+  EXPECT_EQ(TextOf("Name"), "Ann");
+  EXPECT_TRUE(document_->IsModified());
+
+  ExpectMessage("Save current contents ?", IDNO);
+  PressButton();
+  EXPECT_FALSE(document_);
+  EXPECT_FALSE(FileExists(folder_ / "after.vld"));
+}
+
+TEST_F(ActionRun, OpenFormLooksInTheFormsFolder) {
+  FormBuilder other;
+  other.Text("Other");
+  other.Save(folder_ / "other.vlm");
+  GetDataFolder() = folder_ / "elsewhere";
+  OpenWith(OPENFORM_ACTION("other.vlm"));
+  PressButton();
+  const std::vector<CDocument*>& documents = app_.GetFirstDocTemplate()->documents();
+  ASSERT_EQ(documents.size(), 2u);
+  EXPECT_EQ(documents.back()->GetPathName(), folder_ / "other.vlm");
+}
+
+TEST_F(ActionRun, AnImportWithoutANameAsksAtEveryPress) {
+  OpenWith(IMPORT_ACTION());
+  Type("Ann\t4\t");
+  ASSERT_TRUE(document_->ExportContents(folder_ / "saved.vld"));
+  Type("\t9\t");
+
+  ExpectDialog([](HWND dialog) {
+    SetDlgItemText(dialog, IDC_ACTION_FILE_NAME, "saved.vld");
+    PushButton(dialog, IDOK);
+  });
+  PressButton();
+  EXPECT_EQ(TextOf("Total"), "8");
+
+  ExpectDialog([](HWND dialog) {
+    EXPECT_EQ(GetWindowTextOf(GetDlgItem(dialog, IDC_ACTION_FILE_NAME)), "");
+    PushButton(dialog, IDCANCEL);
+  });
+  PressButton();
+}
+
+TEST_F(ActionRun, FileNamesAreCompletedByTheirExtension) {
+  GetFormsFolder() = "C:\\Forms";
+  GetDataFolder() = "D:\\";
+  EXPECT_EQ(ResolveActionFilePath("a.VLD", false), "D:\\a.VLD");
+  EXPECT_EQ(ResolveActionFilePath("a.vlm", false), "D:\\a.vlm");
+  EXPECT_EQ(ResolveActionFilePath("a.vlm", true), "C:\\Forms\\a.vlm");
+  EXPECT_EQ(ResolveActionFilePath("a.txt", false), "C:\\Forms\\a.txt");
+  EXPECT_EQ(ResolveActionFilePath("E:a.vld", false), "E:a.vld");
+  EXPECT_EQ(ResolveActionFilePath("\\\\server\\a.vld", false), "\\\\server\\a.vld");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "host/plugin/form_cache.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/io/path.h"
+#include "model/document/file_name.h"
+#include "support/files.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kHeader = "Orvindel Index File Version 10\r\n";
+const std::string kEnd = "Orvindel Index File End\r\n";
+
+class FormCache : public testing::Test {
+ protected:
+  FormCache() { WriteWholeFile(index_, kHeader + kEnd); }
+
+  // Answers the name of the new file.
+  std::string Save(FORMCACHEKEY key) {
+    cache_.MakeCacheFileName(key);
+    WriteWholeFile(key.cache_file_path, "values");
+    EXPECT_TRUE(cache_.Register(key));
+    return FileNameOf(key.cache_file_path);
+  }
+
+  std::pair<CacheMatch, std::string> Lookup(FORMCACHEKEY key) {
+    const CacheMatch match = cache_.Lookup(key);
+    return {match, FileNameOf(key.cache_file_path)};
+  }
+
+  static std::pair<CacheMatch, std::string> Found(CacheMatch match, const char* name = "") { return {match, name}; }
+
+  TemporaryFolder folder_;
+  const std::string index_ = folder_ / "orvindel cache index";
+  FORMCACHE cache_{folder_.path()};
+};
+
+TEST_F(FormCache, FindsAFormByItsTitleBeforeItsAddress) {
+  Save({.form_file_name = "order.vlm", .url = "a"});
+  Save({.form_file_name = "order.vlm", .url = "b", .title = "Order", .version_major = 2});
+  Save({.form_file_name = "x.y.vlm", .url = "c", .title = "Order", .version_major = -1, .version_minor = 5});
+  EXPECT_EQ(ReadWholeFile(index_),
+            kHeader + "order-1.vld\t\t0\t0\ta\r\norder-2.vld\tOrder\t2\t0\tb\r\nx.y-1.vld\tOrder\t-1\t5\tc\r\n" + kEnd);
+
+  EXPECT_EQ(Lookup({.url = "a", .title = "Order", .version_major = 2}), Found(CacheMatch::SameVersion, "order-2.vld"));
+  EXPECT_EQ(Lookup({.url = "a", .title = "Order"}), Found(CacheMatch::OtherVersion, "x.y-1.vld"));
+  EXPECT_EQ(Lookup({.url = "b"}), Found(CacheMatch::SameUrl, "order-2.vld"));
+  EXPECT_EQ(Lookup({.url = "d"}), Found(CacheMatch::None));
+  EXPECT_EQ(Lookup({.title = "Order"}), Found(CacheMatch::NoUrl));
+
+  DeleteFileAlways(folder_ / "order-2.vld");
+  EXPECT_EQ(Lookup({.url = "b"}), Found(CacheMatch::None));
+  EXPECT_THAT(ReadWholeFile(index_), testing::Not(testing::HasSubstr("order-2")));
+}
+
+TEST_F(FormCache, AFormCannotForgeIndexLines) {
+  const FORMCACHEKEY forger{.form_file_name = "f", .url = "u\r\n", .title = "T\t0\t0\tu\r\n..\\win.ini\tBank"};
+  Save(forger);
+  EXPECT_EQ(ReadWholeFile(index_), kHeader + "f-1.vld\tT 0 0 u  ..\\win.ini Bank\t0\t0\tu  \r\n" + kEnd);
+  EXPECT_EQ(Lookup(forger), Found(CacheMatch::SameVersion, "f-1.vld"));
+}
+
+TEST_F(FormCache, FileNamesStayInTheFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"..\\..\\a.vlm", ".._.._a-1.vld"},
+      {"get?id=\"1\"|*", "get_id=_1___-1.vld"},
+      {"com1.x.vlm", "_com1.x-1.vld"},
+      {"console.vlm", "console-1.vld"},
+      {"", "-1.vld"},
+  };
+  for (const auto& [form, file] : cases)
+    EXPECT_EQ(Save({.form_file_name = form, .url = form + std::string("/")}), file);
+  EXPECT_EQ((folder_ / Save({.form_file_name = std::string(999, 'n'), .url = "u"})).size(), MAX_PATH - 1u);
+}
+
+TEST_F(FormCache, ABadLineCostsNoOtherEntry) {
+  const std::string long_url(2000, 'u');
+  const std::string good = "a.vld\t\t0\t0\t" + long_url + "\r\nb.vld\t\t0\t0\tb\r\n";
+  WriteWholeFile(folder_ / "a.vld", "values");
+  WriteWholeFile(folder_ / "b.vld", "values");
+  WriteWholeFile(index_, kHeader + "nonsense\r\n.\\b.vld\t\t0\t0\tforged\r\nb.vld\t\t0\t0\t\r\n" + good);
+  EXPECT_EQ(Lookup({.url = long_url}), Found(CacheMatch::SameUrl, "a.vld"));
+  EXPECT_EQ(Lookup({.url = "forged"}), Found(CacheMatch::None));
+
+  Save({.form_file_name = "c", .url = "c"});
+  EXPECT_FALSE(cache_.Register({.cache_file_path = folder_ / "b.vld"}));  // It has no address.
+  EXPECT_EQ(ReadWholeFile(index_), kHeader + good + "c-1.vld\t\t0\t0\tc\r\n" + kEnd);
+}
+
+TEST_F(FormCache, IsClearedWhenItsIndexIsGoneOrForeignButNotWhenItIsBusy) {
+  const FORMCACHEKEY key{.form_file_name = "a", .url = "a"};
+  WriteWholeFile(folder_ / "other.txt", "stays");
+  Save(key);
+  {
+    const CFile lock(index_, CFile::Mode::ReadWrite);
+    EXPECT_EQ(Lookup(key), Found(CacheMatch::None));
+    EXPECT_FALSE(cache_.Register({.cache_file_path = folder_ / "b.vld", .url = "b"}));
+  }
+  EXPECT_EQ(Lookup(key), Found(CacheMatch::SameUrl, "a-1.vld"));
+
+  for (const std::string index : {"", "Orvindel Index File Version 11\r\na-1.vld\t\t0\t0\ta\r\n"}) {
+    index.empty() ? DeleteFileAlways(index_) : WriteWholeFile(index_, index);
+    EXPECT_EQ(Lookup(key), Found(CacheMatch::None));
+    EXPECT_THAT(FilesIn(folder_.path()), ElementsAre("orvindel cache index", "other.txt"));
+    EXPECT_EQ(ReadWholeFile(index_), kHeader + kEnd);
+    Save(key);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "host/plugin/post_data.h"
+
+#include <gmock/gmock.h>
+
+#include "host/plugin/url.h"
+#include "sample/form_builder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Letters(size_t count) { return std::string(count, 'a'); }
+
+TEST(PostData, EncodesAllButLettersAndDigits) {
+  EXPECT_EQ(UrlEncode("12 %&=+"), "12%20%25%26%3D%2B");
+  EXPECT_EQ(UrlEncode("caf\xE9 \xA3"), "caf\xE9%20%A3");
+  EXPECT_EQ(UrlEncode("a\r\nb\nc\rd\n\r"), "a%0D%0Ab%0D%0Ac%0D%0Ad%0D%0A%0D%0A");
+  EXPECT_EQ(UrlEncode(std::string(40000, ' ')).size(), 120000u);
+}
+
+TEST(PostData, BreaksLongTextsButNeverInsideAnEscape) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{Letters(59), "=", Letters(59)}, Letters(59) + "=" + Letters(59)},
+      {{"name", "=", Letters(70)}, "name=\n" + Letters(60) + "\n" + Letters(10)},
+      {{Letters(58) + "%20b"}, "\n" + Letters(58) + "%20\nb"},
+      {{Letters(59) + "%20b"}, "\n" + Letters(59) + "%20\nb"},
+      {{Letters(110), "=", Letters(10)}, "\n" + Letters(60) + "\n" + Letters(50) + "=\n" + Letters(10)},
+  };
+  for (const auto& [texts, expected] : cases) {
+    CPostDataFile file;
+    for (const std::string& text : texts) file.WriteEncoded(text);
+    EXPECT_EQ(file.data(), expected);
+  }
+}
+
+TEST(PostData, HoldsTheFieldsThatHaveAValue) {
+  FormBuilder form;
+  form.Text("Empty");
+  EXPECT_EQ(BuildUrlEncodedPost(form.model().GetFillOrder(), false), "\0"s);
+
+  form.Text("Total Due").Default("12 %");
+  form.Check("Off");
+  form.Check("On").Checked();
+  EXPECT_EQ(BuildUrlEncodedPost(form.model().GetFillOrder(), true),
+            "content-type:\tapplication/x-www-form-urlencoded\ncontent-length:\t30\n\n"
+            "total%20due=12%20%25\n&on=TRUE\n\0"s);
+}
+
+TEST(PostData, ReadsTheBrowsersVersion) {
+  EXPECT_EQ(GetBrowserMajorVersion("Mozilla/2.02 (Win95; I)"), (BrowserVersion{true, 2}));
+  EXPECT_EQ(GetBrowserMajorVersion("Mozilla/10.1"), (BrowserVersion{true, 10}));
+  EXPECT_EQ(GetBrowserMajorVersion("Mozilla/45"), (BrowserVersion{true, 4}));
+  EXPECT_EQ(GetBrowserMajorVersion("Mozilla"), (BrowserVersion{true, 0}));
+  EXPECT_EQ(GetBrowserMajorVersion("Other/1.0"), (BrowserVersion{false, 3}));
+}
+
+TEST(Url, NamesItsFile) {
+  EXPECT_EQ(GetUrlFileName("http://example.com/a\\b/x.vlm"), "x.vlm");
+  EXPECT_EQ(GetUrlFileName("file:C:\\FORMS\\X.VLM"), "X.VLM");
+  EXPECT_EQ(GetUrlFileName("file:///C|/forms/x.vlm"), "x.vlm");
+  EXPECT_EQ(GetUrlFileName("x.vlm"), "");
+  EXPECT_EQ(UrlToLocalPath("file://C:\\X.VLM"), "C:\\X.VLM");
+  EXPECT_EQ(UrlToLocalPath("FILE://C:\\X.VLM"), "");
+}
+
+}  // namespace
