@@ -3,6 +3,9 @@
 // The kind of document that forms are: its names in the string table.
 #define IDR_FORM_TYPE 9
 
+// The page bar among the children of a frame.
+#define IDC_PAGE_SCROLL_BAR 1002
+
 // Names of settings.
 #define IDS_KEY_FORMS_LIB_PATH 625
 #define IDS_PRIVATE_PROFILE 626
@@ -22,6 +25,7 @@
 #define IDS_SET_TITLE_MESSAGE 670
 #define IDS_GET_AUTOHELP_MESSAGE 678
 
+#define IDS_FORM_FILLING_TIP 36063
 #define IDS_SUBCLASS_FAILED 40000
 #define IDS_PLUGIN_CAPTION 40001
 #define IDS_PRINT_THROUGH_PLUGIN 40002

@@ -16,7 +16,6 @@ class CWinApp : public CCmdTarget {
   CWinApp();
   ~CWinApp() override;
 
-  virtual bool InitApplication() { return true; }
   virtual bool InitInstance() { return true; }
   virtual int ExitInstance();
 

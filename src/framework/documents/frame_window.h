@@ -54,6 +54,9 @@ class CFrameWnd : public CWnd {
   // Puts the pane, the menu and all bars but the status bar away for a print preview, or brings them back.
   virtual void OnSetPreviewMode(bool preview);
 
+  // Whether the frame shows its document inside another program's.
+  virtual bool IsInPlaceFrame() const { return false; }
+
   bool IsFrameWnd() const override { return true; }
   bool OnCmdMsg(const Command& command) override;
   bool PreTranslateMessage(MSG& message) override;

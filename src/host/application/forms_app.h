@@ -10,7 +10,6 @@
 
 class CDdeAppLink;
 class CDdeServer;
-class CSummaryInfoLibrary;
 
 // Without their dots.
 inline constexpr char kFormExtension[] = "vlm";
@@ -32,7 +31,6 @@ class CSheaf95App : public CRQVApp {
   CSheaf95App();
   ~CSheaf95App() override;
 
-  bool InitApplication() override;
   bool InitInstance() override;  // The desktop start-up.
   int ExitInstance() override;
   void OnIdle() override;
@@ -55,9 +53,6 @@ class CSheaf95App : public CRQVApp {
   // The file dialog. `file_name` is proposed and, on OK, replaced; so is `folder`, the folder to start in.
   bool PromptFileName(std::string& file_name, UINT title_id, DWORD flags, bool open, std::string* folder = nullptr,
                       FileFilter filter = FileFilter::FormsFirst, const std::string& default_extension = {});
-
-  // The summary-information library; null when it is not installed.
-  CSummaryInfoLibrary* GetSummaryInfoLibrary() const;
 
   // No start-up makes a DDE server; a program that has one hands it over.
   CDdeServer* dde_server() const { return dde_server_.get(); }
@@ -87,7 +82,6 @@ class CSheaf95App : public CRQVApp {
   virtual std::string GetProfileName() const;
   virtual std::string GetHelpFilePath() const;
   virtual std::vector<CFileDialog::Filter> BuildFileFilter(FileFilter) const { return {}; }
-  virtual void RegisterWindowClasses();
 
   // The desktop start-up's step for a program's own windows and templates, and its counterpart.
   virtual bool StartUp() { return true; }
@@ -103,7 +97,6 @@ class CSheaf95App : public CRQVApp {
   void OnAppAbout();
   void OnUpdatePagePane(CCmdUI& pane);
 
-  std::unique_ptr<CSummaryInfoLibrary> summary_library_;
   std::unique_ptr<CDdeServer> dde_server_;
   std::unique_ptr<CDdeAppLink> dde_link_;
   bool ole_started_ = false;

@@ -4,7 +4,6 @@
 #include "host/plugin/browser.h"
 
 bool FPlugInApp::InitInstance() {
-  RegisterWindowClasses();
   StartServices();
   return CWinApp::InitInstance();
 }

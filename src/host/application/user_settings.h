@@ -5,6 +5,7 @@
 #include "framework/base/geometry.h"
 #include "links/mail/mail_settings.h"
 
+class CFrameWnd;
 class CWinApp;
 
 // Where a toolbar was when the layout was last captured.
@@ -22,8 +23,8 @@ struct USERSETTINGS {
   void Load(const CWinApp& application);
   void Save(const CWinApp& application) const;
 
-  // Copies the state of the main window and its bars into the record.
-  void CaptureWindowState(bool skip_window);
+  // Copies the state of a frame, by default the main window, and of its bars into the record.
+  void CaptureWindowState(bool skip_window, CFrameWnd* frame = nullptr);
 
   std::string forms_lib_path;
   std::string form_data_path;

@@ -1,0 +1,55 @@
+#include "framework/io/archive.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/base/exception.h"
+#include "support/files.h"
+
+namespace {
+
+TEST(Archive, ReadsAcrossItsBufferWhatItWrote) {
+  const std::string long_text(10000, 'x');
+  CMemFile file;
+  CArchive writer(file, CArchive::Mode::Store);
+  writer.Write<uint16_t>(0x1234);
+  writer.WriteChars(long_text);
+  writer.WriteChars(long_text);
+  writer.Write<double>(2.5);
+  writer.Close();
+  EXPECT_EQ(Bytes(file.bytes().begin(), file.bytes().begin() + 3), FromHex("34 12 78"));
+
+  file.Seek(0);
+  CArchive reader(file, CArchive::Mode::Load);
+  EXPECT_EQ(reader.Read<uint16_t>(), 0x1234);
+  reader.Flush();
+  EXPECT_EQ(file.GetPosition(), 2u);
+  EXPECT_EQ(reader.ReadChars(long_text.size()), long_text);
+  reader.Skip(long_text.size());
+  EXPECT_EQ(reader.Read<double>(), 2.5);
+  EXPECT_EQ(reader.Remaining(), 0u);
+}
+
+TEST(Archive, RefusesLengthsBeyondItsEndBeforeAllocating) {
+  CMemFile file(FromHex("01 02 03"));
+  CArchive reader(file, CArchive::Mode::Load);
+  EXPECT_THROW(reader.ReadBytes(0xFFFFFFF0), CArchiveException);
+  EXPECT_THROW(reader.ReadText(4), CArchiveException);
+  EXPECT_THROW(reader.Skip(4), CArchiveException);
+  EXPECT_THROW(reader.Read<uint32_t>(), CArchiveException);
+}
+
+TEST(ReplaceFile, LeavesTheEarlierFileAndNoDraftWhenItFails) {
+  const TemporaryFolder folder;
+  const std::string path = folder / "values.vld";
+  ReplaceFileWith(path, FromHex("41"));
+  ReplaceFileWith(path, FromHex("42 43"));
+  {
+    const CFile in_use(path, CFile::Mode::Read);
+    EXPECT_THROW(ReplaceFileWith(path, FromHex("44")), CFileException);
+  }
+  EXPECT_THROW(ReplaceFileWith(folder / "missing\\values.vld", FromHex("44")), CFileException);
+  EXPECT_EQ(ReadWholeFile(path), "BC");
+  EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("values.vld"));
+}
+
+}  // namespace

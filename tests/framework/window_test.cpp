@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "framework/base/exception.h"
+#include "framework/base/library_call.h"
+#include "framework/windows/message_loop.h"
+#include "support/dialogs.h"
+#include "support/test_window.h"
+
+namespace {
+
+constexpr UINT kCommand = 100;
+
+// A child window whose handlers a test supplies.
+class Probe : public CWnd {
+ public:
+  explicit Probe(const CWnd& parent) { Create(nullptr, "", WS_VISIBLE, {0, 0, 50, 50}, parent.hwnd(), 1); }
+
+  std::function<void()> on_key = [] {};
+  UINT swallowed_key = 0;
+  bool command_enabled = true;
+  int commands = 0;
+  int scroll_position = 0;
+
+ private:
+  const MessageMap& GetMessageMap() const override {
+    static const MessageMap map(CWnd::GetMessageMap(),
+                                {on::Command(kCommand, &Probe::OnRun), on::Update(kCommand, &Probe::OnUpdateRun)});
+    return map;
+  }
+  bool PreTranslateMessage(MSG& message) override {
+    return message.message == WM_KEYDOWN && message.wParam == swallowed_key;
+  }
+  void OnKeyDown(UINT, UINT, UINT) override { std::function<void()>{on_key}(); }
+  void OnVScroll(UINT, int position, HWND) override { scroll_position = position; }
+  void OnRun() { ++commands; }
+  void OnUpdateRun(CCmdUI& ui) { ui.Enable(command_enabled); }
+};
+
+TEST(Window, MayBeDeletedInsideItsOwnHandler) {
+  const TestWindow parent;
+  auto probe = std::make_unique<Probe>(parent);
+  const HWND window = probe->hwnd();
+  probe->on_key = [&] { probe.reset(); };
+  probe->SetFocus();
+  Press(VK_TAB);
+  EXPECT_EQ(probe, nullptr);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST(Window, ReportsAnExceptionInsteadOfLettingItReachTheHost) {
+  const TestWindow parent;
+  Probe probe(parent);
+  probe.on_key = [] { throw CArchiveException(); };
+  ExpectMessage("Unexpected file format.");
+  probe.SendMessage(WM_KEYDOWN, 'A');
+}
+
+TEST(Window, OffersInputToItsParentsFirst) {
+  const TestWindow top;
+  Probe outer(top);
+  Probe inner(static_cast<CWnd&>(outer));
+  int keys = 0;
+  inner.on_key = [&] { ++keys; };
+  outer.swallowed_key = VK_F1;
+  inner.SetFocus();
+  Press(VK_F1);
+  Press(VK_F2);
+  EXPECT_EQ(keys, 1);
+}
+
+TEST(Window, DropsADisabledCommandAndKeepsScrollPositionsSigned) {
+  const TestWindow parent;
+  Probe probe(parent);
+  probe.SendMessage(WM_COMMAND, kCommand);
+  probe.command_enabled = false;
+  probe.SendMessage(WM_COMMAND, kCommand);
+  EXPECT_EQ(probe.commands, 1);
+
+  probe.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, -8));
+  EXPECT_EQ(probe.scroll_position, -8);
+}
+
+TEST(LibraryCall, KeepsARetiredObjectUntilTheOutermostCallReturns) {
+  struct SelfOwned : CObject {
+    explicit SelfOwned(bool& deleted) : deleted(deleted) {}
+    ~SelfOwned() override { deleted = true; }
+    using CObject::DeleteLater;
+    bool& deleted;
+  };
+  bool deleted = false;
+  const Watched<SelfOwned> object = new SelfOwned(deleted);
+  GuardedCall([&] {
+    GuardedCall([&] { object->DeleteLater(); });
+    EXPECT_EQ(object.get(), nullptr);
+    EXPECT_FALSE(deleted);
+  });
+  EXPECT_TRUE(deleted);
+}
+
+TEST(MessageLoop, LeavesTheHostsQuitMessageForTheHost) {
+  PostQuitMessage(7);
+  EXPECT_FALSE(PumpWaitingMessages());
+  MSG message{};
+  EXPECT_TRUE(PeekMessage(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(message.wParam, 7u);
+}
+
+}  // namespace
