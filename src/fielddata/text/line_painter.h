@@ -4,7 +4,7 @@
 
 #include "fielddata/text/line_text.h"
 #include "model/fonts/font_pool.h"
-#include "model/objects/rotation.h"
+#include "model/objects/core/rotation.h"
 
 // Draws lines of one layout on a target. It sets the device context up once for all of them, and puts it back.
 class LinePainter {
