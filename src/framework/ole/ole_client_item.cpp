@@ -8,6 +8,7 @@
 #include "framework/documents/view.h"
 #include "framework/gdi/device_context.h"
 #include "framework/io/archive.h"
+#include "framework/io/compound_file.h"
 #include "framework/ole/ole_client_site.h"
 #include "framework/ole/ole_document.h"
 
@@ -15,32 +16,30 @@ namespace {
 
 using UniqueOleString = UniqueHandle<LPOLESTR, ::CoTaskMemFree>;
 
-ComPtr<IStorage> CreateMemoryStorage() {
-  ComPtr<ILockBytes> memory;
-  ComPtr<IStorage> storage;
-  if (SUCCEEDED(CreateILockBytesOnHGlobal(nullptr, TRUE, memory.put()))) {
-    StgCreateDocfileOnILockBytes(memory, kStorageCreate, 0, storage.put());
-  }
-  return storage;
-}
+// The class of every linked item, whatever it is linked to.
+constexpr CLSID kLinkClass = {0x300, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
 }  // namespace
 
 COleClientItem::COleClientItem(COleDocument& document) : document_(document) {}
 
-COleClientItem::~COleClientItem() {
+COleClientItem::~COleClientItem() { ReleaseObject(); }
+
+void COleClientItem::ReleaseObject() {
   if (!object_) return;
   object_->SetClientSite(nullptr);
   presentation_->SetAdvise(aspect_, 0, nullptr);
   object_->Unadvise(advise_connection_);
   object_->Close(OLECLOSE_NOSAVE);
+  presentation_.reset();
+  object_.reset();
 }
 
 CView* COleClientItem::GetActiveView() const { return view_; }
 
 bool COleClientItem::CreateFromStorage(IStorage& source) {
-  ComPtr<IStorage> copy = CreateMemoryStorage();
-  if (!copy || FAILED(source.CopyTo(0, nullptr, nullptr, copy))) return false;
+  ComPtr<IStorage> copy = MemoryCompoundFile().storage();
+  if (FAILED(source.CopyTo(0, nullptr, nullptr, copy))) return false;
   storage_ = std::move(copy);
   LoadPresentation();
   return true;
@@ -146,6 +145,27 @@ bool COleClientItem::LoadObject() {
   presentation_->SetAdvise(aspect_, 0, site);
   site_ = site.Query<IOleClientSite>();
   return true;
+}
+
+ComPtr<IOleObject> COleClientItem::GetOleObject() { return LoadObject() ? object_ : nullptr; }
+
+CLSID COleClientItem::GetClassId() const {
+  CLSID class_id = CLSID_NULL;
+  if (storage_) ReadClassStg(storage_, &class_id);
+  return class_id;
+}
+
+bool COleClientItem::IsLink() const { return GetClassId() == kLinkClass; }
+
+// The new server finds the mark in the storage and converts the data when it is first run.
+bool COleClientItem::ConvertTo(const CLSID& class_id) {
+  Close();
+  ReleaseObject();
+  const bool marked =
+      storage_ && SUCCEEDED(WriteClassStg(storage_, class_id)) && SUCCEEDED(SetConvertStg(storage_, TRUE));
+  if (storage_) LoadPresentation();
+  if (marked) OnChange(Notification::Changed, 0);
+  return marked;
 }
 
 bool COleClientItem::SaveObject() {

@@ -46,6 +46,13 @@ class COleClientItem : public CObject {
   // The name of the application that made the item; empty when it is not known.
   std::string GetApplicationName() const;
 
+  CLSID GetClassId() const;
+  bool IsLink() const;
+  // Hands the item to another application.
+  bool ConvertTo(const CLSID& class_id);
+  // Loads the server's handler, as a verb does, so it is only for what the user asks of this item. Null on failure.
+  ComPtr<IOleObject> GetOleObject();
+
   // Has the server carry out a verb, in place on `view` if both sides agree.
   bool DoVerb(LONG verb, CView* view);
   void Deactivate();  // Ends activation in place.
@@ -67,6 +74,7 @@ class COleClientItem : public CObject {
   std::string GetStorageName() const;
   bool IsStorageNumberTaken() const;
   bool LoadObject();
+  void ReleaseObject();
   bool SaveObject();
   void LoadPresentation();
   void SetState(State state);

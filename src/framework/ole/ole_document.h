@@ -34,6 +34,7 @@ class COleDocument : public CDocument {
   bool OnOpenDocument(const std::string& path) override;
   bool OnSaveDocument(const std::string& path) override;
   void OnCloseDocument() override;
+  void ReportSaveLoadException(const std::string& path, const std::exception& exception, UINT general_message) override;
 
   // Saves under `path`, or under a name that the user chooses, and goes on working in the present file.
   bool SaveCopyAs(const std::string& path);
@@ -51,7 +52,7 @@ class COleDocument : public CDocument {
 
   // These throw on failure.
   void LoadFromStorage();
-  void SaveToStorage(IStorage& storage, bool is_copy);
+  void SaveToStorage(IStorage* storage, bool is_copy);
 
   // A document holds one class of items; a file that names another is refused.
   virtual std::string_view GetItemClassName() const { return {}; }
@@ -77,5 +78,6 @@ class COleDocument : public CDocument {
   ComPtr<IStorage> source_storage_;
   std::string storage_path_;  // Empty unless the root storage is a file's.
   std::vector<std::unique_ptr<COleClientItem>> items_;
+  bool copy_requested_ = false;
   bool saving_copy_ = false;
 };

@@ -5,10 +5,24 @@
 
 struct IStorage;
 
-inline constexpr char kSummaryInfoStream[] = "VLSummaryInfo";
-
 // What the designer says about the form.
 struct FORMSUMMARY {
+  static constexpr uint8_t kTag = 'B';
+
+  // Calls `visit(tag, member)` for each member, with the tag of its record in the stream.
+  template <class Visitor>
+  void ForEachField(Visitor visit) {
+    visit(0x81, title);
+    visit(0x82, number);
+    visit(0x83, subject);
+    visit(0x84, description);
+    visit(0x85, version_major);
+    visit(0x86, version_minor);
+    visit(0x87, version_date);
+    visit(0x88, approval);
+    visit(0x89, expiration);
+  }
+
   std::string title;
   std::string number;
   std::string subject;
@@ -22,6 +36,20 @@ struct FORMSUMMARY {
 
 // Who made the form, and whom to ask about it.
 struct CONTACTINFO {
+  static constexpr uint8_t kTag = 'C';
+
+  template <class Visitor>
+  void ForEachField(Visitor visit) {
+    visit(0x81, designer);
+    visit(0x82, designer_email);
+    visit(0x83, company);
+    visit(0x84, department);
+    visit(0x85, contact);
+    visit(0x86, phone);
+    visit(0x87, contact_email);
+    visit(0x88, web_site);
+  }
+
   std::string designer;
   std::string designer_email;
   std::string company;

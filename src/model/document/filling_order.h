@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,6 @@ class FILLORDER {
   const FORMMODEL& model_;
   std::vector<FFIELD*> fields_;
   std::vector<uint16_t> stored_ids_;  // One for each place, so that a null place is written back as it was read.
-  mutable std::vector<FFIELD*> sorted_by_id_;  // Built by the first lookup after a change.
+  mutable std::optional<std::vector<FFIELD*>> sorted_by_id_;  // Built by the first lookup after a change.
   int last_match_ = -1;
 };

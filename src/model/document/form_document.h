@@ -138,8 +138,10 @@ class FDOCUMENT : public COleServerDoc {
   void OnFieldValueChanged(FFIELD& field);
   void BeforeSerialize(CArchive& archive);
   void AfterSerialize(CArchive& archive);
-  void CarryOverElements(IStorage& source) const;
   void ConnectOleObjects() const;
+  CView* GetActiveOrFirstView() const;
+  std::string GetPlainTitle() const;     // Without the modified mark.
+  std::string GetFileExtension() const;  // With its dot.
   void SetViewLayouts(FLAYOUT* layout) const;
   std::string ProposeSaveName(bool replace, UINT prompt_id, const CDocTemplate* document_template) const;
   std::string GetAttachmentTitle() const;
@@ -155,7 +157,6 @@ class FDOCUMENT : public COleServerDoc {
   std::unique_ptr<VLMessage> mail_message_;
   std::string remembered_path_;
   std::string temp_file_path_;
-  std::string attachment_title_;
   bool attachment_is_temporary_ = false;
   bool closing_for_dde_ = false;
 };

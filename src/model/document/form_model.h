@@ -35,7 +35,7 @@ struct IStorage;
 struct FormStorage {
   IStorage* root = nullptr;
   IStorage* source = nullptr;  // In a save to another storage, the one that the form works in.
-  bool is_copy = false;        // The form goes on working in `source` afterwards.
+  bool is_copy = false;        // The form goes on working in `source`; see `UseImagesOf`.
 };
 
 // The content of one form: its objects, pages, filling order, formulas and images. It reads and writes the body of the

@@ -1,0 +1,65 @@
+#include "framework/io/compound_file.h"
+
+#include "framework/base/exception.h"
+#include "framework/base/text.h"
+
+namespace {
+
+bool IsRefusal(HRESULT result) {
+  return result == STG_E_ACCESSDENIED || result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION ||
+         result == STG_E_DISKISWRITEPROTECTED;
+}
+
+}  // namespace
+
+ComPtr<IStorage> OpenCompoundFile(const std::string& path) {
+  constexpr DWORD kModes[] = {STGM_READWRITE | STGM_SHARE_DENY_WRITE, STGM_READ | STGM_SHARE_DENY_WRITE,
+                              STGM_READ | STGM_SHARE_DENY_NONE};
+  ComPtr<IStorage> storage;
+  HRESULT result = S_OK;
+  for (const DWORD mode : kModes) {
+    result = StgOpenStorage(ToWide(path).c_str(), nullptr, mode | STGM_TRANSACTED, nullptr, 0, storage.put());
+    if (!IsRefusal(result)) break;
+  }
+  if (IsRefusal(result) || result == STG_E_FILENOTFOUND || result == STG_E_PATHNOTFOUND) {
+    throw CFileException(result, path);
+  }
+  ThrowIfFailed(result);
+  return storage;
+}
+
+MemoryCompoundFile::MemoryCompoundFile() {
+  ThrowIfFailed(CreateILockBytesOnHGlobal(nullptr, TRUE, memory_.put()));
+  ThrowIfFailed(StgCreateDocfileOnILockBytes(memory_, kStorageCreate, 0, storage_.put()));
+}
+
+Bytes MemoryCompoundFile::GetBytes() const {
+  ThrowIfFailed(storage_->Commit(STGC_DEFAULT));
+  STATSTG status{};
+  ThrowIfFailed(memory_->Stat(&status, STATFLAG_NONAME));
+  Bytes bytes(status.cbSize.LowPart);
+  ULONG count = 0;
+  ThrowIfFailed(memory_->ReadAt({}, bytes.data(), bytes.size(), &count));
+  return bytes;
+}
+
+Bytes ReadWholeStream(IStorage* parent, std::string_view name) {
+  const ComPtr<IStream> stream = OpenStream(parent, name);
+  if (!stream) throw COleException(STG_E_FILENOTFOUND);
+
+  constexpr ULONG kBlockSize = 16384;
+  Bytes bytes;
+  for (ULONG count = kBlockSize; count == kBlockSize;) {
+    const size_t size = bytes.size();
+    bytes.resize(size + kBlockSize);
+    ThrowIfFailed(stream->Read(bytes.data() + size, kBlockSize, &count));
+    bytes.resize(size + count);
+  }
+  return bytes;
+}
+
+void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content) {
+  ComPtr<IStream> stream = CreateStream(parent, name);
+  if (!stream) throw CFileException(ERROR_ACCESS_DENIED);
+  COleStreamFile(std::move(stream)).Write(content.data(), content.size());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "framework/io/storage.h"
+
+// Opens a compound file so that changes wait for a commit. One that is read-only, or that somebody else writes, is
+// opened for reading. Throws `CFileException` when the file cannot be had and `COleException` when it is not a compound
+// file.
+ComPtr<IStorage> OpenCompoundFile(const std::string& path);
+
+// A new compound file in memory. Its storage may outlive this object.
+class MemoryCompoundFile {
+ public:
+  MemoryCompoundFile();
+
+  const ComPtr<IStorage>& storage() const { return storage_; }
+  Bytes GetBytes() const;
+
+ private:
+  ComPtr<ILockBytes> memory_;
+  ComPtr<IStorage> storage_;
+};
+
+// All that a stream really holds, whatever size a damaged file claims for it. Throws `COleException`, also for a
+// missing stream.
+Bytes ReadWholeStream(IStorage* parent, std::string_view name);
+
+// Makes or replaces the stream. Throws `CFileException`.
+void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content);

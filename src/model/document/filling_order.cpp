@@ -1,0 +1,103 @@
+#include "model/document/filling_order.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "model/document/form_model.h"
+#include "model/objects/field.h"
+#include "model/records/int_exception.h"
+
+namespace {
+
+constexpr RecordTag kIdsGroup = '1';
+constexpr uint16_t kIdSize = sizeof(uint16_t);
+
+}  // namespace
+
+FFIELD* FILLORDER::GetAt(int index) const { return index >= 0 && index < GetCount() ? fields_[index] : nullptr; }
+
+uint16_t FILLORDER::IndexOf(const FFIELD* field) const {
+  const auto place = std::find(begin(), end(), field);
+  return field && place != end() ? place - begin() : kNotFound;
+}
+
+FFIELD* FILLORDER::FindById(uint16_t id) const {
+  if (!sorted_by_id_) {
+    sorted_by_id_ = fields_;
+    std::erase(*sorted_by_id_, nullptr);
+    std::sort(sorted_by_id_->begin(), sorted_by_id_->end(),
+              [](const FFIELD* a, const FFIELD* b) { return a->GetFieldId() < b->GetFieldId(); });
+  }
+  const auto found = std::partition_point(sorted_by_id_->begin(), sorted_by_id_->end(),
+                                          [id](const FFIELD* field) { return field->GetFieldId() < id; });
+  return found != sorted_by_id_->end() && (*found)->GetFieldId() == id ? *found : nullptr;
+}
+
+FFIELD* FILLORDER::FindByName(std::string_view name, bool after_last_match) {
+  const bool cells_too = name.ends_with(']');
+  const int start = after_last_match ? last_match_ + 1 : 0;
+  for (int step = 0; step < GetCount(); ++step) {
+    const int index = (start + step) % GetCount();
+    FFIELD* field = fields_[index];
+    if (!field) return nullptr;
+    if ((cells_too || field->GetType() != ObjectType::Cell) && field->GetName() == name) {
+      last_match_ = index;
+      return field;
+    }
+  }
+  return nullptr;
+}
+
+void FILLORDER::Append(FFIELD& field) {
+  fields_.push_back(&field);
+  stored_ids_.push_back(field.GetFieldId());
+  sorted_by_id_.reset();
+}
+
+void FILLORDER::Write(RECORDARCHIVE& records, RecordTag section) const {
+  records.WriteGroup(section, [&] {
+    records.WriteGroup(kIdsGroup, [&] {
+      records.WriteTag(kArrayRecord);
+      records.Write<uint16_t>(GetCount());
+      records.Write<uint16_t>(kIdSize);
+      for (int index = 0; index < GetCount(); ++index) {
+        records.Write<uint16_t>(fields_[index] ? fields_[index]->GetFieldId() : stored_ids_[index]);
+      }
+    });
+  });
+}
+
+void FILLORDER::Read(RECORDARCHIVE& records) {
+  records.ReadGroup([&](RecordTag tag) {
+    if (tag != kIdsGroup) return false;
+    ReadIds(records);
+    return true;
+  });
+}
+
+// The group holds the array record and nothing else, so neither its tag nor the group's end is looked at.
+void FILLORDER::ReadIds(RECORDARCHIVE& records) {
+  records.ReadTag();
+  const int count = records.Read<int16_t>();
+  const uint16_t element_size = records.Read<uint16_t>();
+  if (count > 0 && element_size < kIdSize) ThrowUnsupportedFormat();
+
+  std::vector<uint16_t> ids;
+  for (int index = 0; index < count; ++index) {
+    ids.push_back(records.Read<uint16_t>());
+    records.Skip(element_size - kIdSize);
+  }
+  records.ReadTag();
+
+  stored_ids_ = std::move(ids);
+  fields_.assign(stored_ids_.size(), nullptr);
+  sorted_by_id_.reset();
+  last_match_ = -1;
+}
+
+void FILLORDER::BindFields() {
+  std::unordered_map<uint16_t, FFIELD*> fields_by_id;
+  model_.ForEachField([&](FFIELD& field) { fields_by_id.try_emplace(field.GetFieldId(), &field); });
+  for (int index = 0; index < GetCount(); ++index) fields_[index] = fields_by_id[stored_ids_[index]];
+  sorted_by_id_.reset();
+}
