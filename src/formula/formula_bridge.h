@@ -46,11 +46,7 @@ class CCINTERFACE : public CObject {
   uint16_t AnswerFromModel(FormulaRequest request, uintptr_t a, uintptr_t b);
   uint16_t AnswerFromArchive(FormulaRequest request, uintptr_t a, uintptr_t b);
 
-  uint16_t ReadWord();
-  uint8_t ReadByte();
   void ReadBytes(std::span<uint8_t> bytes);
-  void WriteWord(uint16_t value);
-  void WriteByte(uint8_t value);
   void WriteBytes(std::span<const uint8_t> bytes);
   void SkipRecord(uint8_t tag);
 

@@ -1,0 +1,83 @@
+#include "formula/functions/financial_functions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "formula/functions/formula_call.h"
+#include "formula/functions/math_functions.h"
+
+namespace {
+
+constexpr double kMostPeriodsToStepThrough = 65535;
+
+bool CanDepreciate(double cost, double salvage, double life, double period) {
+  return period >= 1 && life >= period && salvage >= 0 && cost >= salvage;
+}
+
+// The periods in which an amount grows by that factor.
+FORMULA_VALUE PeriodsToGrow(double factor, double rate) {
+  if (factor <= 0 || 1 + rate <= 0) return kInvalidArgumentError;
+  return FORMULA_VALUE::Number(std::log(factor) / std::log(1 + rate));
+}
+
+}  // namespace
+
+FORMULA_VALUE CompoundingTerm(double rate, double future_value, double present_value) {
+  if (future_value == present_value) return FORMULA_VALUE::Number(0);
+  if (present_value == 0 || rate == 0) return kInvalidArgumentError;
+  return PeriodsToGrow(future_value / present_value, rate);
+}
+
+FORMULA_VALUE CompoundingRate(double future_value, double present_value, double term) {
+  if (term <= 0) return kInvalidArgumentError;
+  if (present_value == 0) return kDivisionByZeroError;
+  return FORMULA_VALUE::Number(std::pow(future_value / present_value, 1 / term) - 1);
+}
+
+FORMULA_VALUE AnnuityFutureValue(double payment, double rate, double term) {
+  if (rate == 0) return FORMULA_VALUE::Number(payment * term);
+  if (rate <= -1 || term < 1) return kInvalidArgumentError;
+  return FORMULA_VALUE::Number(payment * (std::pow(1 + rate, term) - 1) / rate);
+}
+
+FORMULA_VALUE AnnuityPresentValue(double payment, double rate, double term) {
+  if (rate <= -1 || term <= 0) return kInvalidArgumentError;
+  return Quotient(payment * (1 - std::pow(1 + rate, -term)), rate);
+}
+
+FORMULA_VALUE AnnuityPayment(double principal, double rate, double term) {
+  if (rate <= -1 || term <= 0) return kInvalidArgumentError;
+  return Quotient(principal * rate, 1 - std::pow(1 + rate, -term));
+}
+
+FORMULA_VALUE AnnuityTerm(double payment, double rate, double future_value) {
+  if (rate == 0 || payment == 0) return kDivisionByZeroError;
+  return PeriodsToGrow(1 + future_value * rate / payment, rate);
+}
+
+FORMULA_VALUE StraightLineDepreciation(double cost, double salvage, double life) {
+  return life == 0 ? kInvalidArgumentError : FORMULA_VALUE::Number((cost - salvage) / life);
+}
+
+FORMULA_VALUE DoubleDecliningDepreciation(double cost, double salvage, double life, double period) {
+  if (!CanDepreciate(cost, salvage, life, period)) return kInvalidArgumentError;
+  if (period > kMostPeriodsToStepThrough) {
+    const double book = std::max(cost * std::exp((std::floor(period) - 1) * std::log1p(-2 / life)), salvage);
+    return FORMULA_VALUE::Number(std::min(2 * book / life, book - salvage));
+  }
+
+  double book = cost;
+  double left = cost - salvage;
+  double depreciation = 0;
+  for (int step = 1; step <= period; ++step) {
+    depreciation = std::min(2 * book / life, left);
+    left -= depreciation;
+    book -= depreciation;
+  }
+  return FORMULA_VALUE::Number(depreciation);
+}
+
+FORMULA_VALUE SumOfYearsDepreciation(double cost, double salvage, double life, double period) {
+  if (!CanDepreciate(cost, salvage, life, period)) return kInvalidArgumentError;
+  return FORMULA_VALUE::Number((cost - salvage) * (life - period + 1) / ((life + 1) * life * 0.5));
+}
