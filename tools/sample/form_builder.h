@@ -10,12 +10,12 @@
 //   form.Save(path);
 //
 // Rectangles are page twips. An object that is given none goes below the previous such object. Fields take the ids
-// 1, 2, 3... and their places in the filling order as they are added. Whatever cannot be done throws
-// `std::runtime_error`.
+// 1, 2, 3... and their places in the filling order as they are added. Whatever cannot be done throws.
 
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +43,7 @@ class LookSetters {
   Handle& Bold();
   Handle& Italic();
   Handle& Ink(COLORREF colour);
+  Handle& AlignLeft();
   Handle& Centre();
   Handle& AlignRight();
   Handle& Fill(COLORREF colour);
@@ -206,5 +207,6 @@ class FormBuilder {
   int next_top_;
 };
 
-// A packed 24-bit DIB of one colour, for `FormBuilder::Picture`.
+// Packed 24-bit DIBs, for `FormBuilder::Picture`.
+Bytes MakeDib(CSize size, const std::function<COLORREF(CPoint)>& colour_at);
 Bytes MakeSolidDib(CSize size, COLORREF colour);

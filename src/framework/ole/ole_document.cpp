@@ -76,8 +76,10 @@ bool COleDocument::OnNewDocument() {
   return CDocument::OnNewDocument();
 }
 
+bool COleDocument::IsOwnFile(const std::string& path) const { return EqualsNoCase(FullPathOf(path), storage_path_); }
+
 void COleDocument::OpenFile(const std::string& path) {
-  SetRootStorage(nullptr);  // It may be this very file.
+  if (IsOwnFile(path)) SetRootStorage(nullptr);
   SetRootStorage(OpenCompoundFile(path));
   storage_path_ = FullPathOf(path);
 }
@@ -105,8 +107,11 @@ void COleDocument::LoadFromStorage() {
 
 bool COleDocument::OnSaveDocument(const std::string& path) {
   try {
-    const bool own_file = path.empty() || EqualsNoCase(FullPathOf(path), storage_path_);
-    own_file ? SaveToStorage(root_storage_, false) : SaveToFile(path);
+    if (path.empty() || IsOwnFile(path)) {
+      SaveToStorage(root_storage_, false);
+    } else {
+      SaveToFile(path, copy_requested_);
+    }
   } catch (const std::exception& exception) {
     ReportSaveLoadException(path, exception, IDS_FAILED_TO_SAVE_DOCUMENT);
     return false;
@@ -116,13 +121,11 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
 }
 
 // The file is put together in memory, so that a failure leaves both the document and an earlier file as they were.
-void COleDocument::SaveToFile(const std::string& path) {
+void COleDocument::SaveToFile(const std::string& path, bool is_copy) {
   const MemoryCompoundFile file;
-  SaveToStorage(file.storage(), copy_requested_);
+  SaveToStorage(file.storage(), is_copy);
   ReplaceFileWith(path, file.GetBytes());
-  if (copy_requested_) return;
-  SetRootStorage(OpenCompoundFile(path));
-  storage_path_ = FullPathOf(path);
+  if (!is_copy) OpenFile(path);
 }
 
 void COleDocument::SaveToStorage(IStorage* storage, bool is_copy) {

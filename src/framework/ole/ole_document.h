@@ -38,6 +38,8 @@ class COleDocument : public CDocument {
 
   // Saves under `path`, or under a name that the user chooses, and goes on working in the present file.
   bool SaveCopyAs(const std::string& path);
+  // The same with no user to tell: it throws on failure.
+  void WriteCopy(const std::string& path) { SaveToFile(path, true); }
 
  protected:
   // During a save to another storage, the one that the document works in; otherwise null.
@@ -68,8 +70,9 @@ class COleDocument : public CDocument {
  private:
   void LoadItems(CArchive& archive);
   void StoreItems(CArchive& archive);
+  bool IsOwnFile(const std::string& path) const;
   void OpenFile(const std::string& path);
-  void SaveToFile(const std::string& path);
+  void SaveToFile(const std::string& path, bool is_copy);
   void WriteContents();
   COleClientItem* GetActiveItem() const;
   void OnObjectVerb(UINT id);
