@@ -12,6 +12,7 @@
 class CDC;
 class ITipTarget;
 class TEXTEDITWND;
+class TEXTENGINE;
 
 // The handle by which a field or the tip bar holds its in-place editor. Without a window every operation does nothing.
 // It may be closed or destroyed from inside a call of the editor to its owner.
@@ -67,6 +68,8 @@ class TEXTEDITREF {
                          const CRect& box) const;
 
  private:
+  TEXTENGINE* GetEngine() const;
+
   std::unique_ptr<TEXTEDITWND> window_;
   bool hidden_ = false;
 };

@@ -42,7 +42,6 @@ struct FormatCode {
   void ApplyTo(CHARFORMAT& format) const;
   // Whether `format` has a value that is not mixed for the member that this code sets.
   bool IsOverriddenBy(const CHARFORMAT& format) const;
-  bool SetsMember() const { return IsOverriddenBy(CHARFORMAT()); }
 
   bool operator==(const FormatCode&) const = default;
 

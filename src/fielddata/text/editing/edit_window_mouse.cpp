@@ -1,0 +1,47 @@
+#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/caret_scrolling.h"
+#include "fielddata/text/editing/editor_dc.h"
+#include "fielddata/text/editing/text_engine.h"
+#include "fielddata/text/tip_target.h"
+
+void TEXTEDITWND::OnLButtonDown(UINT, CPoint point) {
+  if (!AcceptsInput()) return;
+  {
+    const EditorDC dc(hwnd(), device_);
+    engine_->SetCaretPosition(engine_->PositionAtPoint(dc.target(), dc.DPtoLP(point)));
+  }
+  Refresh();
+  SetCapture(hwnd());
+  mouse_selecting_ = true;
+}
+
+void TEXTEDITWND::OnLButtonDblClk(UINT keys, CPoint point) {
+  if (!AcceptsInput()) return;
+  OnLButtonDown(keys, point);
+  engine_->SelectWord();
+  Refresh();
+}
+
+void TEXTEDITWND::OnMouseMove(UINT, CPoint point) {
+  if (!mouse_selecting_ || !AcceptsInput()) return;
+  CSize distance;
+  {
+    const EditorDC dc(hwnd(), device_);
+    const CPoint pointer = dc.DPtoLP(point);
+    engine_->ExtendSelection(engine_->PositionAtPoint(dc.target(), pointer));
+    CRect visible;
+    if (GetClipBox(dc, &visible) == SIMPLEREGION) distance = ScrollForDrag(pointer, visible);
+  }
+  Refresh();
+  owner_.OnCharFormatChanged(engine_->GetFormatAt(engine_->GetCaret()));
+  if (distance != CSize()) owner_.ScrollCaretIntoView(distance.cx, distance.cy);
+}
+
+void TEXTEDITWND::OnLButtonUp(UINT, CPoint) {
+  if (GetCapture() == hwnd()) ReleaseCapture();
+  if (!AcceptsInput()) return;
+  if (!engine_->HasSelection()) owner_.OnCharFormatChanged(engine_->GetFormat());
+  SetFocus();
+}
+
+void TEXTEDITWND::OnCaptureChanged(HWND) { mouse_selecting_ = false; }

@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDR_EDITOR_MENU 2017
+
+#define IDS_TEXT_NOT_ALL_INSERTED 41000
