@@ -56,6 +56,10 @@
 #define ID_TEXT_COLOR 109
 #define ID_COLOR_BLACK 157  // The first of sixteen.
 #define ID_COLOR_AUTOMATIC 173
+#define ID_ALIGN_LEFT 176
+#define ID_ALIGN_CENTER 177
+#define ID_ALIGN_RIGHT 178
+#define ID_ALIGN_JUSTIFY 179
 #define ID_SIZE_BOX 112
 #define ID_FACE_BOX 113
 

@@ -54,4 +54,5 @@ class CFieldHelpPopup : public CWnd {
   CBitmap shadow_pattern_;
   CBrush shadow_brush_;
   Tether tether_{*this};
+  bool owns_itself_ = false;  // From the moment its window exists.
 };

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "fielddata/text/edit_ref.h"
+#include "fielddata/text/link_area.h"
+#include "fielddata/text/tip_target.h"
+#include "framework/bars/control_bar.h"
+
+class CTipContextDlg;
+class ITipEnvironment;
+
+// The autohelp bar: a short formatted text on light yellow, with up to three links below it. Its environment decides
+// what it shows and hears of the clicks. An author can edit the text in the bar.
+class TIPWINDOW : public CControlBar, public ITipTarget {
+ public:
+  enum class Link { PriorPage, More, Close };
+
+  TIPWINDOW();
+  ~TIPWINDOW() override;
+
+  bool Create(CWnd& frame);
+  void Show(bool show);  // The frame closes or makes the gap.
+  void Close() { Show(false); }
+
+  ITipEnvironment* GetEnvironment() const { return environment_; }
+  void SetEnvironment(ITipEnvironment* environment) { environment_ = environment; }
+
+  const std::string& GetText() const { return text_; }
+  const CHARFORMAT& GetFormat() const { return style_.format; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  void RedrawText();
+  // A new tip, which gets its full time before the environment is asked for the next.
+  void SetTip(std::string text, uint8_t alignment, const CHARFORMAT& format);
+
+  void SetButtonFlags(bool prior_page, bool more);
+  // None for a link that is not shown.
+  std::optional<CRect> GetButtonRect(Link link) const;
+
+  // Editing the text in place.
+  TEXTEDITREF& GetEditor() { return editor_; }
+  void OpenEditor();
+  void TakeEditText();  // Closes the editor and keeps its text.
+
+  CSize CalcFixedLayout(bool stretch, bool horizontal) override;
+
+  void OnCharFormatChanged(const CHARFORMAT& format) override;
+  bool ScrollPointIntoView(int, int) override { return false; }
+  void ScrollObjectIntoView() override {}
+
+ protected:
+  void DoPaint(CDC& dc) override;
+  bool OnEraseBkgnd(CDC& dc) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnLButtonUp(UINT keys, CPoint point) override;
+  bool OnSetCursor(HWND window, UINT hit, UINT message) override;
+  void OnTimer(UINT_PTR id) override;
+
+ private:
+  static constexpr size_t kMostLinkAreas = 20;
+
+  // Painting and its geometry (tip_window_painting.cpp).
+  CRect GetVisibleRect() const;
+  CRect GetPlace(int row) const;
+  CRect GetTextRect() const;
+  TextStyle GetTextStyle() const;
+  bool DeferToFullRepaint(const CRect& clip);
+  void DrawDockedEdge(CDC& dc) const;
+  void DrawLinks(CDC& dc) const;
+  void RenderText(CDC& dc) const;
+
+  std::optional<Link> HitButton(CPoint point) const;
+  std::optional<int> HitLinkArea(CPoint point) const;
+  void StartTipTimer();
+
+  ITipEnvironment* environment_ = nullptr;
+  std::string text_;
+  TextStyle style_;
+  bool large_text_ = false;
+  TEXTEDITREF editor_;
+  Watched<CTipContextDlg> format_panel_;
+  std::array<HLINKAREA, kMostLinkAreas> link_areas_;
+  bool shows_prior_page_ = false;
+  bool shows_more_ = false;
+  bool full_repaint_ = false;
+};
