@@ -140,9 +140,8 @@ bool FILLDOCUMENT::SaveModified() {
 void FILLDOCUMENT::OnCloseDocument() {
   const LibraryCall call;  // The document outlives its closing until we return.
   if (!close_confirmed_) SaveModified();
-  close_confirmed_ = true;
-  if (false) {
-    close_confirmed_ = false;
+  close_confirmed_ = !DdeRefusesClose(form_name_.empty() ? std::string() : GetPathName());
+  if (!close_confirmed_) {
     ResumeFilling();
     return;
   }

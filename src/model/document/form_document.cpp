@@ -89,12 +89,14 @@ FORMOBJ* FDOCUMENT::FindObjectLike(const FORMOBJ& object, std::optional<std::str
   return model_->GetObjects().FindObject(object.GetType(), name.value_or(object.GetName()));
 }
 
-void FDOCUMENT::OnCloseDocument() {
+bool FDOCUMENT::DdeRefusesClose(const std::string& topic) const {
   CDdeServer* server = GetDdeServer();
-  if (server && server->NotifyTopics(remembered_path_, closing_for_dde_) == CDdeServer::CloseAnswer::StayOpen &&
-      !closing_for_dde_) {
-    return;
-  }
+  return server && server->NotifyTopics(topic, closing_for_dde_) == CDdeServer::CloseAnswer::StayOpen &&
+         !closing_for_dde_;
+}
+
+void FDOCUMENT::OnCloseDocument() {
+  if (DdeRefusesClose(remembered_path_)) return;
   SDKEnhDebugForm(remembered_path_.c_str());
   COleServerDoc::OnCloseDocument();
 }

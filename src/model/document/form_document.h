@@ -114,6 +114,9 @@ class FDOCUMENT : public COleServerDoc {
   virtual void LoadEmbeddedFonts() {}
   CEmbeddedFontList& GetEmbeddedFonts() { return embedded_fonts_; }
 
+  // Offers the closing to the clients of the DDE server, if there is one.
+  bool DdeRefusesClose(const std::string& topic) const;
+
   // Reserved for the design tool's document.
   virtual bool SpareQueryA() { return false; }
   virtual bool SpareQueryB() { return false; }
