@@ -4,9 +4,9 @@
 #include "model/objects/field.h"
 #include "resources/application_ids.h"
 
-FillerTest::FillerTest() {
-  app_.AddDocTemplate(std::make_unique<CDocTemplate>(IDR_FORM_TYPE, RuntimeClass<FILLDOCUMENT>(),
-                                                     RuntimeClass<CFrameWnd>(), RuntimeClass<FFILLVIEW>()));
+FillerTest::FillerTest(const CRuntimeClass* frame_class) {
+  app_.AddDocTemplate(std::make_unique<CDocTemplate>(IDR_FORM_TYPE, RuntimeClass<FILLDOCUMENT>(), frame_class,
+                                                     RuntimeClass<FFILLVIEW>()));
   GetFormsFolder() = GetDataFolder() = folder_.path();
 }
 

@@ -6,6 +6,7 @@
 
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
+#include "framework/documents/frame_window.h"
 #include "host/application/filler_app.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"
@@ -16,7 +17,7 @@
 // its forms folder and its data folder. What is still open when the test ends is closed without saving.
 class FillerTest : public testing::Test {
  protected:
-  FillerTest();
+  explicit FillerTest(const CRuntimeClass* frame_class = RuntimeClass<CFrameWnd>());
   ~FillerTest() override;
 
   // Saves `form_` at `form_path_` and opens it.

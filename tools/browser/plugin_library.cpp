@@ -9,7 +9,7 @@ PlugInPage& PageOf(NPP instance) { return *static_cast<PlugInPage*>(instance->nd
 
 }  // namespace
 
-PlugInLibrary::PlugInLibrary(uint16_t browser_version) : module_(LoadLibrary("NPVELLUM.dll")) {
+PlugInLibrary::PlugInLibrary(uint16_t browser_version, const std::string& path) : module_(LoadLibrary(path.c_str())) {
   if (!module_) throw std::runtime_error("NPVELLUM.dll cannot be loaded.");
 
   browser_.size = sizeof browser_;

@@ -20,8 +20,8 @@ class PlugInPage {
 // must be its `PlugInPage`.
 class PlugInLibrary {
  public:
-  // Loads NPVELLUM.dll from the program's folder. Throws `std::runtime_error`.
-  explicit PlugInLibrary(uint16_t browser_version = kPlugInInterfaceVersion);
+  // Loads the library, by default from the program's folder. Throws `std::runtime_error`.
+  explicit PlugInLibrary(uint16_t browser_version = kPlugInInterfaceVersion, const std::string& path = "NPVELLUM.dll");
   ~PlugInLibrary();
   PlugInLibrary(const PlugInLibrary&) = delete;
   PlugInLibrary& operator=(const PlugInLibrary&) = delete;

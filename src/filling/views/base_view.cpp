@@ -34,6 +34,7 @@ FBASEVIEW::~FBASEVIEW() = default;
 
 void FBASEVIEW::OnNcDestroy() {
   layout_ = nullptr;  // The form may go before this object does.
+  if (std::exchange(shared_dc_.use_count, 0) > 0) ReleaseDC(hwnd(), *shared_dc_.dc);
   CView::OnNcDestroy();
 }
 

@@ -1,0 +1,245 @@
+// Printing and print preview in the browser.
+
+#include <dlgs.h>
+
+#include "framework/base/module.h"
+#include "framework/windows/window.h"
+#include "model/document/file_name.h"
+#include "model/pages/layout.h"
+#include "resources/command_ids.h"
+#include "resources/printing_ids.h"
+#include "resources/views_ids.h"
+#include "sample/form_builder.h"
+#include "support/browser_test.h"
+#include "support/printed_pages.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr CRect kInchBox(1440, 2880, 2880, 4320);
+constexpr CRect kName(1440, 1440, 5760, 1800);
+constexpr CRect kSendButton(7200, 1440, 8640, 1920);
+constexpr CRect kPrintedButton(7200, 2880, 8640, 3360);
+
+// Two pages, with a red box on the first and a blue one on the second.
+class PrintTest : public BrowserTest {
+ protected:
+  PrintTest() {
+    form_.Text("Name", kName).NoFrame().NoFill();
+    form_.Box(kInchBox).Fill(kRed).NoFrame();
+    form_.Button("Send", kSendButton).Submit("http://example.com/send").button().SetPrinted(false);
+    form_.Button("Printed", kPrintedButton).button().SetPrinted(true);
+    form_.NewPage();
+    form_.Box(kInchBox).Fill(kBlue).NoFrame();
+    DeleteFile(kPrinterOutput);
+  }
+
+  void OpenAndType() {
+    form_.Save(folder_ / "form.vlm");
+    ASSERT_TRUE(browser_->Open(folder_ / "form.vlm"));
+    Type("Ada");
+  }
+
+  // The field is current again, and still holds what was typed.
+  void ExpectFillingToGoOn() {
+    Press(VK_END);
+    Type("m");
+    browser_->ClickPage(kSendButton.CenterPoint());
+    EXPECT_EQ(browser_->LastPostedPairs(), "name=Adam");
+  }
+
+  void ClickPreviewButton(int id) {
+    Click(GetDlgItem(GetDlgItem(browser_->frame(), AFX_IDW_PREVIEW_BAR), id), {10, 10});
+  }
+
+  bool Shows(COLORREF colour) const {
+    const Picture shown = Picture::Of(browser_->view());
+    return shown.Count(colour, {CPoint(), shown.size()}) > 0;
+  }
+
+  FormBuilder form_;
+};
+
+using PrintOnPrinter = PrintTest;
+
+TEST_F(PrintTest, WithoutAPrinterNothingIsLost) {
+  OpenAndType();
+  for (const UINT command : {ID_FILE_PRINT, ID_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+    ExpectMessage("Could not start print job.");
+    browser_->SendCommand(command);
+  }
+  ExpectFillingToGoOn();
+}
+
+TEST_F(PrintOnPrinter, EveryPageComesOutAtActualSizeWithItsValues) {
+  OpenAndType();
+  browser_->SendCommand(ID_ZOOM_50);
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  browser_->SendCommand(ID_ZOOM_100);
+
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].size(), CSize(12240, 15840));
+  for (const CRect box : {pages[0].ExtentOf(kRed), pages[1].ExtentOf(kBlue)}) {
+    EXPECT_EQ(box & kInchBox.Inflated(20, 20), box);
+    EXPECT_EQ(box | kInchBox.Inflated(-20, -20), box);
+  }
+  EXPECT_FALSE(pages[0].IsBlank(kName));
+  EXPECT_FALSE(pages[0].IsBlank(kPrintedButton));
+  EXPECT_TRUE(pages[0].IsBlank(kSendButton));
+  EXPECT_TRUE(pages[1].IsBlank(kName));
+  ExpectFillingToGoOn();
+}
+
+TEST_F(PrintOnPrinter, DataOnlyLeavesTheFormOut) {
+  form_.model().GetLayoutOfPage(1)->SetPrintsDataOnly(true);
+  OpenAndType();
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_FALSE(pages[0].IsBlank(kName));
+  EXPECT_TRUE(pages[0].IsBlank({0, kName.bottom, 12240, 15840}));
+}
+
+TEST_F(PrintOnPrinter, TheDialogChoosesThePagesAndTheFile) {
+  OpenAndType();
+  ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
+  browser_->SendCommand(ID_FILE_PRINT);
+
+  ExpectDialog([](HWND dialog) {
+    EXPECT_TRUE(IsDlgButtonChecked(dialog, IDC_DOUBLE_SIDED));
+    EXPECT_TRUE(IsDlgButtonChecked(dialog, IDC_SHADE_FINE));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_USE_PCL)));
+    CheckRadioButton(dialog, rad1, rad3, rad3);
+    SetDlgItemInt(dialog, edt1, 2, FALSE);
+    CheckDlgButton(dialog, chx1, BST_CHECKED);
+    PushButton(dialog, IDOK);
+  });
+  ExpectFileDialog(folder_ / "pages.prn");
+  browser_->SendCommand(ID_FILE_PRINT);
+  const std::vector<PrintedPage> pages = RenderPrintedPages(folder_ / "pages.prn");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(pages[0].ExtentOf(kBlue).IsRectEmpty());
+  EXPECT_FALSE(FileExists(kPrinterOutput));
+
+  browser_->SendCommand(ID_PRINT_DIRECT);  // To the printer again.
+  EXPECT_EQ(RenderPrintedPages().size(), 2u);
+}
+
+// The progress dialog's messages are handled between the pages, and so is this timer's.
+void WhilePrinting(std::function<void(HWND progress)> act) {
+  Later([act] { act(GetActiveWindow()); }, 0);
+  Sleep(50);
+}
+
+TEST_F(PrintOnPrinter, CancelAbortsTheJob) {
+  OpenAndType();
+  WhilePrinting([](HWND progress) {
+    EXPECT_EQ(GetWindowTextOf(GetDlgItem(progress, IDC_PRINTING_PRINTER)), "Test Printer");
+    PushButton(progress, IDCANCEL);
+  });
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  EXPECT_THAT(ReadWholeFile(kPrinterOutput), Not(HasSubstr("%%EOF")));
+  ExpectFillingToGoOn();
+}
+
+TEST_F(PrintOnPrinter, TheBrowserMayLeaveThePageInTheMiddleOfAJob) {
+  OpenAndType();
+  AllowMessages(IDNO);
+  WhilePrinting([this](HWND) { browser_->ClosePage(); });
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  EXPECT_THAT(ReadWholeFile(kPrinterOutput), Not(HasSubstr("%%EOF")));
+  EXPECT_TRUE(IsWindowEnabled(browser_->window()));
+}
+
+TEST_F(PrintOnPrinter, ThePreviewTakesTheFrameAndGivesItBack) {
+  OpenAndType();
+  const HWND form_view = browser_->view();
+  browser_->SendCommand(ID_FILE_PRINT_PREVIEW);
+  EXPECT_FALSE(IsWindowVisible(form_view));
+  EXPECT_TRUE(Shows(kRed) && Shows(kBlue));
+  ClickPreviewButton(ID_PREVIEW_TWO_PAGES);
+  EXPECT_TRUE(Shows(kRed) && !Shows(kBlue));
+  ClickPreviewButton(ID_PREVIEW_NEXT);
+  ClickPreviewButton(ID_PREVIEW_ZOOM_IN);
+  const Picture shown = Picture::Of(browser_->view());
+  EXPECT_NEAR(shown.Count(kBlue, {CPoint(), shown.size()}), 96 * 96, 400);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(browser_->view(), form_view);
+
+  browser_->SendCommand(ID_FILE_PRINT_PREVIEW);
+  ExpectDialog([](HWND dialog) { PushButton(dialog, IDOK); });
+  ClickPreviewButton(ID_PREVIEW_PRINT);
+  EXPECT_EQ(RenderPrintedPages().size(), 2u);
+
+  Later([this] { ClickPreviewButton(ID_PREVIEW_CLOSE); }, 300);
+  browser_->SendCommand(ID_PRINT_PREVIEW_AND_WAIT);
+  ExpectFillingToGoOn();
+}
+
+TEST_F(PrintOnPrinter, LeavingThePageDuringAPreviewStillOffersToSave) {
+  OpenAndType();
+  browser_->SendCommand(ID_FILE_PRINT_PREVIEW);
+  ExpectMessage("Do you want to save information entered on the form?", IDNO);
+  browser_->ClosePage();
+}
+
+// The library with the print program beside it, in a folder whose name has a blank.
+class PrintProgramOnPrinter : public PrintTest {
+ protected:
+  PrintProgramOnPrinter() {
+    CreateDirectory(plugins_.c_str(), nullptr);
+    CopyOneFile(GetModuleFolder() + "\\NPVELLUM.dll", plugins_ + "\\NPVELLUM.dll", false);
+    browser_.reset();
+    library_.reset();
+    library_ = std::make_unique<PlugInLibrary>(kPlugInInterfaceVersion, plugins_ + "\\NPVELLUM.dll");
+    browser_ = std::make_unique<TestBrowser>(*library_);
+  }
+
+  ~PrintProgramOnPrinter() override {
+    if (const HWND program = FindWindow("VederUve Window", nullptr)) SendMessage(program, WM_CLOSE, 0, 0);
+  }
+
+  // The form copy that the program was given by that route.
+  std::string AwaitJob(const std::string& route) {
+    std::string log;
+    PumpUntil([&] { return (log = ReadWholeFile(plugins_ + "\\VLPrint.log")).find(route) != std::string::npos; }, 60);
+    const size_t start = log.find(route + "/f\"");
+    if (start == std::string::npos || !log.ends_with("\" /d\n")) return "no job in: " + log;
+    const size_t path = log.find('"', start) + 1;
+    return log.substr(path, log.rfind('"') - path);
+  }
+
+  const std::string plugins_ = folder_ / "plug ins";
+};
+
+TEST_F(PrintProgramOnPrinter, TakesTheJobWhetherItRunsOrNot) {
+  CopyOneFile(GetModuleFolder() + "\\print_program.exe", plugins_ + "\\VLPrint.exe", false);
+  OpenAndType();
+  for (const char* route : {"started:", "posted: "}) {
+    browser_->SendCommand(ID_PRINT_DIRECT);
+    const std::string copy = AwaitJob(route);
+    {
+      FDOCUMENT form;
+      ASSERT_TRUE(form.OnOpenDocument(copy)) << copy;
+      EXPECT_EQ(form.GetFormModel().GetPrintJob().device, "Test Printer");
+      EXPECT_EQ(form.GetFormModel().GetPrintJob().last_page, 2);
+    }
+    DeleteFileAlways(copy);
+  }
+  EXPECT_FALSE(FileExists(kPrinterOutput));
+}
+
+TEST_F(PrintProgramOnPrinter, WhenItCannotStartTheFormPrintsItselfAndNoCopyIsLeft) {
+  WriteWholeFile(plugins_ + "\\VLPrint.exe", "");
+  OpenAndType();
+  const std::set<std::string> files = SystemTemporaryFiles();
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  EXPECT_EQ(SystemTemporaryFiles(), files);
+  EXPECT_EQ(RenderPrintedPages().size(), 2u);
+}
+
+}  // namespace

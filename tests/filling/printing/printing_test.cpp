@@ -1,0 +1,63 @@
+#include "filling/printing/form_print_dialog.h"
+#include "filling/views/form_view_fixture.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// A printer that wants its page in the bands that it is given.
+class BandingDC : public CDC {
+ public:
+  BandingDC(HDC dc, std::vector<CRect> bands) : CDC(dc), bands_(std::move(bands)) { SetPrinting(true); }
+
+  int GetDeviceCaps(int index) const override { return index == RASTERCAPS ? RC_BANDING : CDC::GetDeviceCaps(index); }
+
+  int Escape(int escape, int, const void*, void* output) override {
+    if (escape != NEXTBAND) return 0;
+    *static_cast<RECT*>(output) = bands_.at(asked++);
+    return 1;
+  }
+
+  size_t asked = 0;
+
+ private:
+  std::vector<CRect> bands_;
+};
+
+using PrintingTest = FormViewTest;
+
+TEST_F(PrintingTest, ABandingPrinterGetsThePageBandByBandAtActualSize) {
+  form_.NewPage();
+  form_.Box({0, 0, 1440, 1440}).Fill(kRed).NoFrame();
+  ShowForm();
+  view().SetZoom(50);
+  Picture sheet({200, 200});
+  BandingDC printer(sheet.dc(), {{0, 0, 200, 30}, {0, 60, 200, 200}, {}});
+  CFormPrintInfo job(CPrintInfo::Kind::Direct);
+  job.current_page = 2;
+  view().OnPrint(printer, job);
+
+  EXPECT_EQ(printer.asked, 3u);
+  EXPECT_EQ(sheet.Count(kRed, {50, 0, 51, 30}), 30);
+  EXPECT_EQ(sheet.Count(kRed, {0, 30, 200, 60}), 0);
+  EXPECT_NEAR(sheet.Count(kRed, {50, 60, 51, 200}), 36, 1);
+}
+
+TEST(PrinterDefaultsOnPrinter, FollowTheLayout) {
+  CSheaf95App app;
+  ASSERT_TRUE(app.printer().LoadDefault());
+  const DEVMODE& mode = *app.printer().mode();
+  app.SetPrinterPaperSize(7200, 4321);
+  EXPECT_EQ(mode.dmPaperSize, DMPAPER_USER);
+  EXPECT_EQ(mode.dmPaperLength, 1270);
+  EXPECT_EQ(mode.dmPaperWidth, 762);
+  app.SetPrinterPaperSize(11906, 16838);
+  EXPECT_EQ(mode.dmPaperSize, DMPAPER_A4);
+  EXPECT_FALSE(mode.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH));
+
+  app.LoadPrinterNames();
+  EXPECT_EQ(app.SetPrinterDevice("Other"), "Test Printer");
+  EXPECT_EQ(PrinterNames::FromDevNames(app.printer().names().BuildDevNames()).device, "Other");
+}
+
+}  // namespace
