@@ -64,7 +64,11 @@ void CWinApp::WinHelp(ULONG_PTR data, UINT command) {
   if (!::WinHelp(GetModalOwner(), help_file_.c_str(), command, data)) ShowMessage(IDS_FAILED_TO_LAUNCH_HELP);
 }
 
-void CWinApp::OnHelp() { OnHelpIndex(); }
+void CWinApp::OnHelp() {
+  const CWnd* active = CWnd::FromHandle(GetActiveWindow());
+  if (const UINT id = active ? active->HelpIdAt({}) : 0) return WinHelp(id);
+  OnHelpIndex();
+}
 
 CDocTemplate& CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> document_template) {
   return *templates_.emplace_back(std::move(document_template));

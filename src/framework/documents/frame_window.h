@@ -41,6 +41,9 @@ class CFrameWnd : public CWnd {
   virtual void RecalcLayout();
   void DelayRecalcLayout() { layout_is_stale_ = true; }
 
+  // Lets the user click on something to get help on it.
+  void OnContextHelp();
+
   // Docking.
   void EnableDocking(DWORD sides);
   void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0);  // 0: the first side that the bar allows.

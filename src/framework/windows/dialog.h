@@ -18,6 +18,7 @@ class CDialog : public CWnd {
   void EndDialog(int result);
 
   UINT template_id() const { return template_id_; }
+  UINT HelpIdAt(CPoint) const override { return template_id_; }
 
   HWND GetDlgItem(int id) const { return ::GetDlgItem(hwnd(), id); }
   std::string GetItemText(int id) const { return GetWindowTextOf(GetDlgItem(id)); }

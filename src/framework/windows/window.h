@@ -88,6 +88,9 @@ class CWnd : public CCmdTarget {
 
   virtual bool IsFrameWnd() const { return false; }
 
+  // The id under which help knows what lies at that point of the client area; 0 for none.
+  virtual UINT HelpIdAt(CPoint) const { return 0; }
+
   // The scroll bar control that stands in for the window's own SB_HORZ or SB_VERT bar, if there is one.
   virtual HWND GetScrollBarCtrl(int /*bar*/) const { return nullptr; }
 

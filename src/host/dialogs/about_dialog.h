@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/windows/dialog.h"
+#include "resources/desktop_ids.h"
 
 // Names the product and its maker.
 class CAboutDlg : public CDialog {
  public:
-  CAboutDlg();
+  CAboutDlg() : CDialog(IDD_ABOUT) {}
 };

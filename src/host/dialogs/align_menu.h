@@ -1,14 +1,13 @@
 #pragma once
 
-#include <windows.h>
-
-#include "framework/base/geometry.h"
+#include "framework/windows/owner_drawn_menu.h"
 
 // A popup menu of the four text alignments.
-class CAlignMenu {
+class CAlignMenu : public OwnerDrawnMenu {
  public:
   CAlignMenu();
 
-  // The chosen item comes to `owner` as a command.
-  void Track(CPoint screen_position, HWND owner);
+ private:
+  CSize MeasureItem(UINT command) const override;
+  void DrawItem(CDC& dc, UINT command, const CRect& item) const override;
 };

@@ -1,14 +1,53 @@
 #pragma once
 
-#include "framework/documents/frame_window.h"
+#include <optional>
 
-// The window of one form inside the main frame.
-class CChildFrame : public CFrameWnd {
+#include "filling/views/filler_scroll_bar.h"
+#include "filling/views/form_splitter.h"
+#include "framework/documents/mdi_frames.h"
+#include "host/frames/frame_widgets.h"
+
+// The frame of one form inside the main frame: the splitter with its views, and the page bar under them.
+class CChildFrame : public CMDIChildWnd {
  public:
-  // From here until the preview has started this window does not count as a frame, so the main frame shows the preview.
-  void BeginPrintPreview() { previewing_ = true; }
-  bool IsFrameWnd() const override { return !previewing_; }
+  FORMS_SPLITTER& splitter() { return splitter_; }
+
+  // Until the preview has started this does not count as a frame, so the preview takes over the main frame.
+  void BeginPrintPreview() { awaits_preview_ = true; }
+
+  bool IsFrameWnd() const override { return !awaits_preview_; }
+  bool DestroyWindow() override;
+  void OnSetPreviewMode(bool preview) override;
+  void OnUpdateFrameTitle(bool add_to_title) override;
+
+ protected:
+  const MessageMap& GetMessageMap() const override;
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool PreCreateWindow(CREATESTRUCT& create) override;
+  int OnCreate(CREATESTRUCT& create) override;
+  bool OnCreateClient(CREATESTRUCT& create, CCreateContext* context) override;
+  void OnMDIActivate(bool activate) override;
+  void OnIdleUpdateCmdUI() override;
 
  private:
-  bool previewing_ = false;
+  // Passes the page bar's choices on to the panes.
+  class CHILDPAGENOTIFY : public PAGE_SCROLL_NOTIFY {
+   public:
+    explicit CHILDPAGENOTIFY(const FORMS_SPLITTER& splitter) : splitter_(splitter) {}
+
+    void PageChosen(int page) override;
+    void Scroll(UINT code, int position, HWND scroll_bar) override;
+
+   private:
+    const FORMS_SPLITTER& splitter_;
+  };
+
+  void OnPreviewStarted() { awaits_preview_ = false; }
+
+  FORMS_SPLITTER splitter_;
+  CHILDPAGENOTIFY page_notify_{splitter_};
+  FILLER_SCROLL_BAR page_bar_;
+  CWidgetList widgets_;
+  bool awaits_preview_ = false;
+  std::optional<bool> titled_as_modified_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#define IDD_ABOUT 100
+#define IDI_PRODUCT 2224
+
+#define IDD_SPLASH 2221
+#define IDC_SPLASH_PICTURE 1424
+#define IDB_SPLASH 2224
+
+// The Toolbars dialog has ten check boxes with consecutive ids.
+#define IDD_TOOLBARS 2181
+#define IDC_FIRST_TOOLBAR_CHECK 1404
+#define IDC_LAST_TOOLBAR_CHECK 1413
+#define IDS_MAIN_TOOLBAR 465
+#define IDS_FORMATTING_TOOLBAR 466
+#define IDS_STATUS_BAR 36067
+#define IDS_COLOR_BUTTONS 477
+#define IDS_LARGE_BUTTONS 478
+#define IDS_SHOW_TOOL_TIPS 479
+#define IDS_ACTIVE_TRACKING 36038
+#define IDS_BUTTON_TEXT 36039
+
+// The alignment menu, in the order of its commands.
+#define IDB_ALIGN_LEFT 2111
+#define IDB_ALIGN_CENTER 2112
+#define IDB_ALIGN_RIGHT 2113
+#define IDB_ALIGN_JUSTIFY 2114
+#define IDS_ALIGN_LEFT 386
+#define IDS_ALIGN_CENTER 387
+#define IDS_ALIGN_RIGHT 388
+#define IDS_ALIGN_JUSTIFY 389
