@@ -1,6 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "framework/windows/window.h"
+
+class CFloatingBarWnd;
+class CToolTip;
+
+// Asks a window for the help context of the client point in lParam; 0 when it has none.
+inline constexpr UINT WM_HELPHITTEST = 0x0366;
 
 // Bar styles. They are kept apart from the window style.
 inline constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
@@ -28,8 +37,20 @@ class CControlBar : public CWnd {
   // A bar's answer for a length that it leaves to the frame.
   static constexpr int kAnyLength = 32767;
 
+  static constexpr int kBorderWidth = 2;
+
+  // A part of the bar that explains itself with the string of its id; with the id 0 it has nothing to say.
+  struct Tool {
+    UINT id;
+    CRect rect;
+    bool operator==(const Tool&) const = default;
+  };
+
+  CControlBar();
+  ~CControlBar() override;
+
   DWORD GetBarStyle() const { return bar_style_; }
-  void SetBarStyle(DWORD style) { bar_style_ = style; }
+  void SetBarStyle(DWORD style);
   bool IsHorizontal() const { return bar_style_ & CBRS_ORIENT_HORZ; }
 
   // Whether the bar itself is shown, whatever its parents are.
@@ -45,26 +66,50 @@ class CControlBar : public CWnd {
   virtual CSize CalcFixedLayout(bool stretch, bool horizontal);
 
   // Takes the bar's room from its side of `room` and answers it.
-  CRect TakeRoom(CRect& room);
+  virtual CRect TakeRoom(CRect& room);
 
   // Runs the update handlers of what the bar shows.
   virtual void OnUpdateCmdUI(CFrameWnd& /*target*/, bool /*disable_if_no_handler*/) {}
 
+  // What lies at a client point. Where there is nothing, a press drags the bar.
+  virtual std::optional<Tool> OnToolHitTest(CPoint /*point*/) const { return std::nullopt; }
+
+  bool PreTranslateMessage(MSG& message) override;  // Watches the mouse for tool tips and prompts.
+
  protected:
+  // Of a style that holds both kinds, the bits that are bar styles.
+  static constexpr DWORD kBarStyleBits = 0xFFFF;
+
   // Creates the window as a child of `parent` with an empty rectangle.
   bool CreateBar(HWND parent, DWORD window_style, DWORD bar_style, UINT id);
 
+  virtual void OnBarStyleChange() {}
   virtual void DoPaint(CDC& dc);  // The base draws the borders.
 
   // Draws the borders of the bar style and takes them off `rect`.
   void DrawBorders(CDC& dc, CRect& rect) const;
 
+  CRect InsideBorders(CRect rect) const;
+
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;  // Passes commands on to the owner.
   void OnPaint() override;
   int OnMouseActivate(HWND top_level, UINT hit, UINT message) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnLButtonDblClk(UINT keys, CPoint point) override;
   void OnIdleUpdateCmdUI() override;
 
  private:
+  friend class CFrameWnd;
+  friend void ToggleDocking(CControlBar& bar);
+
+  bool CanBeDraggedAt(CPoint point) const;
+  void PointAt(std::optional<Tool> tool);
+
   DWORD bar_style_ = 0;
   DWORD dock_sides_ = 0;
+  Watched<CFrameWnd> dock_site_;  // Set once the bar has been docked or floated.
+  UINT last_dock_id_ = 0;
+  std::unique_ptr<CFloatingBarWnd> floating_window_;  // Kept while the bar is docked, with its place on the screen.
+  std::optional<Tool> pointed_tool_;
+  std::unique_ptr<CToolTip> tool_tip_;
 };

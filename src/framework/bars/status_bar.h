@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/bars/control_bar.h"
-#include "framework/gdi/gdi_objects.h"
 #include "resources/framework_ids.h"
 
 // A row of text panes along the bottom of a frame. The first one stretches and shows the window's text; each of the
@@ -39,6 +38,9 @@ class CStatusBar : public CControlBar {
     bool enabled = true;
   };
 
+  bool HasPane(int index) const { return index >= 0 && index < std::ssize(panes_); }
+  template <class T>
+  void Change(int index, T Pane::*member, const T& value);
   CSize MeasureText(const std::string& text) const;
   LRESULT OnSetText(WPARAM, LPARAM text);
 

@@ -190,6 +190,7 @@ void CFrameWnd::OnInitMenuPopup(HMENU menu, UINT, bool system_menu) {
 void CFrameWnd::OnIdleUpdateCmdUI() {
   if (std::exchange(title_is_stale_, false)) OnUpdateFrameTitle(true);
   if (layout_is_stale_) RecalcLayout();
+  UpdateFloatingBars();
 }
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM string_id, LPARAM text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ class CFrameWnd : public CWnd {
 
   // Docking.
   void EnableDocking(DWORD sides);
-  void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0);  // 0: the first side that the bar allows.
+  // The id 0 means the first side that the bar allows. Without a place on the screen the bar gets a row of its own.
+  void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0, std::optional<CRect> screen_place = std::nullopt);
   void FloatControlBar(CControlBar& bar, CPoint screen_position, DWORD alignment);
   void ShowControlBar(CControlBar& bar, bool show, bool delay_layout = false);
 
@@ -92,10 +94,13 @@ class CFrameWnd : public CWnd {
   void OnIdleUpdateCmdUI() override;
 
  private:
+  void AdoptBar(CControlBar& bar, DWORD alignment, DWORD borders);
+  void UpdateFloatingBars();
   LRESULT OnSetMessageString(WPARAM string_id, LPARAM text);
   LRESULT OnMenuSelect(WPARAM item, LPARAM menu);
 
   Watched<CView> active_view_;
+  std::vector<Watched<CControlBar>> adopted_bars_;  // Those that it has docked or floated.
   std::string title_;
   UINT resource_id_ = 0;
   HACCEL accelerators_ = nullptr;

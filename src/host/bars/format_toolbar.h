@@ -41,11 +41,12 @@ class FORMATTOOL : public QLToolBar {
   void OnRButtonDown(UINT keys, CPoint point) override;
 
  private:
-  void MakePlaceholders();
+  void AddItems();
   bool CreateCombos();
   void FillCombos();
-  void SetComboFont();
-  void ShowModeMenu(CPoint point);
+  void ShowFace(const std::string& face);
+  void ShowSize(uint16_t twips);
+  bool ShowModeMenu(CPoint screen_point);
   void OnMode(UINT command);
   void OnUpdateMode(CCmdUI& ui);
 

@@ -29,8 +29,8 @@ class STDTOOLBAR : public QLToolBar {
   virtual void ApplyUIModifiers();
 
  private:
+  void AddItems(bool short_set);
   bool CreateZoomCombo();
-  void SetComboFont();
 
   CToolBarComboBox zoom_combo_;
 };

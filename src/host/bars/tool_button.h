@@ -19,9 +19,8 @@ struct TOOLBUTTON {
   std::string label{};
   bool checkable = false;
 
-  // From the last layout.
-  CRect rect{};
-  CSize label_size{};
+  CSize label_size{};  // Before it is cut to the button.
+  CRect rect{};        // From the last layout.
 
   bool pressed = false;
   bool disabled = false;

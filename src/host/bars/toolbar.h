@@ -56,18 +56,65 @@ class QLToolBar : public CControlBar {
 
   CSize CalcFixedLayout(bool stretch, bool horizontal) override;
   void OnUpdateCmdUI(CFrameWnd& target, bool disable_if_no_handler) override;
+  std::optional<Tool> OnToolHitTest(CPoint point) const override;
 
  protected:
   // After every layout: moves the controls that lie over placeholders.
   virtual void PositionControls() {}
 
+  const MessageMap& GetMessageMap() const override;
+  void OnBarStyleChange() override;
+  void DoPaint(CDC& dc) override;
+  void OnSize(UINT type, int width, int height) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnLButtonDblClk(UINT keys, CPoint point) override;
+  void OnLButtonUp(UINT keys, CPoint point) override;
+  void OnMouseMove(UINT keys, CPoint point) override;
+  void OnCaptureChanged(HWND next) override;
+  void OnTimer(UINT_PTR id) override;
+
  private:
   bool HasItem(int index) const { return index >= 0 && index < GetCount(); }
 
+  bool InsertItem(int index, TOOLBUTTON item);
+  TOOLBUTTON* FindButton(UINT command);
+  void SetItemState(int index, bool TOOLBUTTON::*state, bool on);
+
+  CSize button_size() const { return large_ ? large_button_ : small_button_; }
+  CSize image_size() const { return large_ ? large_image_ : small_image_; }
+  int LengthOf(const TOOLBUTTON& item) const { return item.width.value_or(button_size().cx); }
+  bool RunsHorizontally() const;
+  CRect CalcInsideRect(const CRect& rect, bool horizontal) const;
+  void Layout();
+  void RebuildImages();
+  void OnItemsChanged();
+  LRESULT OnSysColorChange(WPARAM, LPARAM);
+  LRESULT OnHelpHitTest(WPARAM, LPARAM point);
+
+  int EnabledButtonAt(CPoint point) const;
+  bool IsCursorOverBar() const;
+  void UpdateTracking(CPoint point);
+  void SetHotButton(int index);
+  void EndPress();
+  void ReleaseIdleCapture();
+  void CancelTracking();
+  LRESULT OnCancelMode(WPARAM, LPARAM);
+
   std::vector<TOOLBUTTON> items_;
+  std::unique_ptr<ButtonPainter> painter_;
+  bool images_are_stale_ = true;
+
+  CSize small_button_{23, 22};
+  CSize large_button_{65, 50};
+  CSize small_image_{16, 15};
+  CSize large_image_{24, 22};
   bool large_ = true;
+  bool colour_ = true;
   bool show_labels_ = true;
   bool tracking_ = true;
+
+  int pressed_index_ = kNoItem;
+  int hot_index_ = kNoItem;
 };
 
 constexpr int GetSeparatorWidth() { return 5; }

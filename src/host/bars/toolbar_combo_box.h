@@ -12,7 +12,8 @@ class QLToolBar;
 // what was typed when it hears that the box has been left.
 class CToolBarComboBox : public CWnd {
  public:
-  bool Create(QLToolBar& bar, DWORD style, UINT id);
+  // `placeholder` is the index of the item that it lies over.
+  bool Create(QLToolBar& bar, int placeholder, DWORD style, UINT id);
 
   CComboBox list() const { return CComboBox(hwnd()); }
   void PlaceOver(const CRect& placeholder, bool large);

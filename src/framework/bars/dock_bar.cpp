@@ -1,0 +1,125 @@
+#include "framework/bars/dock_bar.h"
+
+#include <algorithm>
+
+#include "framework/documents/frame_window.h"
+#include "resources/framework_ids.h"
+
+namespace {
+
+struct DockSide {
+  UINT id;
+  DWORD alignment;
+  DWORD inner_border;
+};
+
+// The docks that come first span the corners.
+constexpr DockSide kSides[] = {
+    {AFX_IDW_DOCKBAR_TOP, CBRS_ALIGN_TOP, CBRS_BORDER_BOTTOM},
+    {AFX_IDW_DOCKBAR_BOTTOM, CBRS_ALIGN_BOTTOM, CBRS_BORDER_TOP},
+    {AFX_IDW_DOCKBAR_LEFT, CBRS_ALIGN_LEFT, CBRS_BORDER_RIGHT},
+    {AFX_IDW_DOCKBAR_RIGHT, CBRS_ALIGN_RIGHT, CBRS_BORDER_LEFT},
+};
+
+}  // namespace
+
+void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
+  for (const DockSide& side : kSides) {
+    if (!(sides & side.alignment) || GetDlgItem(frame.hwnd(), side.id)) continue;
+    auto dock = std::make_unique<CDockBar>();
+    if (dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+      dock.release();
+    }
+  }
+}
+
+std::vector<CDockBar*> CDockBar::GetDocks(const CFrameWnd& frame, DWORD sides) {
+  std::vector<CDockBar*> docks;
+  for (const DockSide& side : kSides) {
+    auto* dock = dynamic_cast<CDockBar*>(FromHandle(GetDlgItem(frame.hwnd(), side.id)));
+    if (dock && (sides & side.alignment)) docks.push_back(dock);
+  }
+  return docks;
+}
+
+template <class Pair>
+Pair CDockBar::Upright(const Pair& pair) const {
+  const auto [first, second] = pair;
+  return IsHorizontal() ? pair : Pair(second, first);
+}
+
+void CDockBar::Add(CControlBar& bar, std::optional<CRect> screen_place) {
+  DropDeparted();
+  auto row = rows_.end();
+  bool joins_row = false;
+  int offset = 0;
+  if (screen_place) {
+    offset = Upright(ScreenToClient(screen_place->TopLeft())).x;
+    // The middle half of a row takes the bar in; nearer to its edges the bar starts a new one.
+    int depth = Upright(ScreenToClient(screen_place->CenterPoint())).y;
+    for (row = rows_.begin(); row != rows_.end(); ++row) {
+      const int thickness = ThicknessOf(*row);
+      if (depth < thickness * 3 / 4) {
+        joins_row = depth >= thickness / 4;
+        break;
+      }
+      depth -= thickness;
+    }
+  }
+  if (!joins_row) row = rows_.emplace(row);
+
+  for (Row& other : rows_) std::erase_if(other, [&](const Berth& berth) { return berth.bar == &bar; });
+  row->insert(std::ranges::upper_bound(*row, offset, {}, &Berth::offset), {&bar, offset});
+  SetParent(bar.hwnd(), hwnd());
+}
+
+void CDockBar::DropDeparted() {
+  for (Row& row : rows_) {
+    std::erase_if(row, [this](const Berth& berth) { return !berth.bar || berth.bar->GetParent() != this; });
+  }
+  std::erase_if(rows_, [](const Row& row) { return row.empty(); });
+}
+
+// Without the borders that it shares; nothing for a hidden bar.
+CSize CDockBar::FootprintOf(const Berth& berth) const {
+  if (!berth.bar->IsVisible()) return {};
+  const CSize size = Upright(berth.bar->CalcFixedLayout(false, IsHorizontal()));
+  return {size.cx - kBorderWidth, size.cy - kBorderWidth};
+}
+
+int CDockBar::ThicknessOf(const Row& row) const {
+  int thickness = 0;
+  for (const Berth& berth : row) thickness = std::max<int>(thickness, FootprintOf(berth).cy);
+  return thickness;
+}
+
+CSize CDockBar::CalcFixedLayout(bool, bool) {
+  DropDeparted();
+  int thickness = 0;
+  for (const Row& row : rows_) thickness += ThicknessOf(row);
+  return Upright(CSize(kAnyLength, thickness));
+}
+
+CRect CDockBar::TakeRoom(CRect& room) {
+  const CRect place = CControlBar::TakeRoom(room);
+  Arrange(Upright(place.Size()).cx);
+  if (place.Size() != GetClientRect().Size()) Invalidate();  // The border moves with the edge.
+  return place;
+}
+
+void CDockBar::Arrange(int length) {
+  int top = side() & (CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT) ? -kBorderWidth : 0;
+  for (const Row& row : rows_) {
+    const int thickness = ThicknessOf(row);
+    int free_from = 0;
+    for (const Berth& berth : row) {
+      if (!berth.bar->IsVisible()) continue;
+      const int footprint = FootprintOf(berth).cx;
+      const int left = std::max(free_from, std::min(berth.offset, length - footprint));
+      berth.bar->MoveWindow(CRect(Upright(CPoint(left - kBorderWidth, top)),
+                                  Upright(CSize(footprint + kBorderWidth, thickness + kBorderWidth))));
+      free_from = left + footprint;
+    }
+    top += thickness;
+  }
+}

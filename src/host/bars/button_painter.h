@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "framework/gdi/device_context.h"
+#include "host/bars/tool_button.h"
+
+// Draws the items of one toolbar. It keeps their pictures side by side in one bitmap, in the system's colours.
+class ButtonPainter {
+ public:
+  struct Look {
+    CSize button;
+    CSize image;
+    bool flat;    // A button shows its edges only under the mouse or when it is down.
+    bool labels;  // Under the pictures, where there is room.
+  };
+
+  ButtonPainter();
+
+  // Loads that variant of every item's picture, in the system's present colours.
+  void LoadImages(std::span<const TOOLBUTTON> items, UINT ButtonImages::*variant, const Look& look);
+
+  CSize MeasureLabel(const std::string& label) const;
+
+  // `index` is the button's place among the items whose pictures were loaded.
+  void DrawButton(CDC& dc, const TOOLBUTTON& button, int index, const Look& look) const;
+  static void DrawDivider(CDC& dc, const CRect& item, CSize bar, bool horizontal);
+
+ private:
+  void CreateMask(const CRect& cell, CPoint offset, CSize size, bool with_shadow) const;
+  void PaintThroughMask(CDC& dc, HBRUSH brush, const CRect& area, DWORD operation) const;
+  void DrawLabel(CDC& dc, const TOOLBUTTON& button, const CRect& area) const;
+
+  CFont label_font_;
+  CBrush dither_;
+  CBitmap strip_;
+  CBitmap mask_;
+  UniqueDC strip_dc_;  // After the bitmaps, so that the contexts let go of them first.
+  UniqueDC mask_dc_;
+};
