@@ -1,6 +1,7 @@
 #include "model/fonts/font_cache.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/base/process_wide.h"
 #include "framework/gdi/device_context.h"

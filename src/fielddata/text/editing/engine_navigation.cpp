@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/line_text.h"
