@@ -88,6 +88,11 @@ LRESULT TEXTEDITWND::OnMove(WPARAM, LPARAM) {
   return 0;
 }
 
+void TEXTEDITWND::Show(bool show) {
+  ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (list_) list_->ShowButton(show);
+}
+
 void TEXTEDITWND::PositionDropButton(const CRect& rect) {
   if (list_) list_->SetButtonRect(rect);
 }

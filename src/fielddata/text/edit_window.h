@@ -34,6 +34,8 @@ class TEXTEDITWND : public CWnd {
   // Inserts plain text at the caret, unless only the list's values are allowed.
   void InsertText(std::string_view text);
 
+  void Show(bool show);  // Together with the drop-down button.
+
   // Moves the drop-down button, if there is one. The rectangle is in twips from the window's top left corner.
   void PositionDropButton(const CRect& rect);
 

@@ -143,7 +143,7 @@ class DATATYPE : public CObject {
 
   // A spell checker's walk over the words in the editor: fetch the next one, show it, replace it.
   virtual bool HasWords() const { return false; }
-  uint8_t GetEditorState(std::string& word);
+  std::optional<std::string> GetEditorState();
   void EditUpdate();
   void TakeEditorValue(std::string_view replacement);
 
@@ -173,8 +173,8 @@ class DATATYPE : public CObject {
   static std::optional<double> UnpackDouble(std::string_view data);
 
   // Draws a formatted text, or what stands in for a withheld or failed value.
-  void DrawValueText(DRAWCONTEXT& context, const CRect& rect, const FFIELD& field, std::string_view text,
-                     uint16_t line_height) const;
+  void DrawValueText(DRAWCONTEXT& context, const CRect& rect, const FFIELD& field, std::string_view text) const;
+  std::string GetErrorText() const;
 
   std::unique_ptr<ValueEditor> editor_;
 

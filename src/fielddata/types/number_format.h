@@ -20,7 +20,7 @@ struct NumberLayout {
   std::vector<int> widths;
 };
 
-using CharWidthTable = std::span<const int, 256>;
+using CharWidthTable = std::span<const uint16_t, 256>;
 
 // One display mask of a number field. In its pattern
 //

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <oleauto.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,17 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "fielddata/text/text_style.h"
 #include "fielddata/types/field_type.h"
 #include "fielddata/types/leave_mode.h"
 #include "model/objects/framed_object.h"
 
 class CArchive;
-class CDC;
 class DATATYPE;
 class DRAWCONTEXT;
 class FBASEVIEW;
 class FFILLVIEW;
 class FIELDVALUES;
+class ValueEditor;
 
 // How a value is tied to its field in a data file.
 enum class ValueKey { Id, Name };
@@ -83,8 +86,10 @@ class FFIELD : public FilledObject {
   std::optional<CHARFORMAT> GetCharFormat() const override;
   std::optional<uint8_t> GetTextOption() const override;
   std::optional<PropertyValue> GetProperty(PropertyKind kind) const override;
+  TextStyle GetTextStyle() const;
   std::vector<int> GetPropertyKinds() const override;
   void SetCharFormat(const CHARFORMAT& format) override;  // While an editor is open, that of its selection.
+  void ApplyCharFormat(const CHARFORMAT& format) override;
   void SetTextOption(uint8_t option) override;
   void SetProperty(PropertyKind kind, const PropertyValue& value) override;
   bool RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) override;
@@ -92,9 +97,11 @@ class FFIELD : public FilledObject {
   bool SetValueFromList(const Substitutions& substitutions) override;
   bool CanHide() const override { return true; }
 
-  CRect GetRect() const override;  // Reaches down over the list.
+  CRect GetRect() const override;                        // Reaches down over the list.
+  CRect GetValueRect(const DRAWCONTEXT& context) const;  // Where the value is drawn and edited.
   CSize GetMaxSize(DRAWCONTEXT& context) const override;
   int MeasureLine(const DRAWCONTEXT& context) const;
+  TEXTMETRICA GetFontMetrics(const DRAWCONTEXT& context) const;
   FORMOBJ* ObjectAt(const DRAWCONTEXT& context, CPoint device_point) override;
   HandleMask GetHandleMask() const override { return 0; }
   TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const override;
@@ -158,22 +165,37 @@ class FFIELD : public FilledObject {
   virtual int GetFirstScriptEvent() const { return 1; }
 
   bool HasRoundCorners() const override { return !list_values_; }
-  void AdoptStyleAttributes() override;
-
-  // The drop-down button of a list field and the value, which goes into `rect` less the button.
-  void DrawContent(DRAWCONTEXT& context, CRect rect);
-  CRect GetValueRect(const DRAWCONTEXT& context) const;
 
  private:
+  enum class ScriptEvent { Enter, Exit, Change };
+
+  bool IsCheckBox() const;
+  ValueEditor* GetTextEditor() const;
+  void CopyContentFrom(const FFIELD& source);
+  int GetOneLineHeight(const DRAWCONTEXT& context) const;
+  int GetListHeight() const;
+
+  bool ReadElement(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces);
+  void ReadDataType(RECORDARCHIVE& records);
+  void ReadListValues(RECORDARCHIVE& records);
+
+  void OfferList(ValueEditor& editor, const DRAWCONTEXT& context) const;
+  bool AcceptChange(FBASEVIEW& view);
+  void FireEvent(void* script_host, ScriptEvent event, VARIANT* argument);
+
   uint16_t id_ = kNoId;
   std::unique_ptr<DATATYPE> data_type_;
   std::unique_ptr<FIELDVALUES> list_values_;
+  int list_height_ = 0;
   std::string help_text_;
+  CHARFORMAT format_;
+  uint8_t text_option_ = 0;
+  uint16_t line_height_ = kAutomaticLineHeight;
+  std::array<unsigned long, 3> script_event_ids_ = {6, 6, 6};  // The script host's own; it may change them.
+  uint8_t spare_flag_ = 1;                                     // Only passed on from file to file.
   bool locked_ = false;
   bool no_input_ = false;
   bool required_ = false;
   bool up_to_date_ = true;
+  bool telling_views_ = false;
 };
-
-// `rect` is in logical units. Nothing is printed.
-void DrawDropDownButton(CDC& dc, const CRect& rect);

@@ -199,6 +199,7 @@ class FORMOBJ : public CObject {
   void SetState(SelectionState state) { state_ = state; }
   // The object itself or, for a group, a member; null when none is selected.
   virtual const FORMOBJ* GetSelected() const { return state_ == SelectionState::Selected ? this : nullptr; }
+  bool IsTrackerShown() const { return tracker_shown_; }
   virtual void SetTrackerShown(bool shown) { tracker_shown_ = shown; }
   virtual CRect GetTrueRect(const DRAWCONTEXT& context) const { return GetLineRect(context); }
   virtual CSize GetMinTrackSize() const { return {kHandleSize, kHandleSize}; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "fielddata/drawing/drop_down_button.h"
 #include "fielddata/text/tip_drawing.h"
 #include "framework/gdi/device_context.h"
-#include "model/objects/field.h"
 
 namespace {
 
@@ -88,6 +88,11 @@ void DropDownList::Place() {
 void DropDownList::Show(bool show) {
   carrier_.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
   editor_.SetFocus();
+}
+
+void DropDownList::ShowButton(bool show) {
+  button_.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
+  if (!show) carrier_.ShowWindow(SW_HIDE);
 }
 
 std::optional<std::string> DropDownList::GetSelection() const {

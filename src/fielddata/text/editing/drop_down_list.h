@@ -54,6 +54,7 @@ class DropDownList {
 
   // The editor keeps the focus.
   void Show(bool show);
+  void ShowButton(bool show);  // The list goes with it, but does not come back with it.
   void Toggle() { Show(!(carrier_.GetStyle() & WS_VISIBLE)); }
 
   std::optional<std::string> GetSelection() const;

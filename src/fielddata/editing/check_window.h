@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/windows/window.h"
+
+class FBASEVIEW;
+class FFIELD;
+
+// The transparent window that lies over the current check box and takes its keys and clicks.
+class CHECKEDITWND : public CWnd {
+ public:
+  CHECKEDITWND(FBASEVIEW& view, FFIELD& field) : view_(view), field_(field) {}
+
+  bool Create(const CRect& device_rect);
+  bool PreTranslateMessage(MSG& message) override;
+
+ protected:
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnLButtonDown(UINT keys, CPoint point) override;
+  void OnRButtonDown(UINT keys, CPoint point) override;
+  void OnSetFocus(HWND previous) override;
+  void OnKillFocus(HWND next) override;
+
+ private:
+  FBASEVIEW& view_;
+  FFIELD& field_;
+};

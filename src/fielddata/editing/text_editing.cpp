@@ -1,0 +1,66 @@
+// Typing a text, a number or a date: from opening the editor to storing what it holds.
+
+#include "fielddata/editing/value_editor.h"
+#include "fielddata/text/edit_window.h"
+#include "fielddata/types/text_type.h"
+#include "filling/views/base_view.h"
+#include "framework/windows/message_box.h"
+#include "model/document/form_document.h"
+#include "model/objects/field.h"
+
+void DATATYPE::CreateEditor(const EditorRequest& request) {
+  editor_ = ValueEditor::Open(request, GetValueText(), *this);
+  changed_in_edit_ = false;
+  // Inside a container, the focus is the container's to give.
+  if (!request.view.GetFormDocument()->IsInPlaceActive()) FocusEditor();
+}
+
+bool DATATYPE::DestroyEditor(FBASEVIEW&, LeaveMode mode) {
+  if (editor_ && mode != LeaveMode::Abandon) {
+    const std::string text = editor_->GetText();
+    const Verdict verdict = ValidateText(text);
+    if (!verdict && mode != LeaveMode::Quietly) {
+      if (mode == LeaveMode::WithMessages) ShowMessage(verdict.message);
+      return false;
+    }
+    // The text may say less than the value: it has no time of day, ten decimals at most, and nothing for a 0.
+    if (verdict && !editor_->IsUntouched()) SetValueText(text);
+  }
+  editor_.reset();
+  return true;
+}
+
+void DATATYPE::MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) {
+  if (editor_) editor_->Move(context, field.GetValueRect(context));
+}
+
+void DATATYPE::ShowEditor(bool show) {
+  if (TEXTEDITWND* window = GetEditorWindow()) window->Show(show);
+}
+
+void DATATYPE::FocusEditor() {
+  if (TEXTEDITWND* window = GetEditorWindow()) window->SetFocus();
+}
+
+TEXTEDITWND* DATATYPE::GetEditorWindow() const { return editor_ ? editor_->ref().GetWindow() : nullptr; }
+
+bool DATATYPE::IsEditChanged() const {
+  return editor_ && !editor_->IsUntouched() && DiffersFromValue(editor_->GetText());
+}
+
+std::optional<std::string> DATATYPE::GetEditorState() {
+  return editor_ && HasWords() ? editor_->ref().NextCheckWord() : std::nullopt;
+}
+
+void DATATYPE::EditUpdate() {
+  if (editor_ && HasWords()) editor_->ref().SelectCheckWord();
+}
+
+void DATATYPE::TakeEditorValue(std::string_view replacement) {
+  if (!editor_ || !HasWords()) return;
+  editor_->ref().ReplaceCheckWord(replacement);
+  if (!IsMultiLine()) editor_->ref().StripCodes();
+  TakeEditorText();
+}
+
+void TEXTDATATYPE::TakeEditorText() { value_ = editor_->GetText(); }

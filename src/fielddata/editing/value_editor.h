@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fielddata/text/edit_ref.h"
+#include "fielddata/text/tip_target.h"
+#include "framework/base/geometry.h"
+
+class DATATYPE;
+class DRAWCONTEXT;
+class FBASEVIEW;
+class FFIELD;
+
+// Where and how a field is to be edited. Positions are in page twips.
+struct EditorRequest {
+  FBASEVIEW& view;
+  FFIELD& field;
+  const DRAWCONTEXT& context;
+  CRect rect;
+  std::optional<CPoint> click{};
+};
+
+// The text editor that is open on a field, for as long as this object lives. Texts go in and come out in their stored
+// form.
+class ValueEditor {
+ public:
+  // Null when the window cannot be made.
+  static std::unique_ptr<ValueEditor> Open(const EditorRequest& request, const std::string& text, const DATATYPE& type);
+  ~ValueEditor() { ref_.Close(); }
+
+  TEXTEDITREF& ref() { return ref_; }
+
+  std::string GetText() const;  // Only a multi-line text keeps its formats.
+  bool IsUntouched() const { return ref_.GetText() == opening_text_; }
+  bool OpenedEmpty() const { return opening_text_.empty(); }
+
+  void Move(const DRAWCONTEXT& context, const CRect& page_rect);
+
+ private:
+  ValueEditor(std::unique_ptr<ITipTarget> owner, bool multi_line);
+
+  std::unique_ptr<ITipTarget> owner_;
+  TEXTEDITREF ref_;
+  std::string opening_text_;
+  bool multi_line_;
+};

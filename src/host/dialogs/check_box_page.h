@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "framework/windows/dialog.h"
+#include "host/dialogs/icon_button.h"
+
+class CHECK_DATATYPE;
+
+// The property page on which the designer chooses a check box's mark and the side of its box. A choice takes effect at
+// once.
+class CB_DATA_PP : public CDialog {
+ public:
+  explicit CB_DATA_PP(CHECK_DATATYPE& box, HWND sheet = nullptr);
+
+  void OnSetActive();
+
+ protected:
+  const MessageMap& GetMessageMap() const override;
+  bool OnInitDialog() override;
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void OnStyle(UINT id);
+  void OnSide(UINT id);
+  void SelectStyle(UINT id);
+
+  CHECK_DATATYPE& box_;
+  std::array<CIconButton, 3> style_buttons_;
+};

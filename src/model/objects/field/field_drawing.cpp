@@ -1,0 +1,56 @@
+// Drawing a field, and having it drawn again.
+
+#include "fielddata/drawing/drop_down_button.h"
+#include "fielddata/types/check_type.h"
+#include "filling/views/base_view.h"
+#include "framework/base/scope.h"
+#include "model/document/form_document.h"
+#include "model/drawing/draw_context.h"
+#include "model/objects/field.h"
+
+bool FFIELD::Draw(DRAWCONTEXT& context) {
+  if (IsHidden() || !context.IsVisible(GetLineRect(context))) return true;
+
+  CRect value_rect = GetValueRect(context);
+  // A check box wears the frame and the fill on its box.
+  if (!context.print_filter && !IsCheckBox()) {
+    DrawBox(context);
+    if (list_values_) {
+      const CRect button = GetDropButtonRect(context);
+      DrawDropDownButton(context.GetDC(), context.PageToLogical(button));
+      value_rect.right -= button.Width();
+    }
+  }
+  if (data_type_ && (!context.database_mode || IsCheckBox())) data_type_->DrawValue(context, value_rect, *this);
+  if (!context.print_filter) DrawTracker(context);
+  return true;
+}
+
+void FFIELD::Invalidate(FBASEVIEW* view) {
+  if (!view || IsHidden()) return;
+  FilledObject::Invalidate(view);
+
+  // The first line of a label is drawn even when the field is too low for it.
+  const auto* box = dynamic_cast<const CHECK_DATATYPE*>(data_type_.get());
+  if (!box) return;
+  if (DRAWCONTEXT context(view->hwnd(), view->GetSharedDC()); view->PrepareDrawContextDefault(context)) {
+    view->InvalidateRect(context.PageToDevice(box->GetControlRect(context, *this)));
+  }
+}
+
+void FFIELD::RedrawValue(FBASEVIEW& view) {
+  if (IsCheckBox()) Invalidate(&view);
+}
+
+void FFIELD::InvalidateValue(FBASEVIEW* view) {
+  if (!view || IsHidden()) return;
+  if (data_type_ && GetPage() == view->GetCurrentPage()) {
+    if (DRAWCONTEXT context(view->hwnd(), view->GetSharedDC()); view->PrepareDrawContextDefault(context)) {
+      data_type_->InvalidateValue(context, *view, *this);
+    }
+  }
+  // Each of the other views comes back here, and one in another frame is active too.
+  if (!view->IsActive() || telling_views_) return;
+  const ScopedValue telling(telling_views_, true);
+  view->GetFormDocument()->UpdateAllViews(view, 0, this);
+}

@@ -1,0 +1,245 @@
+// Filling in a field: opening and leaving its editor, and what follows from a change.
+
+#include "fielddata/editing/value_editor.h"
+#include "fielddata/text/edit_window.h"
+#include "fielddata/types/check_type.h"
+#include "filling/document/fill_document.h"
+#include "filling/views/fill_view.h"
+#include "formula/formula_bridge.h"
+#include "framework/windows/message_box.h"
+#include "host/tips/help_popup.h"
+#include "model/document/form_model.h"
+#include "model/objects/field.h"
+#include "model/objects/field_values.h"
+#include "resources/fields_ids.h"
+
+namespace {
+
+// What `GetEditorState` answers when it has found a word.
+constexpr uint8_t kWordFound = 0;
+
+CHECK_DATATYPE* CheckBoxOf(const FFIELD& field) { return dynamic_cast<CHECK_DATATYPE*>(field.GetDataType()); }
+
+CCINTERFACE& FormulasOf(const FBASEVIEW& view) { return view.GetFormDocument()->GetFormModel().GetFormulas(); }
+
+void* ScriptHostOf(const FBASEVIEW* view) {
+  const auto* document = view ? dynamic_cast<const FILLDOCUMENT*>(view->GetDocument()) : nullptr;
+  return document ? document->GetScriptHost() : nullptr;
+}
+
+}  // namespace
+
+bool FFIELD::CanEdit() const {
+  return data_type_ && !no_input_ && !locked_ && !IsHidden() && !data_type_->IsReadOnly();
+}
+
+void FFIELD::BeginEdit(FBASEVIEW& view, std::optional<CPoint> click, bool toggle) {
+  if (!CanEdit()) {
+    SetState(SelectionState::Selected);
+    Invalidate(&view);
+    view.SetFocus();
+    return;
+  }
+  if (GetTextEditor()) return;
+
+  DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
+  if (!view.PrepareDrawContextDefault(context)) return;
+  data_type_->CreateEditor(
+      {.view = view, .field = *this, .context = context, .rect = GetValueRect(context), .click = click});
+  view.EnableFormatting(data_type_->IsMultiLine());
+  if (ValueEditor* editor = GetTextEditor(); editor && list_values_) OfferList(*editor, context);
+  if (toggle) ToggleValue(view);
+}
+
+void FFIELD::OfferList(ValueEditor& editor, const DRAWCONTEXT& context) const {
+  const CRect bounds = GetBounds();
+  const CRect list(CPoint(bounds.left, GetLineRect(context).bottom), CSize(bounds.Width(), GetListHeight()));
+  const CPoint origin = GetValueRect(context).TopLeft();
+  editor.ref().SetOptions({.list_rect = list - origin,
+                           .button_rect = GetDropButtonRect(context) - origin,
+                           .list_only = list_values_->IsListOnly(),
+                           .fill_list = [this](HWND list_box) { list_values_->FillListBox(list_box); }});
+}
+
+bool FFIELD::LeaveField(FBASEVIEW& view, LeaveMode mode) {
+  if (!CanEdit()) {
+    if (data_type_) data_type_->DestroyEditor(view, LeaveMode::Abandon);  // It may have been locked meanwhile.
+    Invalidate(&view);
+    SetState(SelectionState::Unselected);
+    return true;
+  }
+
+  // A check box has done everything at the moment of the click.
+  const bool takes_text = GetTextEditor() && !IsCheckBox() && mode != LeaveMode::Abandon;
+  if (!data_type_->DestroyEditor(view, mode)) return false;
+  Invalidate(&view);
+  return !takes_text || !data_type_->WasChangedInEdit() || AcceptChange(view);
+}
+
+// The script hears of the change while no field is current, so that it can make another one current.
+bool FFIELD::AcceptChange(FBASEVIEW& view) {
+  auto* fill_view = dynamic_cast<FFILLVIEW*>(&view);
+  if (fill_view) fill_view->SetCurrentField(nullptr);
+  const bool accepted = FireChange(ScriptHostOf(&view));
+  if (fill_view && (accepted || !fill_view->GetCurrentField())) fill_view->SetCurrentFieldPtr(this);
+
+  if (accepted) {
+    FormulasOf(view).Calculate(id_);
+    view.UpdateWindow();
+  } else {
+    BeginEdit(view);
+    data_type_->SetChangedInEdit();
+  }
+  return accepted;
+}
+
+bool FFIELD::Validate(FFILLVIEW* view, bool show_message, bool make_current) {
+  if (!CanEdit()) return true;
+  Verdict verdict = data_type_->CheckValue();
+  if (verdict && required_ && data_type_->IsEmpty()) verdict = Verdict::Refuse(IDS_FIELD_REQUIRED);
+  if (verdict) return true;
+
+  if (view) view->GetFillDocument()->ActivateView(view);
+  if (view && make_current) view->SetCurrentField(this);
+  if (show_message) ShowMessage(verdict.message);
+  return false;
+}
+
+void FFIELD::ToggleValue(FBASEVIEW& view) {
+  if (CHECK_DATATYPE* box = CheckBoxOf(*this)) box->ToggleValue(view, *this);
+}
+
+void FFIELD::UncheckGroupSiblings(FBASEVIEW* view, bool mark_formulas) {
+  FireChange(ScriptHostOf(view));
+  const CHECK_DATATYPE* own_box = CheckBoxOf(*this);
+  if (!own_box || !own_box->IsExclusive()) return;
+
+  FORMOBJ* first = this;
+  while (first->GetPrev()) first = first->GetPrev();
+  for (FORMOBJ* object = first; object; object = object->GetNext()) {
+    auto* sibling = dynamic_cast<FFIELD*>(object);
+    CHECK_DATATYPE* box = sibling ? CheckBoxOf(*sibling) : nullptr;
+    if (!box || box == own_box || !box->IsChecked()) continue;
+    box->SetChecked(false);
+    box->SetDirty(true);
+    sibling->InvalidateValue(view);
+    if (view && mark_formulas) FormulasOf(*view).SetFieldDependantsOOD(sibling->id_);
+  }
+}
+
+ValueEditor* FFIELD::GetTextEditor() const { return data_type_ ? data_type_->GetTextEditor() : nullptr; }
+
+bool FFIELD::HasEditor() const { return GetTextEditor() != nullptr; }
+
+CWnd* FFIELD::GetEditorWindow() const { return data_type_ ? data_type_->GetEditorWindow() : nullptr; }
+
+void FFIELD::ShowEditor() {
+  if (data_type_) data_type_->ShowEditor(true);
+}
+
+void FFIELD::HideEditor() {
+  if (data_type_) data_type_->ShowEditor(false);
+}
+
+void FFIELD::FocusEditor() {
+  if (data_type_) data_type_->FocusEditor();
+}
+
+void FFIELD::RedrawEditor() {
+  if (ValueEditor* editor = GetTextEditor()) editor->ref().Redraw();
+}
+
+void FFIELD::PlaceEditor(FBASEVIEW& view) {
+  DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
+  if (!data_type_ || !view.PrepareDrawContextDefault(context)) return;
+  data_type_->MoveEditor(context, *this);
+  if (TEXTEDITWND* window = data_type_->GetEditorWindow(); window && list_values_) {
+    window->PositionDropButton(GetDropButtonRect(context) - GetValueRect(context).TopLeft());
+  }
+}
+
+void FFIELD::SetCharFormat(const CHARFORMAT& format) {
+  ValueEditor* editor = GetTextEditor();
+  if (!editor) {
+    ApplyCharFormat(format);
+  } else if (data_type_->IsMultiLine()) {
+    editor->ref().SetSelectionFormat(format);
+  } else {
+    editor->ref().ReportCaret();
+  }
+}
+
+bool FFIELD::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
+  const uint16_t old_size = GetTextStyle().format.size;
+  if (!FilledObject::RefreshCharFormat(format, view)) return false;
+
+  if (view && list_values_ && format.size < old_size) {
+    if (DRAWCONTEXT context(view->hwnd(), view->GetSharedDC()); view->PrepareDrawContextDefault(context)) {
+      MoveTo({GetBounds().TopLeft(), CSize(GetBounds().Width(), GetOneLineHeight(context))});
+    }
+  }
+  if (ValueEditor* label_editor = GetTextEditor(); label_editor && IsCheckBox()) {
+    ApplyCharFormat(format);
+    label_editor->ref().SetDefaultFormat(format_);
+    label_editor->ref().Relayout();
+    label_editor->ref().Redraw();
+  }
+  return true;
+}
+
+bool FFIELD::SetCursor(FBASEVIEW& view, UINT hit_test) const {
+  if (DRAWCONTEXT context(view.hwnd(), view.GetSharedDC()); view.PrepareDrawContextDefault(context)) {
+    const CPoint mouse = GetMousePosition(view);
+    if (IsCheckBox() && GetTextEditor() && GetExtentRect(context).PtInRect(mouse)) {
+      ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+      return true;
+    }
+    if (list_values_ && GetDropButtonRect(context).PtInRect(mouse)) {
+      SetHandleCursor(TrackerHit::Move);
+      return true;
+    }
+  }
+  return FilledObject::SetCursor(view, hit_test);
+}
+
+bool FFIELD::ShowHelp(HWND owner, const CRect& screen_rect) const {
+  if (help_text_.empty()) return false;
+  CFieldHelpPopup::Show(owner, help_text_, screen_rect);
+  return true;
+}
+
+bool FFIELD::IsHelpShown() const { return dynamic_cast<CFieldHelpPopup*>(CWnd::FromHandle(GetCapture())) != nullptr; }
+
+// The label of a check box is checked only while somebody is editing it.
+uint8_t FFIELD::GetEditorState(FBASEVIEW& view, std::string& word) {
+  if (!CanEdit()) return kNoEditorState;
+  if (!IsCheckBox()) BeginEdit(view);
+  if (!GetTextEditor()) return kNoEditorState;
+
+  if (std::optional<std::string> next = data_type_->GetEditorState()) {
+    word = std::move(*next);
+    return kWordFound;
+  }
+  if (CHECK_DATATYPE* box = CheckBoxOf(*this)) {
+    box->CloseTextEditor(true);
+  } else {
+    LeaveField(view, LeaveMode::Abandon);  // Every replacement has reached the value already.
+  }
+  return kNoEditorState;
+}
+
+void FFIELD::TakeEditorValue(std::string_view replacement) {
+  const CWnd* editor = GetEditorWindow();
+  if (!editor) return;
+  data_type_->TakeEditorValue(replacement);
+  data_type_->SetDirty(true);
+  InvalidateValue(dynamic_cast<FBASEVIEW*>(editor->GetParent()));
+}
+
+void FFIELD::EditUpdate() {
+  if (data_type_) data_type_->EditUpdate();
+}
+
+void FFIELD::CloseEditor() {
+  if (CHECK_DATATYPE* box = CheckBoxOf(*this)) box->CloseTextEditor(false);
+}
