@@ -37,6 +37,7 @@ void CToolBarComboBox::SetFontSize(bool large) {
   CFont font(GetSystemMetrics(SM_DBCSENABLED) ? nullptr : CreateFontIndirect(&description));
   SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font.get() : GetStockObject(SYSTEM_FONT)), TRUE);
   font_ = std::move(font);
+  edit_.SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);  // The boxes are narrow.
 }
 
 void CToolBarComboBox::SelectOrAdd(const std::string& text) {
