@@ -45,9 +45,9 @@ const MessageMap& FILLDOCUMENT::GetMessageMap() const {
                                   on::Command(ID_FILE_FAX, &FILLDOCUMENT::OnFileFax),
                                   on::Update(ID_FILE_FAX, &FILLDOCUMENT::OnUpdateFax),
                                   on::Command(ID_SUMMARY_INFO, &FILLDOCUMENT::OnSummaryInfo),
-                                  on::Command(ID_ATTACHMENTS, &FILLDOCUMENT::OnAttachments),
+                                  on::Ignore(ID_ATTACHMENTS),
                                   on::Update(ID_ATTACHMENTS, &FILLDOCUMENT::OnUpdateAttachments),
-                                  on::Command(ID_ATTACH_FILE, &FILLDOCUMENT::OnAttachments),
+                                  on::Ignore(ID_ATTACH_FILE),
                               });
   return map;
 }

@@ -97,7 +97,7 @@ class FILLDOCUMENT : public FDOCUMENT {
 
   // Mail and fax.
 
-  int SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) override;
+  SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) override;
   bool AttachToMailMessage(bool fax) override;
   std::string GetMailSubjectPrefix() const override;
   std::string GetMailFileName() const override;
@@ -155,8 +155,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   void OnFileSendMail();
   void OnFileFax();
   void OnImportMailMessage();
+  bool ImportAttachment(const std::string& path);
   void OnSummaryInfo();
-  void OnAttachments();
   void OnUpdateSendData(CCmdUI& command);
   void OnUpdateFax(CCmdUI& command);
   void OnUpdateImportMailMessage(CCmdUI& command);

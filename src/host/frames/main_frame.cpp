@@ -91,7 +91,7 @@ void FFRAME::RegisterWidgets() {
 
 void FFRAME::OnClose() {
   CDdeServer* server = GetDdeServer();
-  if (server && server->QueryClose(false) == CDdeServer::CloseAnswer::StayOpen) return;
+  if (server && server->QueryClose(false) == CloseAnswer::StayOpen) return;
   if (!GetActiveView()) GetUserSettings().CaptureWindowState(false, this);  // A print preview has put the bars away.
   CMDIFrameWnd::OnClose();
 }

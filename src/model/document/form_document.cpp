@@ -91,8 +91,7 @@ FORMOBJ* FDOCUMENT::FindObjectLike(const FORMOBJ& object, std::optional<std::str
 
 bool FDOCUMENT::DdeRefusesClose(const std::string& topic) const {
   CDdeServer* server = GetDdeServer();
-  return server && server->NotifyTopics(topic, closing_for_dde_) == CDdeServer::CloseAnswer::StayOpen &&
-         !closing_for_dde_;
+  return server && server->NotifyTopics(topic, closing_for_dde_) == CloseAnswer::StayOpen && !closing_for_dde_;
 }
 
 void FDOCUMENT::OnCloseDocument() {

@@ -15,6 +15,8 @@ class CWnd;
 class FCONTAINER;
 class FFILLVIEW;
 class VLMessage;
+struct Recipient;
+enum class SendResult;
 
 // The field that was current when an operation on the whole document began, and its view.
 struct InterruptedField {
@@ -82,8 +84,8 @@ class FDOCUMENT : public COleServerDoc {
 
   // Mail and fax.
 
-  // Answers 0 once the form is sent. Without a name and an address it finds the recipient itself.
-  virtual int SendForm(bool other_route, bool fax, const std::string& name, const std::string& address);
+  // Without a name and an address it finds the recipient itself.
+  virtual SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address);
   virtual bool AttachToMailMessage(bool fax);
   virtual bool QueryFaxRoute() { return false; }
   // Whether even a saved, unchanged document is mailed as a fresh copy.
@@ -148,6 +150,7 @@ class FDOCUMENT : public COleServerDoc {
   void SetViewLayouts(FLAYOUT* layout) const;
   std::string ProposeSaveName(bool replace, UINT prompt_id, const CDocTemplate* document_template) const;
   std::string GetAttachmentTitle() const;
+  SendResult SendTo(Recipient& recipient, bool other_route, bool fax);
 
   void OnUpdateSummaryInfo(CCmdUI& command);
   void OnHelpCommand(UINT id);

@@ -1,7 +1,7 @@
 #include "filling/actions/dialogs/mail_action_dialog.h"
 
 #include "framework/base/text.h"
-#include "links/mail/recipient_check.h"
+#include "links/mail/recipient_dialog.h"
 #include "resources/filling_ids.h"
 
 CMailActionDlg::CMailActionDlg(std::string& name, std::string& address, bool fax)

@@ -1,0 +1,123 @@
+// The filler's side of mail and fax: it mails the values, faxes the form with them, and imports mailed values.
+
+#include "filling/document/fill_document.h"
+#include "filling/views/fill_view.h"
+#include "framework/base/library_call.h"
+#include "framework/base/scope.h"
+#include "framework/base/text.h"
+#include "framework/io/path.h"
+#include "framework/windows/message_box.h"
+#include "host/application/forms_app.h"
+#include "host/application/summary_library.h"
+#include "host/application/user_settings.h"
+#include "links/database/record_controller.h"
+#include "links/mail/import_dialog.h"
+#include "links/mail/mailer.h"
+#include "model/document/file_name.h"
+#include "model/objects/field.h"
+#include "resources/mail_ids.h"
+
+namespace {
+
+// The temporary files into which the mail system has written the message's attachments.
+std::vector<std::string> FetchAttachments(VLMailer& mailer, unsigned long id) {
+  VLMessage* read = nullptr;
+  mailer.VLReadMail(read, id, /*no_attachments=*/false);
+  const std::unique_ptr<VLMessage> mail(read);
+  std::vector<std::string> paths;
+  for (int i = 0; i < mail->nNumFiles() && mail->szPath(i); ++i) paths.push_back(mail->szPath(i));
+  return paths;
+}
+
+}  // namespace
+
+std::string FILLDOCUMENT::GetMailSubjectPrefix() const { return LoadText(IDS_CONTENTS_MAIL_SUBJECT_PREFIX); }
+
+std::string FILLDOCUMENT::GetMailFileName() const {
+  return is_data_file_ ? WithoutExtension(FileNameOf(form_name_)) : FDOCUMENT::GetMailFileName();
+}
+
+bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
+  if (fax) return SaveFieldValues() && FDOCUMENT::AttachToMailMessage(fax);
+
+  const std::string extension = std::string(".") + kDataExtension;
+  const std::string path = FILENAME::MakeTemp("afx", extension).GetPath();
+  if (path.empty()) return false;
+  if (!SaveFieldValues(path)) {
+    DeleteFileAlways(path);
+    return false;
+  }
+  AttachFile(path, WithoutExtension(FileNameOf(GetPathName())) + extension, /*temporary=*/true);
+  return true;
+}
+
+// Sending writes the values, but the user has no copy of them yet.
+SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
+  const LibraryCall call;
+  const bool was_modified = IsModified();
+  const SendResult result = FDOCUMENT::SendForm(other_route, fax, name, address);
+  if (was_modified) MarkAllFieldsModified();
+  return result;
+}
+
+void FILLDOCUMENT::OnFileSendMail() {
+  MarkNumberUsed();
+  FDOCUMENT::OnFileSendMail();
+}
+
+void FILLDOCUMENT::OnFileFax() {
+  MarkNumberUsed();
+  FDOCUMENT::OnFileFax();
+}
+
+void FILLDOCUMENT::OnImportMailMessage() {
+  const LibraryCall call;
+  const Watched<FILLDOCUMENT> self(this);
+  VLMailer mailer;
+  const unsigned long logon = mailer.Init(HandleToUlong(GetModalOwner()), 0, GetUserSettings().mail);
+  if (logon == VLMailer::kFailure) ShowMessage(IDS_INVALID_MAIL_LIBRARY);
+  if (logon != VLMailer::kSuccess) return;
+
+  CImportMessageDlg dialog(mailer, WithoutExtension(FileNameOf(is_data_file_ ? form_name_ : GetPathName())));
+  if (dialog.DoModal() != IDOK || !self) return;
+  const std::vector<std::string> attachments = FetchAttachments(mailer, dialog.message_id());
+  const ScopeExit remove_attachments([&] { std::for_each(attachments.begin(), attachments.end(), DeleteFileAlways); });
+  if (!attachments.empty() && ImportAttachment(attachments.front()) && dialog.delete_on_import()) {
+    mailer.VLDeleteMail(dialog.message_id());
+  }
+}
+
+bool FILLDOCUMENT::ImportAttachment(const std::string& path) {
+  const Watched<FFILLVIEW> view = GetFormView();
+  FFIELD* interrupted = view ? view->GetCurrentField() : nullptr;
+  if (interrupted) interrupted->LeaveField(*view, LeaveMode::Quietly);  // The file may turn out to be no good.
+  const bool imported = [&] {
+    const BulkRedrawScope redraw(*this);
+    return ImportAndRecalculate(path);
+  }();
+  if (view) view->SetCurrentField(interrupted);
+  return imported;
+}
+
+void FILLDOCUMENT::OnSummaryInfo() {
+  void* information = GetFormModel().GetSummaryInfo(GetRootStorage());
+  if (information && GetSummaryInfoLibrary()) GetSummaryInfoLibrary()->DoDialog(information, /*read_only=*/true);
+}
+
+void FILLDOCUMENT::OnUpdateSendData(CCmdUI& command) {
+  if (GetDatabaseLinkKind() == 0 && InDatabaseMode()) return command.Enable(false);
+  OnUpdateFileSendMail(command);
+}
+
+void FILLDOCUMENT::OnUpdateFax(CCmdUI& command) {
+  command.Enable(!InDatabaseMode());
+  OnUpdateFileFax(command);
+}
+
+void FILLDOCUMENT::OnUpdateImportMailMessage(CCmdUI& command) {
+  USERSETTINGS& settings = GetUserSettings();
+  if (!VLMailer().IsMailInstalled(settings.mail, settings.disable_cmc_mail)) return RemoveCmdUIMenuItem(command);
+  command.Enable((record_controller_ && record_controller_->IsStandAlone()) || GetDatabaseLinkKind() != 0);
+}
+
+void FILLDOCUMENT::OnUpdateAttachments(CCmdUI& command) { command.Enable(false); }

@@ -1,0 +1,136 @@
+// How a form document goes out by mail or fax.
+
+#include "fielddata/types/data_type.h"
+#include "filling/views/fill_view.h"
+#include "framework/base/library_call.h"
+#include "framework/base/scope.h"
+#include "framework/base/text.h"
+#include "framework/documents/frame_window.h"
+#include "framework/io/path.h"
+#include "framework/windows/message_box.h"
+#include "framework/windows/scopes.h"
+#include "host/application/user_settings.h"
+#include "links/fax/fax_manager.h"
+#include "links/mail/mailer.h"
+#include "links/mail/recipient_dialog.h"
+#include "model/document/file_name.h"
+#include "model/document/form_document.h"
+#include "model/objects/field.h"
+#include "resources/document_ids.h"
+#include "resources/mail_ids.h"
+
+namespace {
+
+// The value of one of the form's special fields, if it is a text.
+std::string TextOfField(const FORMMODEL& model, UINT name_id) {
+  const FFIELD* field = model.FindFieldByNameId(name_id);
+  if (!field || !field->GetDataType()) return {};
+  const FORMULA_VALUE value = field->GetDataType()->GetFormulaValue();
+  return value.kind == FORMULA_VALUE::Kind::Text && value.text ? value.text : "";
+}
+
+// The one that the form names, else the one that the user gives; none when that is cancelled.
+std::optional<Recipient> FindRecipient(const FORMMODEL& model, bool fax) {
+  Recipient recipient{TextOfField(model, fax ? IDS_FIELD_FAX_NAME : IDS_FIELD_MAIL_NAME),
+                      TextOfField(model, fax ? IDS_FIELD_FAX_NUMBER : IDS_FIELD_MAIL_ADDRESS)};
+  if (recipient.IsEmpty()) {
+    CRecipientDlg dialog(fax);
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    recipient = dialog.recipient();
+  }
+  if (fax && !recipient.address.empty()) recipient.address.insert(0, kFaxAddressPrefix);
+  return recipient;
+}
+
+// Mail systems run their dialogs in ways of their own, some in another process, and do not always leave the owner as
+// they found it.
+class MailDialogScope {
+ public:
+  explicit MailDialogScope(HWND owner) : owner_(owner), focus_(SetFocus(nullptr)), capture_(owner) {}
+  ~MailDialogScope() {
+    EnableWindow(owner_, TRUE);
+    SetActiveWindow(owner_);
+    SetFocus(IsWindow(focus_) ? focus_ : owner_);
+  }
+
+ private:
+  HWND owner_;
+  HWND focus_;
+  CaptureScope capture_;
+};
+
+SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window) {
+  USERSETTINGS& settings = GetUserSettings();
+  const HWND owner = GetModalOwner(window);
+  VLMailer mailer;
+  if (const unsigned long logon = mailer.Init(HandleToUlong(owner), fax || settings.disable_cmc_mail, settings.mail)) {
+    if (logon != VLMailer::kCancelled) ShowMessage(IDS_NO_MAIL_SUPPORT);
+    return SendResult::NoMailSystem;
+  }
+
+  const unsigned long flags = VLMailer::kAllowLogonDialog | (message.nNumRecips() ? 0 : VLMailer::kShowSendDialog);
+  const unsigned long result = [&] {
+    const MailDialogScope scope(owner);
+    return mailer.VLSendMail(&message, flags, HandleToUlong(owner));
+  }();
+  if (result == VLMailer::kSuccess) return SendResult::Sent;
+  ShowMessage(IDS_SEND_MAIL_FAILED);
+  return result == VLMailer::kCancelled ? SendResult::MailCancelled : SendResult::MailFailed;
+}
+
+}  // namespace
+
+SendResult FDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
+  const LibraryCall call;  // The browser may close the form while one of the dialogs is up.
+  const Watched<FDOCUMENT> self(this);
+  const Watched<FFILLVIEW> view = GetFormView();
+  FFIELD* interrupted = view ? view->GetCurrentField() : nullptr;
+  if (!ConfirmLeaveField(GetAppMode())) return SendResult::FieldRefused;
+
+  std::optional<Recipient> recipient = Recipient{name, address};
+  if (recipient->IsEmpty()) recipient = FindRecipient(*model_, fax);
+  const SendResult result = recipient && self ? SendTo(*recipient, other_route, fax) : SendResult::NoRecipient;
+  if (view) view->SetCurrentField(interrupted);
+  return result;
+}
+
+SendResult FDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax) {
+  VLMessage& message = GetMailMessage();
+  message.InitMessage((GetMailSubjectPrefix() + GetMailFileName()).c_str(), nullptr);
+  if (!recipient.IsEmpty()) message.AddRecip(recipient.name.data(), recipient.address.data(), VLMessage::kRoleTo);
+
+  if (!(other_route ? QueryFaxRoute() : AttachToMailMessage(fax))) {
+    ShowMessage(IDS_NO_FILE_FOR_MAILING);
+    return SendResult::NoAttachment;
+  }
+  // It holds what the user has entered.
+  const ScopeExit remove_attachment([path = attachment_is_temporary_ ? temp_file_path_ : std::string()] {
+    if (!path.empty()) DeleteFileAlways(path);
+  });
+
+  const CWaitCursor wait;
+  CView* view = GetActiveOrFirstView();
+  CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+  if (fax && IsWinFaxInstalled()) return FaxThroughManager(message, frame);
+  return SendThroughMapi(message, fax, frame ? frame->hwnd() : nullptr);
+}
+
+std::string FDOCUMENT::GetMailFileName() const {
+  const std::string name = TextOfField(*model_, IDS_FIELD_RECIPIENT_FORM);
+  if (!name.empty()) return name;
+  return GetPathName().empty() ? LoadText(IDS_NAMELESS_FORM) : WithoutExtension(FileNameOf(GetPathName()));
+}
+
+void FDOCUMENT::OnFileSendMail() { SendForm(false, false, {}, {}); }
+
+void FDOCUMENT::OnFileFax() { SendForm(false, true, {}, {}); }
+
+void FDOCUMENT::OnUpdateFileSendMail(CCmdUI& command) {
+  USERSETTINGS& settings = GetUserSettings();
+  if (!VLMailer().IsMailInstalled(settings.mail, settings.disable_cmc_mail)) RemoveCmdUIMenuItem(command);
+}
+
+void FDOCUMENT::OnUpdateFileFax(CCmdUI& command) {
+  if (IsWinFaxInstalled()) return command.Enable();
+  if (!VLMailer().IsMailInstalled(GetUserSettings().mail, 1)) RemoveCmdUIMenuItem(command);
+}
