@@ -19,6 +19,36 @@ using UniqueOleString = UniqueHandle<LPOLESTR, ::CoTaskMemFree>;
 // The class of every linked item, whatever it is linked to.
 constexpr CLSID kLinkClass = {0x300, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
+constexpr int kDeepestStorage = 32;
+
+bool HoldsLastByte(IStorage& parent, const STATSTG& element) {
+  if (element.cbSize.QuadPart == 0) return true;
+  ComPtr<IStream> stream;
+  const LARGE_INTEGER last{.QuadPart = static_cast<LONGLONG>(element.cbSize.QuadPart - 1)};
+  BYTE byte;
+  ULONG count = 0;
+  return SUCCEEDED(parent.OpenStream(element.pwcsName, nullptr, kStorageRead, 0, stream.put())) &&
+         SUCCEEDED(stream->Seek(last, STREAM_SEEK_SET, nullptr)) && SUCCEEDED(stream->Read(&byte, 1, &count)) &&
+         count == 1;
+}
+
+// Copying believes a damaged file about the size of every stream, and follows storages that contain themselves.
+bool IsSafeToCopy(IStorage& storage, int depth = 0) {
+  ComPtr<IEnumSTATSTG> elements;
+  if (depth == kDeepestStorage || FAILED(storage.EnumElements(0, nullptr, 0, elements.put()))) return false;
+  for (STATSTG element; elements->Next(1, &element, nullptr) == S_OK;) {
+    const UniqueOleString name(element.pwcsName);
+    if (element.type == STGTY_STORAGE) {
+      ComPtr<IStorage> inner;
+      storage.OpenStorage(name, nullptr, kStorageRead, nullptr, 0, inner.put());
+      if (!inner || !IsSafeToCopy(*inner, depth + 1)) return false;
+    } else if (!HoldsLastByte(storage, element)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 COleClientItem::COleClientItem(COleDocument& document) : document_(document) {}
@@ -67,7 +97,8 @@ void COleClientItem::Load(CArchive& archive) {
   aspect_ = archive.Read<uint32_t>();
   // A storage belongs to one item; otherwise a small file could ask for any number of copies.
   const ComPtr<IStorage> stored = OpenStorage(document_.GetRootStorage(), GetStorageName());
-  if (stored && !IsStorageNumberTaken() && !CreateFromStorage(*stored)) throw COleException(STG_E_READFAULT);
+  if (!stored || IsStorageNumberTaken()) return;
+  if (!IsSafeToCopy(*stored) || !CreateFromStorage(*stored)) throw COleException(STG_E_READFAULT);
 }
 
 // The storage is copied, not rebuilt by OleSave, so that streams which only the server knows survive.
@@ -112,13 +143,12 @@ bool COleClientItem::Draw(HDC dc, const CRect& bounds) const {
 }
 
 std::string COleClientItem::GetApplicationName() const {
-  CLSID class_id;
-  if (!storage_ || FAILED(ReadClassStg(storage_, &class_id))) return {};
+  if (!storage_) return {};
 
   // Where the application is not installed, there is still the name that it left in the storage.
   LPOLESTR name = nullptr;
   CLIPFORMAT format;
-  if (FAILED(OleRegGetUserType(class_id, USERCLASSTYPE_APPNAME, &name)) &&
+  if (FAILED(OleRegGetUserType(GetClassId(), USERCLASSTYPE_APPNAME, &name)) &&
       FAILED(ReadFmtUserTypeStg(storage_, &format, &name))) {
     return {};
   }

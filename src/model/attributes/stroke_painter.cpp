@@ -21,6 +21,7 @@ class StrokeAxes {
         sin_((from.y - to.y) / length_) {}
 
   int GetLength() const { return std::lround(length_); }
+  bool IsSteep() const { return std::fabs(sin_) > std::fabs(cos_); }
 
   CPoint Place(int along, int across) const {
     return origin_ + CSize(static_cast<int>(along * cos_) + static_cast<int>(across * sin_),
@@ -61,6 +62,22 @@ void DrawSegment(HDC dc, CPoint from, CPoint to) {
   Polyline(dc, ends.data(), ends.size());
 }
 
+// Hairlines side by side, since the round ends of a wider pen would close the gaps between the dashes.
+void DrawThinDash(HDC dc, const StrokeAxes& axes, Stretch dash, int thickness) {
+  for (int line = 0; line < thickness; ++line) {
+    const CSize shift = axes.IsSteep() ? CSize(line, 0) : CSize(0, line);
+    DrawSegment(dc, axes.Place(dash.begin, 0) - shift, axes.Place(dash.end, 0) - shift);
+  }
+}
+
+void FillDash(HDC dc, const StrokeAxes& axes, Stretch dash, int thickness, HBRUSH brush) {
+  const int near_side = -(thickness / 2);
+  const int far_side = near_side + thickness;
+  const std::array<POINT, 4> corners{axes.Place(dash.begin, near_side), axes.Place(dash.end, near_side),
+                                     axes.Place(dash.end, far_side), axes.Place(dash.begin, far_side)};
+  if (const CRgn region{CreatePolygonRgn(corners.data(), corners.size(), WINDING)}) FillRgn(dc, region, brush);
+}
+
 }  // namespace
 
 StrokeSpacing::StrokeSpacing(int width, int line_gap, bool doubled)
@@ -92,24 +109,23 @@ void StrokePainter::DrawVertStrip(const CRect& strip) const {
 
 void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
   if (from == to) return;
-  const PenScope pen(dc_, PS_SOLID, thickness, colour_);
   const bool thin = thickness < kThinnestPolygon;
-  if (style_ == LineStyle::Solid || (thin && !IsDashed(style_))) return DrawSegment(dc_, from, to);
+  if (style_ == LineStyle::Solid || (thin && !IsDashed(style_))) {
+    const PenScope pen(dc_, PS_SOLID, thickness, colour_);
+    return DrawSegment(dc_, from, to);
+  }
 
   // A dash that is cut short has slightly other pixels, so the cut is made a whole dash beyond what shows.
   const StrokeAxes axes(from, to);
   const int margin = 4 * thickness + 2;
   const Stretch visible = axes.Project(clip_box_.Inflated(margin, margin));
-  const int near_side = -(thickness / 2);
-  const int far_side = near_side + thickness;
+  const PenScope hairline(dc_, PS_SOLID, 1, colour_);
   for (const Stretch dash : LayOutDashes(style_, axes.GetLength(), thickness, visible)) {
     if (thin) {
-      DrawSegment(dc_, axes.Place(dash.begin, 0), axes.Place(dash.end, 0));
-      continue;
+      DrawThinDash(dc_, axes, dash, thickness);
+    } else {
+      FillDash(dc_, axes, dash, thickness, brush_);
     }
-    const std::array<POINT, 4> corners{axes.Place(dash.begin, near_side), axes.Place(dash.end, near_side),
-                                       axes.Place(dash.end, far_side), axes.Place(dash.begin, far_side)};
-    if (const CRgn region{CreatePolygonRgn(corners.data(), corners.size(), WINDING)}) FillRgn(dc_, region, brush_);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "framework/base/exception.h"
 #include "framework/base/process_wide.h"
 #include "framework/gdi/device_context.h"
+#include "framework/io/compound_file.h"
 #include "framework/io/path.h"
-#include "framework/io/storage.h"
 #include "model/fonts/font_families.h"
 #include "model/records/record_archive.h"
 
@@ -139,10 +139,8 @@ CInstalledFontList& GetInstalledFonts() { return installed_fonts.Get(); }
 void ReleaseInstalledFonts() { installed_fonts.Release(); }
 
 void CEmbeddedFontList::Load(IStorage& root) {
-  ComPtr<IStream> stream = OpenStream(&root, "EmbeddedFontStream");
-  if (!stream) return;
   try {
-    COleStreamFile file(std::move(stream));
+    CMemFile file(ReadWholeStream(&root, "EmbeddedFontStream"));
     CArchive archive(file, CArchive::Mode::Load);
     RECORDARCHIVE records(archive);
     records.ReadTag();

@@ -5,11 +5,7 @@
 #include "model/drawing/output_kind.h"
 #include "model/fonts/typeface_table.h"
 
-namespace {
-
-// Raster and device fonts cannot be turned; a TrueType or a vector face of the same look takes their place.
-const TYPEFACE& FindRotatable(const TYPEFACETABLE& table, const TYPEFACE& typeface) {
-  const uint8_t traits = GetTypefacePitchAndFamily(typeface);
+const TYPEFACE& FindRotatable(const TYPEFACETABLE& table, const TYPEFACE& typeface, uint8_t traits) {
   if ((traits & TMPF_TRUETYPE) || (traits & (TMPF_VECTOR | TMPF_DEVICE)) == TMPF_VECTOR) return typeface;
 
   const auto either = [&](const char* first, const char* second) -> const TYPEFACE& {
@@ -24,12 +20,10 @@ const TYPEFACE& FindRotatable(const TYPEFACETABLE& table, const TYPEFACE& typefa
   return script ? *script : *table.GetAt(0);
 }
 
-}  // namespace
-
 LOGFONTA MakeLogFont(const CHARFORMAT& format, uint16_t angle) {
   const TYPEFACETABLE& table = GetTypefaceTable();
   const TYPEFACE& named = *table.GetAt(format.typeface < table.GetCount() ? format.typeface : 0);
-  const TYPEFACE& typeface = angle == 0 ? named : FindRotatable(table, named);
+  const TYPEFACE& typeface = angle == 0 ? named : FindRotatable(table, named, GetTypefacePitchAndFamily(named));
 
   LOGFONTA font{};
   font.lfEscapement = static_cast<int16_t>(angle);

@@ -2,7 +2,7 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
-#include "framework/io/storage.h"
+#include "framework/io/compound_file.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/font_pool.h"
 #include "model/records/record_archive.h"
@@ -18,15 +18,11 @@ constexpr CHARFORMAT kExcuseFormat{.size = 200};
 std::string IMAGE::GetStreamName() const { return std::to_string(static_cast<int32_t>(id_)); }
 
 bool IMAGE::LoadData(IStorage* storage) {
-  const ComPtr<IStream> stream = OpenStream(storage, GetStreamName());
-  if (stream) ReadFromStream(*stream);
-  return stream != nullptr;
-}
-
-void IMAGE::ReadFromStream(IStream& stream) {
-  COleStreamFile file{ComPtr(&stream)};
+  if (!OpenStream(storage, GetStreamName())) return false;
+  CMemFile file(ReadWholeStream(storage, GetStreamName()));
   CArchive archive(file, CArchive::Mode::Load);
   ReadData(archive);
+  return true;
 }
 
 bool IMAGE::SaveData(IStorage* storage) const {

@@ -61,8 +61,6 @@ class IMAGE : public CObject {
   bool kept = false;         // Saving the form does not delete the image, even if it is unused.
 
  private:
-  void ReadFromStream(IStream& stream);
-
   uint32_t id_;
   std::vector<uint8_t> data_;
 };

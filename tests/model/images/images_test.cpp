@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "framework/windows/scopes.h"
+#include "model/images/dib.h"
+#include "model/images/image_fixtures.h"
+#include "model/images/image_list.h"
+#include "model/images/metafile_image.h"
+#include "model/images/packed_dib.h"
+#include "model/images/raster_image.h"
+#include "model/objects/picture.h"
+#include "model/objects/substitutions.h"
+#include "model/records/int_exception.h"
+#include "support/dialogs.h"
+#include "support/files.h"
+#include "support/record_bytes.h"
+#include "support/test_window.h"
+
+namespace {
+
+constexpr CRect kArea(1500, 1500, 4500, 3000);
+constexpr CRect kUpperHalf(100, 100, 300, 150);
+constexpr CRect kLeftHalf(100, 100, 200, 200);
+constexpr int kHalfArea = 10000;
+
+void DrawImage(ObjectCanvas& canvas, ImageKind kind, Bytes data) {
+  const auto image = IMAGELIST::CreateImage(kind, 1);
+  image->SetData(std::move(data));
+  image->Draw(canvas.context, kArea);
+}
+
+std::string MakePlaceable(const Bytes& bits) {
+  std::string file = "\xD7\xCD\xC6\x9A";
+  file.resize(22);
+  return file.append(bits.begin(), bits.end());
+}
+
+TEST(RasterImage, IsStretchedOverItsRectangleInEveryStoredForm) {
+  const Bytes forms[] = {
+      MakeRedOverBlueDib(),
+      MakeDib(DibHeader(1, -2, 24), FromHex("00 00 FF 00 FF 00 00 00")),
+      MakeDib(DibHeader(1, 2, 8, BI_RLE8, 2), FromHex("FF 00 00 00 00 00 FF 00  01 00 00 00 01 01 00 01")),
+      MakeDib(DibHeader(1, 2, 16, BI_BITFIELDS),
+              FromHex("00 F8 00 00 E0 07 00 00 1F 00 00 00  1F 00 00 00 00 F8 00 00")),
+      FromHex("0C 00 00 00 01 00 02 00 01 00 01 00  FF 00 00 00 00 FF  00 00 00 00 80 00 00 00"),
+  };
+  for (const Bytes& dib : forms) {
+    ObjectCanvas canvas;
+    DrawImage(canvas, ImageKind::Raster, dib);
+    EXPECT_EQ(canvas.picture.Count(kRed, kUpperHalf), kHalfArea) << &dib - forms;
+    EXPECT_EQ(canvas.Count(kBlue), kHalfArea) << &dib - forms;
+  }
+
+  ObjectCanvas banded;
+  DrawDibInBands(banded.dc, *PackedDib::Parse(forms[0]), kArea);
+  EXPECT_EQ(banded.picture.Count(kRed, kUpperHalf), kHalfArea);
+  EXPECT_EQ(banded.Count(kBlue), kHalfArea);
+}
+
+TEST(RasterImage, HeaderThatPromisesTooMuchDrawsAnExcuse) {
+  ObjectCanvas excuse;
+  DrawMissingImage(excuse.context, kArea);
+  ASSERT_GT(excuse.Count(kBlack), 50);
+
+  BITMAPINFOHEADER long_runs = DibHeader(1, 2, 8, BI_RLE8, 1);
+  long_runs.biSizeImage = 5000;
+  for (const BITMAPINFOHEADER& header :
+       {DibHeader(1, 3, 24), DibHeader(INT32_MAX, INT32_MIN, 32), DibHeader(-1, 1, 24), DibHeader(1, 1, 7),
+        DibHeader(1, 1, 8), DibHeader(1, 1, 24, BI_RGB, 0x40000000), DibHeader(1, 1, 24, BI_JPEG), long_runs,
+        DibHeader(60000, 60000, 8, BI_RLE8, 1)}) {
+    ObjectCanvas canvas;
+    DrawImage(canvas, ImageKind::Raster, MakeDib(header, Bytes(8)));
+    EXPECT_TRUE(canvas.picture == excuse.picture) << header.biWidth << " x " << header.biHeight;
+  }
+}
+
+TEST(MetafileImage, IsStretchedAndCannotUpsetTheDeviceContext) {
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Presentation}) {
+    ObjectCanvas canvas;
+    canvas.context.output_kind = kind;
+    canvas.context.presentation_extent = canvas.picture.size();
+    DrawImage(canvas, ImageKind::Metafile, MakeHalfRedMetafile([](HDC dc) {
+                RestoreDC(dc, -1);
+                SetTextColor(dc, kBlue);
+                IntersectClipRect(dc, 0, 0, 1, 1);
+              }));
+    EXPECT_EQ(canvas.picture.Count(kRed, kLeftHalf), kHalfArea);
+    EXPECT_EQ(canvas.Count(kRed), kHalfArea);
+    EXPECT_EQ(GetTextColor(canvas.dc), kBlack);
+    EXPECT_EQ(canvas.dc.GetClipBox(), CRect(0, 0, 6000, 4500));
+  }
+}
+
+TEST(MetafileImage, DamagedRecordsDrawAnExcuse) {
+  for (const char* record : {
+           "FF FF 00 00 13 02 00 00 00 00",  // Longer than the file.
+           "01 00 00 00 13 02",              // Shorter than its head.
+           "04 00 00 00 24 03 FF 7F",        // A polygon without its points.
+           "04 00 00 00 F0 01 40 00",        // Deletes an object that has no place in the table.
+       }) {
+    Bytes bits = MakeHalfRedMetafile();
+    const Bytes damage = FromHex(record);
+    bits.insert(bits.end() - 6, damage.begin(), damage.end());
+    ObjectCanvas canvas;
+    DrawImage(canvas, ImageKind::Metafile, bits);
+    EXPECT_EQ(canvas.Count(kRed), 0) << record;
+    EXPECT_GT(canvas.Count(kBlack), 50) << record;
+  }
+}
+
+TEST(MetafileImage, SaysWhyAFileWillNotDo) {
+  const TemporaryFolder folder;
+  const std::string good = MakePlaceable(MakeHalfRedMetafile());
+  WriteWholeFile(folder / "plain.wmf", good.substr(22));
+  WriteWholeFile(folder / "short.wmf", good.substr(0, good.size() - 8));
+  for (const auto& [name, message] : {std::pair("missing.wmf", "The specified image file was not found."),
+                                      {"plain.wmf", "This type of image format is not allowed."},
+                                      {"short.wmf", "The specified image file is corrupt."}}) {
+    ExpectMessage(message);
+    EXPECT_EQ(GetImageFileCache().GetImage(folder / name), nullptr);
+    EXPECT_EQ(GetImageFileCache().GetImage(folder / name), nullptr);
+  }
+  EXPECT_EQ(ImageTypeOfFile("a.BMP"), ImageKind::Raster);
+  EXPECT_EQ(ImageTypeOfFile("a.png"), std::nullopt);
+  ReleaseImageFileCache();
+}
+
+TEST(Images, TravelThroughTheClipboard) {
+  const TestWindow window;
+  const ClipboardScope clipboard(window.hwnd());
+  EmptyClipboard();
+  VIC_IMAGE raster(1);
+  raster.SetData(MakeRedOverBlueDib());
+  WMF_IMAGE metafile(2);
+  metafile.SetData(MakeHalfRedMetafile());
+  ASSERT_TRUE(raster.CopyToClipboard() && metafile.CopyToClipboard());
+
+  ObjectCanvas canvas;
+  EXPECT_EQ(VIC_IMAGE(3).PasteFromClipboard(canvas.dc), CRect(0, 0, 1, 2));
+  WMF_IMAGE pasted(4);
+  EXPECT_EQ(pasted.PasteFromClipboard(canvas.dc), CRect(0, 0, 384, 384));
+  pasted.Draw(canvas.context, kArea);
+  EXPECT_EQ(canvas.Count(kRed), kHalfArea);
+
+  EXPECT_EQ(GetPastedMetafileSize({MM_ISOTROPIC, -2, -1, nullptr}, {96, 96}), CSize(384, 192));
+  EXPECT_EQ(GetPastedMetafileSize({MM_ANISOTROPIC, 2540, 1270, nullptr}, {96, 96}), CSize(96, 48));
+}
+
+TEST(Dib, DrawsWholeOrStretched) {
+  const uint32_t pixels[] = {0xFF0000, 0x0000FF};
+  CDib dib;
+  ASSERT_TRUE(dib.Attach(CreateBitmap(2, 1, 1, 32, pixels)));
+  const Picture picture({20, 20});
+  EXPECT_TRUE(dib.DrawWithPalette(picture.dc()));
+  EXPECT_TRUE(dib.Draw(picture.dc(), CRect(10, 10, 20, 20), CRect(1, 0, 2, 1)));
+  EXPECT_EQ(picture.At(0, 0), kRed);
+  EXPECT_EQ(picture.Count(kBlue, {0, 0, 20, 20}), 101);
+}
+
+class ImageListTest : public testing::Test {
+ protected:
+  Bytes Save(bool is_copy = false) {
+    return WrittenBy([&](RECORDARCHIVE& records) { list_.Store(records, is_copy); });
+  }
+  void Load(std::string_view hex) {
+    ReadFrom(
+        FromHex(hex), [&](RECORDARCHIVE& records) { ASSERT_TRUE(list_.Load(records)); }, 0);
+  }
+  std::unique_ptr<FPICTURE> MakePicture(uint32_t id) {
+    auto picture = MakeObject<FPICTURE>(kArea, "Logo");
+    picture->SetBorder(FrameOfWidth(0));
+    picture->SetImageId(id);
+    EXPECT_TRUE(picture->AttachImage(list_));
+    return picture;
+  }
+
+  ComPtr<IStorage> images_ = CreateTemporaryStorage();
+  IMAGELIST list_{images_};
+};
+
+TEST_F(ImageListTest, SavesUsedImagesOnceAndDropsUnusedOnes) {
+  auto picture = MakePicture(list_.AddImage(ImageKind::Raster, MakeRedOverBlueDib())->GetId());
+  auto copy = picture->Clone();
+  EXPECT_EQ(Save(), FromHex("2A A0 04 00 01 00 00 00 FF"));
+
+  list_.FindImage(1)->SetData({});
+  picture.reset();
+  ObjectCanvas canvas;
+  copy->Draw(canvas.context);
+  EXPECT_EQ(canvas.Count(kRed), kHalfArea);
+
+  copy.reset();
+  EXPECT_EQ(Save(true), FromHex("2A FF"));
+  EXPECT_TRUE(OpenStream(images_, "1"));
+  Save();
+  EXPECT_FALSE(OpenStream(images_, "1"));
+  EXPECT_EQ(list_.GetCount(), 0u);
+}
+
+TEST_F(ImageListTest, KeptImageWaitsOutsideTheFileUntilItIsUsedAgain) {
+  auto picture = MakePicture(list_.AddImage(ImageKind::Metafile, MakeHalfRedMetafile())->GetId());
+  Save();
+  EXPECT_EQ(picture->GetImageType(), 0x9F);
+  picture.reset();
+  Save();
+  EXPECT_FALSE(OpenStream(images_, "1"));
+  picture = MakePicture(1);
+  Save();
+  EXPECT_TRUE(OpenStream(images_, "1"));
+}
+
+TEST_F(ImageListTest, ImageThatCannotBeCopiedFailsTheSave) {
+  list_.AppendImage(IMAGELIST::CreateImage(ImageKind::Raster, 5));
+  const auto picture = MakePicture(5);
+  EXPECT_THROW(Save(), CIntException);
+}
+
+TEST_F(ImageListTest, DamagedStreamsAreReportedOnceAndSurviveSaving) {
+  for (const char* name : {"7", "4000001"}) COleStreamFile(CreateStream(images_, name)).Write("\xFF\xFF\xFF\xFFx", 5);
+  Load("2A A0 04 00 07 00 00 00 A0 04 00 07 00 00 00 9F 04 00 01 09 3D 00 FF");
+  EXPECT_EQ(list_.GetHighestId(), 7u);
+
+  const std::array pictures{MakePicture(7), MakePicture(4000001)};
+  ExpectMessage("Failed to load from document root image stream");
+  ObjectCanvas canvas;
+  for (const auto& picture : pictures) picture->Draw(canvas.context);
+  EXPECT_GT(canvas.Count(kBlack), 50);
+  Save();
+  EXPECT_TRUE(OpenStream(images_, "7"));
+}
+
+TEST_F(ImageListTest, SubstitutedFileIsShownAndSavedInPlaceOfTheImage) {
+  const TemporaryFolder folder;
+  WriteWholeFile(folder / "logo.WMF", MakePlaceable(MakeHalfRedMetafile()));
+  const auto picture = MakePicture(list_.AddImage(ImageKind::Raster, MakeRedOverBlueDib())->GetId());
+  picture->SetValueFromList({.texts = {}, .pictures = {{"LOGO", folder / "logo.WMF"}, {"Log", "other.wmf"}}});
+
+  ObjectCanvas canvas;
+  picture->Draw(canvas.context);
+  EXPECT_EQ(canvas.picture.Count(kRed, kLeftHalf), kHalfArea);
+  WrittenBy([&](RECORDARCHIVE& records) { picture->Write(records, TagOf(ObjectType::Picture)); });
+  EXPECT_EQ(Save(), FromHex("2A 9F 04 00 F6 FF FF FF FF"));
+  EXPECT_TRUE(OpenStream(images_, "-10"));
+  ReleaseImageFileCache();
+}
+
+}  // namespace

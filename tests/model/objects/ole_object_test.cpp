@@ -1,0 +1,135 @@
+#include "model/objects/ole_object.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/io/compound_file.h"
+#include "framework/ole/com_object.h"
+#include "model/images/image_fixtures.h"
+#include "sample/form_builder.h"
+#include "support/files.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+constexpr CLSID kServerClass{0x5E11A3C0, 0x1D2B, 0x4C6E, {0x9A, 0x41, 0x7E, 0x20, 0x55, 0x0B, 0xC3, 0x18}};
+constexpr CRect kArea(1500, 1500, 4380, 2940);
+
+// Stands in for the item's application, and counts the attempts to start it.
+class ServerWatch {
+ public:
+  ServerWatch() { CoRegisterClassObject(kServerClass, factory_, CLSCTX_INPROC, REGCLS_MULTIPLEUSE, &cookie_); }
+  ~ServerWatch() { CoRevokeClassObject(cookie_); }
+
+  int starts() const { return factory_->starts; }
+
+ private:
+  struct Factory : ComObject<IClassFactory> {
+    STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** object) override {
+      ++starts;
+      *object = nullptr;
+      return E_FAIL;
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+
+    int starts = 0;
+  };
+
+  ComPtr<Factory> factory_{new Factory};
+  DWORD cookie_ = 0;
+};
+
+Bytes MakeCachedPresentation() {
+  const Bytes bits = MakeHalfRedMetafile();
+  return WrittenBy([&](RECORDARCHIVE& records) {
+    // The format, no target device, the aspect, the whole item, no advice, a spare word, the extent.
+    for (const int field : {-1, CF_METAFILEPICT, 4, int{DVASPECT_CONTENT}, -1, 0, 0, 2540, 2540})
+      records.Write<int32_t>(field);
+    records.Write<uint32_t>(bits.size());
+    records.WriteBytes(bits);
+  });
+}
+
+FORMOLE& AddOleObject(FormBuilder& form, std::wstring application) {
+  const ComPtr<IStorage> storage = CreateTemporaryStorage();
+  WriteClassStg(storage, kServerClass);
+  WriteFmtUserTypeStg(storage, CF_TEXT, application.data());
+  WriteWholeStream(storage, "\2OlePres000", MakeCachedPresentation());
+  WriteWholeStream(storage, "\1Ole10Native", FromHex("02 00 00 00 68 69"));
+  WriteWholeStream(CreateStorage(storage, "Pool"), "Private", FromHex("01 02 03"));
+
+  auto& object = dynamic_cast<FORMOLE&>(form.Object(ObjectType::Ole, kArea).NoFrame().object());
+  auto& item = dynamic_cast<FCONTAINER&>(form.document().AddItem(std::make_unique<FCONTAINER>(form.document())));
+  EXPECT_TRUE(item.CreateFromStorage(*storage));
+  item.SetNumber(form.model().TakeOleObjectNumber());
+  item.SetOwner(&object);
+  object.SetItemType(item.GetNumber());
+  object.SetItem(&item);
+  return object;
+}
+
+TEST(OleObject, LoadsDrawsAndIsSavedWholeWithoutItsServer) {
+  const ServerWatch server;
+  const TemporaryFolder folder;
+  {
+    FormBuilder form;
+    AddOleObject(form, L"Paint");
+    form.Save(folder / "first.vlm");
+  }
+  {
+    FDOCUMENT document;
+    ASSERT_TRUE(document.OnOpenDocument(folder / "first.vlm"));
+    ASSERT_TRUE(document.OnSaveDocument(folder / "second.vlm"));
+  }
+
+  FDOCUMENT document;
+  ASSERT_TRUE(document.OnOpenDocument(folder / "second.vlm"));
+  ObjectCanvas canvas;
+  canvas.context.scroll_origin = {150, 0};
+  document.GetFormModel().GetObjects().DrawPage(canvas.context, 1);
+  EXPECT_EQ(canvas.picture.Count(kRed, {90, 100, 186, 196}), 96 * 96);
+  EXPECT_EQ(canvas.Count(kRed), 96 * 96);
+
+  const ComPtr<IStorage> item = OpenStorage(document.GetRootStorage(), "Embedding 1");
+  CLSID class_id{};
+  ASSERT_TRUE(item && SUCCEEDED(ReadClassStg(item, &class_id)));
+  EXPECT_EQ(class_id, kServerClass);
+  EXPECT_EQ(ReadWholeStream(item, "\2OlePres000"), MakeCachedPresentation());
+  EXPECT_EQ(ReadWholeStream(item, "\1Ole10Native"), FromHex("02 00 00 00 68 69"));
+  EXPECT_EQ(ReadWholeStream(OpenStorage(item, "Pool"), "Private"), FromHex("01 02 03"));
+  EXPECT_EQ(server.starts(), 0);
+
+  EXPECT_FALSE(document.items().front()->DoVerb(OLEIVERB_PRIMARY, nullptr));
+  EXPECT_GT(server.starts(), 0);
+}
+
+TEST(OleObject, WordProcessorItemKeepsItsProportions) {
+  FormBuilder form;
+  FORMOLE& object = AddOleObject(form, L"wordpad");
+  ObjectCanvas canvas;
+  canvas.context.scroll_origin = {1500, 1500};
+  EXPECT_EQ(object.GetItemRect(canvas.context, false), CRect(0, 0, 2880, 1440));  // No natural size yet.
+
+  object.SetNaturalSize({1000, 1000});
+  EXPECT_EQ(object.GetItemRect(canvas.context, true), CRect(720, 0, 2160, 1440));
+  object.SetRect({1500, 1500, 2940, 4380});
+  EXPECT_EQ(object.GetItemRect(canvas.context, false), CRect(0, 0, 1440, 1440));
+  EXPECT_EQ(object.GetItemRect(canvas.context, true), CRect(0, 0, 1440, 2880));
+}
+
+TEST(OleObject, CopyGetsAnItemOfItsOwn) {
+  FormBuilder form;
+  FORMOLE& object = AddOleObject(form, L"Paint");
+  const std::unique_ptr<FORMOBJ> clone = object.Clone();
+  auto& copy = dynamic_cast<FORMOLE&>(*clone);
+  EXPECT_EQ(copy.GetItemType(), object.GetItemType() + 1);
+  EXPECT_EQ(form.document().FindOleItem(copy.GetItemType())->GetOwner(), &copy);
+
+  form.document().RemoveItem(*object.GetItem());
+  EXPECT_EQ(object.GetItem(), nullptr);
+  EXPECT_NE(object.Clone(), nullptr);
+  ObjectCanvas canvas;
+  copy.Draw(canvas.context);
+  EXPECT_EQ(canvas.Count(kRed), 96 * 96);
+}
+
+}  // namespace
