@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "formula/decimal_text.h"
 #include "model/document/locale.h"
 #include "resources/fields_ids.h"
 
@@ -56,14 +57,8 @@ std::string FormatNumberDigits(double value, bool percent, const NumberSeparator
 }
 
 double ParseLeadingNumber(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
-  if (text.find_first_of("0123456789.") != 0) return 0;  // Nor are "inf" and "nan" numbers.
-
-  double magnitude = 0;
-  std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  return negative && magnitude != 0 ? -magnitude : magnitude;
+  const double number = ReadLeadingDecimal(text);
+  return std::isfinite(number) && number != 0 ? number : 0;
 }
 
 double ScaleByPowerOfTen(double value, int exponent) {

@@ -27,6 +27,11 @@ RGBQUAD SystemQuad(int system_colour) {
   return {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0};
 }
 
+std::array<COLORREF, 4> ButtonColours() {
+  return {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE),
+          GetSysColor(COLOR_BTNHIGHLIGHT)};
+}
+
 // The four greys of a picture stand for the colours of a button.
 RGBQUAD InSystemColours(RGBQUAD colour) {
   switch (RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue)) {
@@ -128,12 +133,15 @@ void ButtonPainter::LoadImages(std::span<const TOOLBUTTON> items, UINT ButtonIma
   strip_ = std::move(strip);
   mask_ = std::move(mask);
   dither_ = CreateDitherBrush();
+  loaded_colours_ = ButtonColours();
 
   FillRect(strip_dc_, &whole, GetSysColorBrush(COLOR_BTNFACE));
   for (int index = 0; index < count; ++index) {
     if (const UINT id = items[index].images.*variant) DrawSysColorBitmap(strip_dc_, id, CellOf(index, look.image));
   }
 }
+
+bool ButtonPainter::HaveSystemColoursChanged() const { return loaded_colours_ != ButtonColours(); }
 
 CSize ButtonPainter::MeasureLabel(const std::string& label) const {
   if (label.empty()) return {};

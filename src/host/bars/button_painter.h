@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -21,6 +22,9 @@ class ButtonPainter {
   // Loads that variant of every item's picture, in the system's present colours.
   void LoadImages(std::span<const TOOLBUTTON> items, UINT ButtonImages::*variant, const Look& look);
 
+  // Since the pictures were loaded. Only top-level windows are told of a change, and ours is the browser's.
+  bool HaveSystemColoursChanged() const;
+
   CSize MeasureLabel(const std::string& label) const;
 
   // `index` is the button's place among the items whose pictures were loaded.
@@ -32,6 +36,7 @@ class ButtonPainter {
   void PaintThroughMask(CDC& dc, HBRUSH brush, const CRect& area, DWORD operation) const;
   void DrawLabel(CDC& dc, const TOOLBUTTON& button, const CRect& area) const;
 
+  std::array<COLORREF, 4> loaded_colours_{};
   CFont label_font_;
   CBrush dither_;
   CBitmap strip_;

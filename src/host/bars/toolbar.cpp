@@ -39,12 +39,10 @@ QLToolBar::QLToolBar() : painter_(std::make_unique<ButtonPainter>()) {}
 QLToolBar::~QLToolBar() = default;
 
 const MessageMap& QLToolBar::GetMessageMap() const {
-  static const MessageMap map(CControlBar::GetMessageMap(),
-                              {
-                                  on::Message(WM_CANCELMODE, &QLToolBar::OnCancelMode),
-                                  on::Message(WM_SYSCOLORCHANGE, &QLToolBar::OnSysColorChange),
-                                  on::Message(WM_HELPHITTEST, &QLToolBar::OnHelpHitTest),
-                              });
+  static const MessageMap map(CControlBar::GetMessageMap(), {
+                                                                on::Message(WM_CANCELMODE, &QLToolBar::OnCancelMode),
+                                                                on::Message(WM_HELPHITTEST, &QLToolBar::OnHelpHitTest),
+                                                            });
   return map;
 }
 
@@ -183,11 +181,6 @@ void QLToolBar::RebuildImages() {
   Invalidate();
 }
 
-LRESULT QLToolBar::OnSysColorChange(WPARAM, LPARAM) {
-  RebuildImages();
-  return 0;
-}
-
 void QLToolBar::OnBarStyleChange() {
   Layout();
   Invalidate();
@@ -228,7 +221,7 @@ CSize QLToolBar::CalcFixedLayout(bool stretch, bool horizontal) {
 
 void QLToolBar::DoPaint(CDC& dc) {
   const ButtonPainter::Look look{button_size(), image_size(), tracking_, large_ && show_labels_};
-  if (std::exchange(images_are_stale_, false)) {
+  if (std::exchange(images_are_stale_, false) || painter_->HaveSystemColoursChanged()) {
     const auto in_colour = large_ ? &ButtonImages::large_colour : &ButtonImages::small_colour;
     const auto in_mono = large_ ? &ButtonImages::large_mono : &ButtonImages::small_mono;
     painter_->LoadImages(items_, colour_ ? in_colour : in_mono, look);

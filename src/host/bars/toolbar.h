@@ -88,7 +88,6 @@ class QLToolBar : public CControlBar {
   void Layout();
   void RebuildImages();
   void OnItemsChanged();
-  LRESULT OnSysColorChange(WPARAM, LPARAM);
   LRESULT OnHelpHitTest(WPARAM, LPARAM point);
 
   int EnabledButtonAt(CPoint point) const;

@@ -81,6 +81,9 @@ TEST_F(ToolbarTest, APressThatLosesTheMouseIsShownReleased) {
 }
 
 TEST_F(ToolbarTest, AButtonUnderTheMouseLightsUpAndExplainsItself) {
+  // A tip comes and goes by the double-click time, which the tests keep too short to see it.
+  const ScopeExit restore([time = GetDoubleClickTime()] { SetDoubleClickTime(time); });
+  SetDoubleClickTime(100);
   const auto tip_text = [] {
     const HWND tip = FindWindow(TOOLTIPS_CLASS, nullptr);
     char text[1024] = "";
@@ -133,6 +136,17 @@ TEST_F(ToolbarTest, TheLookFollowsTheSettingsAndTheCommandState) {
   settings_.color_buttons = false;
   EXPECT_EQ(count(kDiskBlue), 0);
   EXPECT_GT(count(GetSysColor(COLOR_BTNTEXT)), 0);
+}
+
+TEST_F(ToolbarTest, PicturesTakeOnNewSystemColours) {
+  constexpr int kFace = COLOR_BTNFACE;
+  const COLORREF old_face = GetSysColor(kFace), new_face = RGB(200, 220, 200);
+  const ScopeExit restore([&] { SetSysColors(1, &kFace, &old_face); });
+  SetSysColors(1, &kFace, &new_face);
+  Idle();
+  const Picture shown = Picture::Of(bar_.hwnd());
+  EXPECT_GT(shown.Count(new_face, RectOf(bar_, ID_EDIT_CUT)), 0);
+  EXPECT_EQ(shown.Count(old_face, RectOf(bar_, ID_EDIT_CUT)), 0);
 }
 
 TEST_F(ToolbarTest, ATypedZoomIsBroughtIntoRangeAndListedOnce) {
