@@ -85,7 +85,7 @@ bool CWnd::CreateEx(DWORD extended_style, const char* class_name, const char* ti
                       .hMenu = reinterpret_cast<HMENU>(id_or_menu),
                       .hwndParent = parent,
                       .cy = rect.Height(),
-                      .cx = rect.Width(),
+                      .cx = rect.left == CW_USEDEFAULT ? CW_USEDEFAULT : rect.Width(),
                       .y = rect.top,
                       .x = rect.left,
                       .style = static_cast<LONG>(style),

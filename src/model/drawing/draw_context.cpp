@@ -117,9 +117,15 @@ CSize DRAWCONTEXT::SnapToDevice(CSize twips) const {
 }
 
 CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
-  std::array<POINT, 2> corners{device_rect.TopLeft(), device_rect.BottomRight()};
-  DeviceToLogicalPoints(*this, corners);
-  return CRect(corners[0], corners[1]) + scroll_origin;
+  const auto to_page = [&](CPoint pixel) {
+    std::array<POINT, 1> logical{pixel};
+    DeviceToLogicalPoints(*this, logical);
+    const CPoint point = scroll_origin + logical[0];
+    // Where a pixel is no whole number of twips, truncation lands in its neighbour, and lines that should meet do not.
+    const CPoint missed = pixel - SnapToDevice(point);
+    return point + CPoint(std::clamp<int>(missed.x, -1, 1), std::clamp<int>(missed.y, -1, 1));
+  };
+  return {to_page(device_rect.TopLeft()), to_page(device_rect.BottomRight())};
 }
 
 bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
