@@ -19,8 +19,10 @@ std::map<UINT_PTR, HWND> appearing;  // By the timer that fires once the dialog'
 std::vector<std::string> messages;
 std::optional<int> standing_answer;
 
+// A message box is an icon and a text with these ids; its window tells nothing of where it comes from.
 bool IsMessageBox(HWND dialog) {
-  return reinterpret_cast<HMODULE>(GetWindowLongPtr(dialog, GWLP_HINSTANCE)) == GetModuleHandle("user32.dll");
+  const HWND icon = GetDlgItem(dialog, stc1);
+  return icon && (GetWindowLong(icon, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && GetDlgItem(dialog, kMessageText);
 }
 
 std::string TextOf(HWND message_box) { return GetWindowTextOf(GetDlgItem(message_box, kMessageText)); }

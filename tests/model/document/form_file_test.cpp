@@ -7,7 +7,6 @@
 #include "framework/base/exception.h"
 #include "framework/io/compound_file.h"
 #include "links/database/link_list.h"
-#include "model/attributes/attribute_tables.h"
 #include "model/document/blob_set.h"
 #include "model/document/encrypt_list.h"
 #include "model/document/filling_order.h"
@@ -123,15 +122,23 @@ TEST_F(FormFile, EveryKindOfObjectGivesTheSameBytesAtEveryFurtherSave) {
 }
 
 TEST_F(FormFile, TheCompactFormGivesTheSameModel) {
-  BuildEveryKindOfObject(form_);
-  ASSERT_TRUE(Open(SavedContents()));
-  const Bytes full = SaveAgain();
-  SetCompactMode(true);
-  const Bytes compact = SaveAgain();
-  SetCompactMode(false);
+  const std::string place = " 01 81 1200 0100 D0020000 D0020000 A0050000 A0050000 FF ";
+  const std::string frame = " 03 81 0900 02 2800 0200 10203000 FF ";
+  const std::string fill = " 02 82 0C00 01020300 04050600 0500 0000 FF ";
+  const std::string shadow = " 05 81 0800 07080900 3C00 1E00 FF ";
+  const std::string format = " 04 81 0C00 01 00 00 04 0A0B0C00 0000 1801 FF ";
+  // A style, a box in a group, a field and a special field, all with the same attributes.
+  const auto objects = [&](const std::string& attributes) {
+    const std::string box = "13" + place + attributes + "FF ";
+    const std::string field = "14" + place + attributes + "FF ";
+    return "4A" + box + "FF  29 21" + place + "61" + box + "FF FF" + field + "FF  48" + field + "FF ";
+  };
 
-  EXPECT_LT(compact.size(), full.size());
-  ASSERT_TRUE(Open(compact));
+  ASSERT_TRUE(OpenBody(objects(frame + fill + shadow + format)));
+  Bytes full = SaveAgain();
+  EXPECT_NE(Find(full, shadow), full.end());
+  ASSERT_TRUE(OpenBody(objects(" 08 81 0800 0000 0100 0000 0000 FF ") + "2E  61" + shadow + "FF  62 02 FF" + fill +
+                       "FF  63" + format + "FF  64" + frame + "FF  FF"));
   EXPECT_EQ(SaveAgain(), full);
 }
 
