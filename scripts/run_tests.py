@@ -27,6 +27,7 @@ PROGRAMS = ("vellum_tests.exe", "export_tests.exe")
 SILENCE_LIMIT = {"win64": 90, "win32": 600}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
+FRAME_LINE = re.compile(r"  at (\S+) (0x[0-9a-f]+)")
 STATUS_LINE = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
 
 
@@ -73,13 +74,16 @@ def output_of(command, folder, silence_limit):
         yield f"The program hung for {silence_limit} seconds."
 
 
-def with_source_lines(line, folder):
-    """Turns a frame of the crash handler's stack trace into a function and a line."""
-    frame = re.fullmatch(r"  at (\S+) (0x[0-9a-f]+)", line)
-    if not frame or not (folder / frame[1]).exists():
-        return line
-    command = ["x86_64-w64-mingw32-addr2line", "-Cfps", "-e", folder / frame[1], frame[2]]
-    return "  at " + subprocess.run(command, capture_output=True, text=True).stdout.strip()[:240]
+def with_source_lines(log, folder):
+    """Turns the frames of the crash handler's stack trace into functions and lines, and drops the test library's."""
+    frames = [frame for line in log if (frame := FRAME_LINE.fullmatch(line)) and (folder / frame[1]).exists()]
+    places = {}
+    for module in {frame[1] for frame in frames}:
+        own = [frame for frame in frames if frame[1] == module]
+        command = ["x86_64-w64-mingw32-addr2line", "-Cfps", "-e", folder / module, *(frame[2] for frame in own)]
+        found = subprocess.run(command, capture_output=True, text=True).stdout.splitlines()
+        places.update((frame[0], f"  at {place[:240]}") for frame, place in zip(own, found))
+    return [line for line in (places.get(line, line) for line in log) if " at gtest.cc:" not in line]
 
 
 class Program:
@@ -107,8 +111,7 @@ class Program:
     def report(self, result, test, log, counts):
         counts[result] += 1
         if result != "passed" or log:
-            lines = (with_source_lines(line, self.folder) for line in log)
-            print("\n    ".join([f"{result}: {self.kind} {test}", *lines]), flush=True)
+            print("\n    ".join([f"{result}: {self.kind} {test}", *with_source_lines(log, self.folder)]), flush=True)
 
     def run_until_it_ends(self, wine, waiting, counts):
         """Runs the waiting tests in one process and removes those that got a result."""
