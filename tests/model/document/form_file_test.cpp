@@ -131,7 +131,7 @@ TEST_F(FormFile, TheCompactFormGivesTheSameModel) {
   const auto objects = [&](const std::string& attributes) {
     const std::string box = "13" + place + attributes + "FF ";
     const std::string field = "14" + place + attributes + "FF ";
-    return "4A" + box + "FF  29 21" + place + "61" + box + "FF FF" + field + "FF  48" + field + "FF ";
+    return "4A" + box + "FF  29 21" + place + "29" + box + "FF FF" + field + "FF  48" + field + "FF ";
   };
 
   ASSERT_TRUE(OpenBody(objects(frame + fill + shadow + format)));
