@@ -161,8 +161,8 @@ FieldHandle FormBuilder::Check(const std::string& name, const std::string& label
 }
 
 TableHandle FormBuilder::Table(const std::string& name, const std::vector<TableColumn>& columns, int rows,
-                               CPoint top_left) {
-  CSize size(0, (rows + 1) * kRowHeight);
+                               CPoint top_left, int row_height) {
+  CSize size(0, (rows + 1) * row_height);
   for (const TableColumn& column : columns) size.cx += column.width;
   const CRect outer = top_left == CPoint() ? Place({}, size) : CRect(top_left, size);
 
@@ -180,7 +180,7 @@ TableHandle FormBuilder::Table(const std::string& name, const std::vector<TableC
     ++index;
   }
   std::vector<int16_t> row_boundaries;
-  for (int row = 0; row <= rows; ++row) row_boundaries.push_back(outer.top + (row + 1) * kRowHeight);
+  for (int row = 0; row <= rows; ++row) row_boundaries.push_back(outer.top + (row + 1) * row_height);
   table.SetBoundaries(outer, std::move(column_boundaries), std::move(row_boundaries));
 
   for (int row = 0; row < rows; ++row) {

@@ -180,8 +180,9 @@ class FormBuilder {
   FieldHandle Date(const std::string& name, const CRect& rect = {}) { return Field(FieldType::Date, name, rect); }
   FieldHandle Check(const std::string& name, const std::string& label = {}, const CRect& rect = {});
 
-  // A row of headings above `rows` rows of cells, each `kRowHeight` high.
-  TableHandle Table(const std::string& name, const std::vector<TableColumn>& columns, int rows, CPoint top_left = {});
+  // A row of headings above `rows` rows of cells.
+  TableHandle Table(const std::string& name, const std::vector<TableColumn>& columns, int rows, CPoint top_left = {},
+                    int row_height = kRowHeight);
   ButtonHandle Button(const std::string& caption, const CRect& rect = {});
 
   // The form as it stands, with its formulas compiled and calculated.

@@ -27,7 +27,8 @@ constexpr int kHairline = 15;
 constexpr int kDetailsTop = 2370;
 constexpr int kItemsTop = 5190;
 constexpr int kItemRows = 6;
-constexpr int kTotalsTop = kItemsTop + (kItemRows + 1) * FormBuilder::kRowHeight + 210;
+constexpr int kItemHeight = 285;
+constexpr int kTotalsTop = kItemsTop + (kItemRows + 1) * kItemHeight + 300;
 constexpr int kAmountWidth = 1680;
 constexpr int kButtonsTop = kTotalsTop + 5 * kPitch;
 
@@ -104,7 +105,11 @@ void AddCustomer(FormBuilder& form) {
 void AddOrderDetails(FormBuilder& form) {
   const auto line = [&](const char* label, int index) { return AddDetailLabel(form, label, kSecondColumn, index); };
   AddHeading(form, "ORDER", kSecondColumn, kRight, kDetailsTop);
-  Boxed(form.Number("Number", line("Order no.", 0))).Mask("0").Decimals(0).AlignLeft().Help("Your own order number.");
+  Boxed(form.Number("Number", line("Order no.", 0)))
+      .Masks({.positive = {.pattern = "0"}})
+      .Decimals(0)
+      .AlignLeft()
+      .Help("Your own order number.");
   Boxed(form.Date("Date", line("Date", 1))).Mask("d mmm yyyy").Help("The date of the order, such as 14/3/1997.");
   Boxed(form.Text("Shipping", line("Shipping", 2)))
       .List({"Ground", "Express", "Overnight"}, true)
@@ -142,7 +147,7 @@ void AddItems(FormBuilder& form) {
                                            {"Price", FieldType::Number, kAmountWidth, "Unit price"},
                                            {"Amount", FieldType::Number, kAmountWidth},
                                        },
-                                       kItemRows, {kLeft, kItemsTop});
+                                       kItemRows, {kLeft, kItemsTop}, kItemHeight);
   items.Lines().Frame(kRule, kHairline);
   items.Headers().Font("Arial", 9).Bold().Ink(kWhite).Fill(kNavy).AlignRight();
   items.Header("Item").AlignLeft();

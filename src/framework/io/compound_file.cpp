@@ -63,3 +63,33 @@ void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content)
   if (!stream) throw CFileException(ERROR_ACCESS_DENIED);
   COleStreamFile(std::move(stream)).Write(content.data(), content.size());
 }
+
+bool IsSafeToCopy(IStream& stream) {
+  STATSTG status{};
+  if (FAILED(stream.Stat(&status, STATFLAG_NONAME))) return false;
+  if (status.cbSize.QuadPart == 0) return true;
+  const LARGE_INTEGER last{.QuadPart = static_cast<LONGLONG>(status.cbSize.QuadPart - 1)};
+  BYTE byte;
+  ULONG count = 0;
+  return SUCCEEDED(stream.Seek(last, STREAM_SEEK_SET, nullptr)) && SUCCEEDED(stream.Read(&byte, 1, &count)) &&
+         count == 1 && SUCCEEDED(stream.Seek({}, STREAM_SEEK_SET, nullptr));
+}
+
+bool IsSafeToCopy(IStorage& storage, int depth) {
+  constexpr int kDeepestStorage = 32;
+  ComPtr<IEnumSTATSTG> elements;
+  if (depth == kDeepestStorage || FAILED(storage.EnumElements(0, nullptr, 0, elements.put()))) return false;
+  for (STATSTG element; elements->Next(1, &element, nullptr) == S_OK;) {
+    const UniqueHandle<LPOLESTR, ::CoTaskMemFree> name(element.pwcsName);
+    if (element.type == STGTY_STORAGE) {
+      ComPtr<IStorage> inner;
+      storage.OpenStorage(name, nullptr, kStorageRead, nullptr, 0, inner.put());
+      if (!inner || !IsSafeToCopy(*inner, depth + 1)) return false;
+    } else {
+      ComPtr<IStream> stream;
+      storage.OpenStream(name, nullptr, kStorageRead, 0, stream.put());
+      if (!stream || !IsSafeToCopy(*stream)) return false;
+    }
+  }
+  return true;
+}

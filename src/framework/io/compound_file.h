@@ -28,3 +28,8 @@ Bytes ReadWholeStream(IStorage* parent, std::string_view name);
 
 // Makes or replaces the stream. Throws `CFileException`.
 void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content);
+
+// Copying believes a damaged file about the size of every stream, and follows storages that contain themselves, so ask
+// these first.
+bool IsSafeToCopy(IStream& stream);
+bool IsSafeToCopy(IStorage& storage, int depth = 0);

@@ -2,6 +2,7 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
+#include "framework/io/compound_file.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ ComPtr<IStorage> CreateTemporaryStorage() {
 
 HRESULT CopyElement(IStorage* from, IStorage* to, std::string_view name) {
   if (const ComPtr<IStorage> source = OpenStorage(from, name)) {
+    if (!IsSafeToCopy(*source)) return STG_E_DOCFILECORRUPT;
     const ComPtr<IStorage> target = CreateStorage(to, name);
     return target ? source->CopyTo(0, nullptr, nullptr, target) : STG_E_WRITEFAULT;
   }
   if (const ComPtr<IStream> source = OpenStream(from, name)) {
+    if (!IsSafeToCopy(*source)) return STG_E_DOCFILECORRUPT;
     const ComPtr<IStream> target = CreateStream(to, name);
     return target ? source->CopyTo(target, {.QuadPart = MAXDWORD}, nullptr, nullptr) : STG_E_WRITEFAULT;
   }

@@ -19,36 +19,6 @@ using UniqueOleString = UniqueHandle<LPOLESTR, ::CoTaskMemFree>;
 // The class of every linked item, whatever it is linked to.
 constexpr CLSID kLinkClass = {0x300, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
-constexpr int kDeepestStorage = 32;
-
-bool HoldsLastByte(IStorage& parent, const STATSTG& element) {
-  if (element.cbSize.QuadPart == 0) return true;
-  ComPtr<IStream> stream;
-  const LARGE_INTEGER last{.QuadPart = static_cast<LONGLONG>(element.cbSize.QuadPart - 1)};
-  BYTE byte;
-  ULONG count = 0;
-  return SUCCEEDED(parent.OpenStream(element.pwcsName, nullptr, kStorageRead, 0, stream.put())) &&
-         SUCCEEDED(stream->Seek(last, STREAM_SEEK_SET, nullptr)) && SUCCEEDED(stream->Read(&byte, 1, &count)) &&
-         count == 1;
-}
-
-// Copying believes a damaged file about the size of every stream, and follows storages that contain themselves.
-bool IsSafeToCopy(IStorage& storage, int depth = 0) {
-  ComPtr<IEnumSTATSTG> elements;
-  if (depth == kDeepestStorage || FAILED(storage.EnumElements(0, nullptr, 0, elements.put()))) return false;
-  for (STATSTG element; elements->Next(1, &element, nullptr) == S_OK;) {
-    const UniqueOleString name(element.pwcsName);
-    if (element.type == STGTY_STORAGE) {
-      ComPtr<IStorage> inner;
-      storage.OpenStorage(name, nullptr, kStorageRead, nullptr, 0, inner.put());
-      if (!inner || !IsSafeToCopy(*inner, depth + 1)) return false;
-    } else if (!HoldsLastByte(storage, element)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 COleClientItem::COleClientItem(COleDocument& document) : document_(document) {}
