@@ -123,6 +123,8 @@ TEST_F(ButtonActions, InitializeKeepsTheEntriesWhenTheirSavingIsCancelled) {
 }
 
 TEST_F(ButtonActions, AFormReachesFilesOfItsOwnChoiceOnlyWithTheUsersConsent) {
+  browser_.reset();
+  library_.reset();  // It writes its settings as it goes.
   WritePrivateProfileString("UserSettings", "FormDataPath", folder_.path().c_str(), "VLPREFS.INI");
   Restart();
   const std::string victim = folder_ / "victim.vld";

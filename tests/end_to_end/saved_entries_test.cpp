@@ -101,6 +101,40 @@ TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
   EXPECT_EQ(Submitted(), "name=Ann&qty=7&total=14");
 }
 
+TEST_F(SavedEntries, TheBrowserMayLeaveThePageWhileTheyAreOffered) {
+  Visit();
+  Type("Ann");
+  CloseAndSave();
+  ExpectDialog([&](HWND question) {
+    browser_->ClosePage();
+    PushButton(question, IDYES);
+  });
+  EXPECT_FALSE(browser_->Open(path_, kUrl));
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit();
+  EXPECT_EQ(Submitted(), "name=Ann&qty=1&total=2");
+}
+
+TEST_F(SavedEntries, GoToAContentsFileAndComeBack) {
+  const std::string contents = folder_ / "mine.vlx";
+  Visit();
+  Type("Ann\t4");
+  ExpectFileDialog(contents);
+  browser_->SendCommand(ID_EXPORT_CONTENTS);
+  Visit();  // Nothing is left to be saved.
+
+  ExpectFileDialog(contents);
+  browser_->SendCommand(ID_IMPORT_CONTENTS);
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+
+  Type("\t5");
+  ExpectFileDialog("");
+  browser_->SendCommand(ID_EXPORT_CONTENTS);
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
 TEST_F(SavedEntries, SaveValuesNeverWritesIntoTheBrowsersFile) {
   Visit();
   browser_->ClosePage();

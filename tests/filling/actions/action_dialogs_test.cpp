@@ -154,7 +154,7 @@ TEST_F(ActionDialogs, AddressesAndFilesAreEdited) {
 
   IMPORT_ACTION import;
   ExpectDialog([&](HWND dialog) {
-    ExpectFileDialog(folder_ / "chosen");
+    ExpectFileDialog(folder_ / "chosen.vld");
     Push(dialog, IDC_ACTION_BROWSE);
     Push(dialog, IDOK);
   });

@@ -26,7 +26,7 @@ class ActionRun : public FillerTest {
     OpenForm();
   }
 
-  void PressButton() { Click(view().hwnd(), view().FormToClientRect(kButton).CenterPoint()); }
+  void PressButton() { Click(view().hwnd(), view().FormToDeviceRect(kButton).CenterPoint()); }
 
   uint16_t name_;
   uint16_t quantity_;

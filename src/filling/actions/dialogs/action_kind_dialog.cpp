@@ -51,11 +51,22 @@ bool CActionKindDlg::OnInitDialog() {
   return true;
 }
 
-// Over the given rectangle, but never so small that a control is cut off.
+// Over the given rectangle, but never so small that a control is cut off. The list takes the room that is gained.
 void CActionKindDlg::Place() {
-  const CRect needed = GetWindowRect();
-  const CSize size(std::max(needed.Width(), screen_rect_.Width()), std::max(needed.Height(), screen_rect_.Height()));
-  MoveWindow({screen_rect_.TopLeft(), size});
+  const CSize needed = GetWindowRect().Size();
+  const CSize gain(std::max(0, screen_rect_.Width() - int{needed.cx}),
+                   std::max(0, screen_rect_.Height() - int{needed.cy}));
+  MoveWindow({screen_rect_.TopLeft(), CSize(needed.cx + gain.cx, needed.cy + gain.cy)});
+
+  const auto adjust = [this](int id, CSize shift, CSize growth) {
+    CRect rect;
+    ::GetWindowRect(GetDlgItem(id), &rect);
+    const CPoint corner = ScreenToClient(rect.TopLeft()) + shift;
+    ::MoveWindow(GetDlgItem(id), corner.x, corner.y, rect.Width() + growth.cx, rect.Height() + growth.cy, FALSE);
+  };
+  adjust(IDC_ACTION_KINDS, {}, gain);
+  adjust(IDOK, {0, gain.cy}, {});
+  adjust(IDCANCEL, gain, {});
 }
 
 void CActionKindDlg::OnOK() {
