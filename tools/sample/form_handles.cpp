@@ -165,7 +165,7 @@ FieldHandle& FieldHandle::Required() {
 }
 
 FieldHandle& FieldHandle::Locked() {
-  return Each([](FORMOBJ& field) { AsField(field).SetLocked(true); });
+  return Each([](FORMOBJ& field) { AsField(field).SetNoInput(true); });
 }
 
 FieldHandle& FieldHandle::Default(const std::string& text) {

@@ -54,7 +54,7 @@ bool CHECK_DATATYPE::DestroyEditor(FBASEVIEW& view, LeaveMode) {
 
 void CHECK_DATATYPE::MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) {
   if (check_window_) check_window_->MoveWindow(context.PageToDevice(field.GetValueRect(context)));
-  if (editor_) editor_->Move(context, GetLabelRect(context, field));
+  if (editor_) editor_->Move(context, field, GetLabelRect(context, field));
 }
 
 void CHECK_DATATYPE::ShowEditor(bool show) {

@@ -31,7 +31,7 @@ bool DATATYPE::DestroyEditor(FBASEVIEW&, LeaveMode mode) {
 }
 
 void DATATYPE::MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) {
-  if (editor_) editor_->Move(context, field.GetValueRect(context));
+  if (editor_) editor_->Move(context, field, field.GetValueRect(context));
 }
 
 void DATATYPE::ShowEditor(bool show) {

@@ -1,5 +1,6 @@
 #include "fielddata/editing/value_editor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fielddata/text/format_codes.h"
@@ -10,6 +11,19 @@
 #include "host/tips/field_tip_target.h"
 #include "model/objects/field.h"
 
+namespace {
+
+// The area of a value can round onto the pixels of a thin frame, which the window must not cover.
+CRect WindowRectFor(const DRAWCONTEXT& context, const FFIELD& field, const CRect& page_rect) {
+  CRect window = context.PageToDevice(page_rect);
+  const CRect inside_frame = context.PageToDevice(field.GetExtentRect(context));
+  window.top = std::max(window.top, inside_frame.top);
+  window.bottom = std::min(window.bottom, inside_frame.bottom);
+  return window;
+}
+
+}  // namespace
+
 ValueEditor::ValueEditor(std::unique_ptr<ITipTarget> owner, bool multi_line)
     : owner_(std::move(owner)), multi_line_(multi_line) {
   ref_.Create(*owner_);
@@ -19,7 +33,7 @@ std::unique_ptr<ValueEditor> ValueEditor::Open(const EditorRequest& request, con
                                                const DATATYPE& type) {
   const auto& [view, field, context, rect, click] = request;
   EditParameters parameters = {.parent = view.hwnd(),
-                               .window_rect = context.PageToDevice(rect),
+                               .window_rect = WindowRectFor(context, field, rect),
                                .box = rect.Size(),
                                .device = GetTextDevice(context),
                                .style = field.GetTextStyle(),
@@ -45,8 +59,8 @@ std::string ValueEditor::GetText() const {
   return multi_line_ ? TypefacesToNames(ref_.GetText()) : StripFormatCodes(ref_.GetText());
 }
 
-void ValueEditor::Move(const DRAWCONTEXT& context, const CRect& page_rect) {
-  ref_.Move(context.PageToDevice(page_rect));
+void ValueEditor::Move(const DRAWCONTEXT& context, const FFIELD& field, const CRect& page_rect) {
+  ref_.Move(WindowRectFor(context, field, page_rect));
   ref_.SetScaling(context.zoom);
   ref_.Relayout();
 }

@@ -36,7 +36,7 @@ class ValueEditor {
   bool IsUntouched() const { return ref_.GetText() == opening_text_; }
   bool OpenedEmpty() const { return opening_text_.empty(); }
 
-  void Move(const DRAWCONTEXT& context, const CRect& page_rect);
+  void Move(const DRAWCONTEXT& context, const FFIELD& field, const CRect& page_rect);
 
  private:
   ValueEditor(std::unique_ptr<ITipTarget> owner, bool multi_line);

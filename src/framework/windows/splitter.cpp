@@ -75,7 +75,7 @@ void CSplitterWnd::RecalcLayout() {
   const CRect area = GetPaneArea();
   for (int row = 0; row < GetRowCount(); ++row) {
     const Span y = SpanOf(row, split_y_, area.bottom);
-    PlaceScrollBar(row, CRect(area.right, y.start, GetClientRect().right, y.end));
+    if (GetRowScrollBar(row)) PlaceScrollBar(row, CRect(area.right, y.start, GetClientRect().right, y.end));
     for (int column = 0; column < GetColumnCount(); ++column) {
       const Span x = SpanOf(column, split_x_, area.right);
       if (CView* pane = GetPane(row, column)) pane->MoveWindow(CRect(x.start, y.start, x.end, y.end));

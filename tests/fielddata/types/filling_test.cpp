@@ -111,7 +111,7 @@ TEST_F(FieldTest, ADateIsReadInTheOrderInWhichItsEditorShowedIt) {
 
 TEST_F(FieldTest, ValidationStopsAtAnEmptyRequiredFieldOrABrokenCondition) {
   form_.Check("Agree").Required();
-  form_.Text("Locked").Required().Locked();
+  form_.Text("Shown").Required().field().SetNoInput(true);
   form_.Text("Name").Required();
   form_.Number("Age").Required().MustBe({ConditionOperator::Greater, "17"});
   ShowForm();
@@ -177,6 +177,18 @@ TEST_F(FieldTest, WhatTakesTheInputMovesHidesAndShowsWithItsField) {
   Press(VK_DOWN);
   Type("x\t");
   EXPECT_EQ(TextOf("Size"), "Large");
+}
+
+TEST_F(FieldTest, TheEditorLeavesAThinFrameWhole) {
+  form_.Text("Name", {720, 720, 3000, 1050}).Frame(kRed, 15);
+  ShowForm();
+  const auto frame_pixels = [&] {
+    PumpMessages();
+    return Picture::Of(view().hwnd()).Count(kRed, view().GetClientRect());
+  };
+  const int while_editing = frame_pixels();
+  view().LeaveCurrentField(LeaveMode::Quietly);
+  EXPECT_EQ(while_editing, frame_pixels());
 }
 
 TEST_F(FieldTest, AMarkerIsDrawnInPlaceOfAValueThatCannotBeShown) {
