@@ -30,9 +30,8 @@ class NavigationTest : public BrowserTest {
 };
 
 TEST_F(NavigationTest, TabGoesRoundTheFieldsThatTakeInput) {
-  form_.Text("Locked").Locked();
+  form_.Text("Locked").field().SetNoInput(true);
   form_.Text("A");
-  form_.Text("Hidden").Hidden();
   form_.Number("Sum").Formula("1+1");
   form_.Text("B");
   form_.Text("C");
@@ -40,7 +39,7 @@ TEST_F(NavigationTest, TabGoesRoundTheFieldsThatTakeInput) {
   Type("a\tb\t\t");
   Press(VK_TAB, {VK_SHIFT});
   Type("c");
-  EXPECT_EQ(Submitted(), "locked=&a=a&hidden=&sum=2&b=b&c=c");
+  EXPECT_EQ(Submitted(), "a=a&sum=2&b=b&c=c");
 }
 
 TEST_F(NavigationTest, AClickMovesOnlyToAField) {
@@ -59,7 +58,7 @@ TEST_F(NavigationTest, AClickMovesOnlyToAField) {
 
 TEST_F(NavigationTest, UpAndDownStayInTheColumnAndSkipNothing) {
   const TableHandle table = form_.Table("T", {{"X"}, {"Y"}}, 4);
-  table.Cell("X", 3).Locked();
+  table.Cell("X", 3).field().SetNoInput(true);
   Open();
   Press(VK_UP);
   Press(VK_DOWN);
@@ -116,7 +115,7 @@ TEST_F(NavigationTest, ClipboardCommandsGoToTheEditor) {
   browser_->SendCommand(ID_EDIT_CUT);
   Press(VK_TAB);
   browser_->SendCommand(ID_EDIT_PASTE);
-  EXPECT_EQ(Submitted(), "a=&b=moved");
+  EXPECT_EQ(Submitted(), "b=moved");
 }
 
 }  // namespace

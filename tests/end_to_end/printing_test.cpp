@@ -1,5 +1,8 @@
 // Printing and print preview in the browser.
 
+#include <windows.h>
+
+#include <commctrl.h>
 #include <dlgs.h>
 
 #include "framework/base/module.h"
@@ -129,20 +132,36 @@ TEST_F(PrintOnPrinter, TheDialogChoosesThePagesAndTheFile) {
   EXPECT_EQ(RenderPrintedPages().size(), 2u);
 }
 
-// The progress dialog's messages are handled between the pages, and so is this timer's.
-void WhilePrinting(std::function<void(HWND progress)> act) {
-  Later([act] { act(GetActiveWindow()); }, 0);
+// Runs `action` from the first message loop that follows, however short that is.
+void AtOnce(std::function<void()> action) {
+  Later(std::move(action), 0);
   Sleep(50);
+}
+
+// Acts on the progress dialog of the next job, once that has begun its first page.
+void WhilePrinting(std::function<void(HWND progress)> act) {
+  static std::function<void(HWND)> pending;
+  static constexpr SUBCLASSPROC kOnPageLabel = [](HWND label, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                                  DWORD_PTR) CALLBACK {
+    if (message == WM_SETTEXT && pending) AtOnce(std::bind(std::exchange(pending, {}), GetParent(label)));
+    return DefSubclassProc(label, message, wparam, lparam);
+  };
+  pending = std::move(act);
+  AtOnce([] { EXPECT_TRUE(SetWindowSubclass(GetDlgItem(GetActiveWindow(), IDC_PRINTING_PAGE), kOnPageLabel, 0, 0)); });
 }
 
 TEST_F(PrintOnPrinter, CancelAbortsTheJob) {
   OpenAndType();
   WhilePrinting([](HWND progress) {
     EXPECT_EQ(GetWindowTextOf(GetDlgItem(progress, IDC_PRINTING_PRINTER)), "Test Printer");
+    EXPECT_EQ(GetWindowTextOf(GetDlgItem(progress, IDC_PRINTING_PAGE)), "Page 1");
     PushButton(progress, IDCANCEL);
   });
   browser_->SendCommand(ID_PRINT_DIRECT);
   EXPECT_THAT(ReadWholeFile(kPrinterOutput), Not(HasSubstr("%%EOF")));
+
+  AtOnce([] { PushButton(GetActiveWindow(), IDCANCEL); });  // Before the first page it is no failure either.
+  browser_->SendCommand(ID_PRINT_DIRECT);
   ExpectFillingToGoOn();
 }
 

@@ -1,5 +1,8 @@
 #include "framework/printing/page_picture.h"
 
+#include <algorithm>
+#include <span>
+
 #include "framework/base/scope.h"
 #include "framework/documents/view.h"
 #include "framework/gdi/device_context.h"
@@ -8,7 +11,7 @@
 namespace {
 
 // Thin rules drop out of a coarser rendering, so a small sheet is rendered large and then averaged down.
-constexpr int kLeastDotsPerInch = 120;
+constexpr int kLeastDotsPerInch = 180;
 
 CSize PhysicalSize(HDC printer) {
   const CSize size(GetDeviceCaps(printer, PHYSICALWIDTH), GetDeviceCaps(printer, PHYSICALHEIGHT));
@@ -23,6 +26,31 @@ CRect SheetFrame(HDC printer) {
   const auto y = [&caps](int dots) { return MulDiv(dots, caps(VERTSIZE) * 100, caps(VERTRES)); };
   const CRect sheet(-CPoint(caps(PHYSICALOFFSETX), caps(PHYSICALOFFSETY)), PhysicalSize(printer));
   return {x(sheet.left), y(sheet.top), x(sheet.right), y(sheet.bottom)};
+}
+
+BITMAPINFO PixelFormat(CSize size) {
+  return {{sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+}
+
+// `fine` is `factor` times `size` each way. Not every system averages when it shrinks a bitmap itself.
+std::vector<RGBQUAD> AverageBlocks(const RGBQUAD* fine, CSize size, int factor) {
+  std::vector<RGBQUAD> pixels;
+  pixels.reserve(static_cast<size_t>(size.cx) * size.cy);
+  const auto mean = [factor](int sum) { return static_cast<BYTE>(sum / (factor * factor)); };
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) {
+      int blue = 0, green = 0, red = 0;
+      for (int row = y * factor; row < (y + 1) * factor; ++row) {
+        for (const RGBQUAD& pixel : std::span(fine + (row * size.cx + x) * factor, factor)) {
+          blue += pixel.rgbBlue;
+          green += pixel.rgbGreen;
+          red += pixel.rgbRed;
+        }
+      }
+      pixels.push_back({mean(blue), mean(green), mean(red), 0});
+    }
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -47,30 +75,27 @@ CSize PagePicture::SheetSize(HDC printer, int dots_per_inch) {
 
 void PagePicture::Draw(HDC screen, const CRect& sheet) {
   if (sheet.IsRectEmpty()) return;
-  if (sheet.Size() != rendered_size_) {
-    rendered_size_ = sheet.Size();
-    rendering_ = Render(screen, rendered_size_);
-  }
-  const UniqueDC source(CreateCompatibleDC(screen));
-  const SelectScope bitmap(source, rendering_);
-  BitBlt(screen, sheet.left, sheet.top, sheet.Width(), sheet.Height(), source, 0, 0, SRCCOPY);
+  if (sheet.Size() != size_) Render(sheet.Size());
+  if (pixels_.empty()) return;
+  const BITMAPINFO format = PixelFormat(size_);
+  SetDIBitsToDevice(screen, sheet.left, sheet.top, size_.cx, size_.cy, 0, 0, 0, size_.cy, pixels_.data(), &format,
+                    DIB_RGB_COLORS);
 }
 
-CBitmap PagePicture::Render(HDC screen, CSize size) const {
-  const CSize doubled(2 * size.cx, 2 * size.cy);
-  const CBitmap finer = size.cx < finest_width_ ? Render(screen, doubled) : CBitmap();
-  CBitmap result(CreateCompatibleBitmap(screen, size.cx, size.cy));
-  const UniqueDC target(CreateCompatibleDC(screen));
-  const SelectScope target_bitmap(target, result);
-  if (finer) {
-    const UniqueDC source(CreateCompatibleDC(screen));
-    const SelectScope source_bitmap(source, finer);
-    SetStretchBltMode(target, HALFTONE);
-    StretchBlt(target, 0, 0, size.cx, size.cy, source, 0, 0, doubled.cx, doubled.cy, SRCCOPY);
-  } else {
-    const CRect sheet(CPoint(), size);
-    PatBlt(target, 0, 0, size.cx, size.cy, WHITENESS);
-    PlayEnhMetaFile(target, recording_, &sheet);
-  }
-  return result;
+void PagePicture::Render(CSize size) {
+  size_ = size;
+  pixels_.clear();
+  const int factor = std::max<int>((finest_width_ + size.cx - 1) / size.cx, 1);
+  const CRect fine(0, 0, size.cx * factor, size.cy * factor);
+  const BITMAPINFO format = PixelFormat(fine.Size());
+  void* fine_pixels = nullptr;
+  const CBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &fine_pixels, nullptr, 0));
+  if (!bitmap) return;
+
+  const UniqueDC dc(CreateCompatibleDC(nullptr));
+  const SelectScope selected(dc, bitmap);
+  PatBlt(dc, 0, 0, fine.right, fine.bottom, WHITENESS);
+  PlayEnhMetaFile(dc, recording_, &fine);
+  GdiFlush();
+  pixels_ = AverageBlocks(static_cast<const RGBQUAD*>(fine_pixels), size, factor);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/base/geometry.h"
 #include "framework/gdi/gdi_objects.h"
 
@@ -18,10 +20,10 @@ class PagePicture {
   void Draw(HDC screen, const CRect& sheet);
 
  private:
-  CBitmap Render(HDC screen, CSize size) const;
+  void Render(CSize size);
 
   UniqueHandle<HENHMETAFILE, ::DeleteEnhMetaFile> recording_;
   int finest_width_;
-  CBitmap rendering_;
-  CSize rendered_size_;
+  std::vector<RGBQUAD> pixels_;  // Empty when there was no memory to render them.
+  CSize size_;
 };

@@ -74,7 +74,7 @@ Outcome PrintDocument(CView& view, CDC& dc, CPrintInfo& info, const std::optiona
 
   SetAbortProc(dc, PrintAbortProc);
   const DOCINFO document{sizeof(DOCINFO), job_name.c_str(), output_file ? output_file->c_str() : nullptr, nullptr, 0};
-  if (StartDoc(dc, &document) <= 0) return Outcome::NotStarted;
+  if (StartDoc(dc, &document) <= 0) return PrintAbortProc(dc, 0) ? Outcome::NotStarted : Outcome::Cancelled;
   ScopeExit abort([&dc] { AbortDoc(dc); });
   const Outcome outcome = PrintPages(watched_view, dc, info, progress);
   if (outcome != Outcome::Printed) return outcome;

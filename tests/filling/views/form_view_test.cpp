@@ -62,7 +62,7 @@ TEST_F(FormViewTest, TabGoesRoundOnceFromAFieldOutsideTheOrder) {
 }
 
 TEST_F(FormViewTest, FillingRestartsWithOrWithoutTheModifiedFlags) {
-  form_.Text("Locked").Locked();
+  form_.Text("Locked").field().SetNoInput(true);
   form_.Text("Name");
   ShowForm();
   Type("Ada");
@@ -87,6 +87,18 @@ TEST_F(FormViewTest, CancellingImportOrExportLosesNothing) {
     EXPECT_TRUE(document_->IsModified());
   }
   EXPECT_EQ(TextOf("Name"), "Ada");
+}
+
+TEST_F(FormViewTest, ImportingAForeignFileKeepsWhatWasBeingTyped) {
+  form_.Text("Name");
+  ShowForm();
+  Type("Ada");
+  WriteWholeFile(folder_ / "foreign.vld", "This is no data file at all.");
+  AllowMessages();
+  ExpectFileDialog(folder_ / "foreign.vld");
+  SendCommand(ID_IMPORT_CONTENTS);
+  EXPECT_EQ(TextOf("Name"), "Ada");
+  EXPECT_EQ(Current(), "Name");
 }
 
 TEST_F(FormViewTest, ImportedContentsAreRecalculated) {
