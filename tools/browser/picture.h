@@ -61,6 +61,8 @@ class Picture {
     const BITMAPFILEHEADER file_header{MAKEWORD('B', 'M'), offset + header.biSizeImage, 0, 0, offset};
     const UniqueHandle<std::FILE*, std::fclose> file(std::fopen(path.c_str(), "wb"));
     GdiFlush();
+    // Viewers would take the unused byte for opacity.
+    std::for_each(pixels_, pixels_ + size_.cx * size_.cy, [](uint32_t& pixel) { pixel |= 0xFF000000; });
     return file && std::fwrite(&file_header, sizeof file_header, 1, file) &&
            std::fwrite(&header, sizeof header, 1, file) && std::fwrite(pixels_, header.biSizeImage, 1, file);
   }

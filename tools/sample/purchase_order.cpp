@@ -20,7 +20,7 @@ constexpr int kRight = 11520;
 constexpr int kSecondColumn = 6600;
 constexpr int kFirstColumnEnd = 6120;
 constexpr int kLabelWidth = 1260;
-constexpr int kFieldHeight = 330;
+constexpr int kFieldHeight = 285;
 constexpr int kPitch = 435;
 constexpr int kHairline = 15;
 
@@ -75,7 +75,7 @@ void AddHeading(FormBuilder& form, const std::string& text, int left, int right,
 // Adds the label of a line of the details, and answers where its field goes.
 CRect AddDetailLabel(FormBuilder& form, const std::string& text, int left, int line, int lines = 1) {
   const int top = kDetailsTop + (line + 1) * kPitch;
-  form.Label(text, {left, top + 45, left + kLabelWidth, top + kFieldHeight}).Font("Arial", 9).Ink(kSlate);
+  form.Label(text, {left, top + 30, left + kLabelWidth, top + kFieldHeight}).Font("Arial", 9).Ink(kSlate);
   return {left + kLabelWidth, top, left == kLeft ? kFirstColumnEnd : kRight, top + (lines - 1) * kPitch + kFieldHeight};
 }
 
@@ -119,7 +119,7 @@ void AddOrderDetails(FormBuilder& form) {
   const CRect payment = line("Payment", 3);
   const auto method = [&](const char* name, int index) {
     const int width = payment.Width() / 3;
-    return form.Check(name, name, CRect(payment.TopLeft() + CPoint(index * width, 45), CSize(width, 240)))
+    return form.Check(name, name, CRect(payment.TopLeft() + CPoint(index * width, 30), CSize(width, 240)))
         .Font("Arial", 9)
         .Exclusive()
         .Mark(CheckStyle::Dot)
@@ -131,7 +131,7 @@ void AddOrderDetails(FormBuilder& form) {
   method("Cheque", 2);
   form.EndGroup();
 
-  const CRect confirm = payment + CPoint(0, kPitch + 45);
+  const CRect confirm = payment + CPoint(0, kPitch + 30);
   form.Check("Confirm", "Confirm this order by e-mail", CRect(confirm.TopLeft(), CSize(confirm.Width(), 240)))
       .Font("Arial", 9)
       .Mark(CheckStyle::Tick)
@@ -153,12 +153,12 @@ void AddItems(FormBuilder& form) {
   items.Header("Item").AlignLeft();
   items.Column("Item").Help("What you are ordering, with its catalogue number if you have it.");
   items.Column("Qty")
-      .Mask("0")
+      .Masks({.positive = {.pattern = "0"}})
       .Decimals(0)
-      .MustBe({ConditionOperator::Between, "1", "999"})
+      .MustBe({ConditionOperator::Between, "0", "999"})  // An empty row counts as 0.
       .AlignRight()
-      .Help("How many: from 1 to 999.");
-  items.Column("Price").Masks(Dollars(true)).Decimals(2).AlignRight().Help("The price of one, in dollars.");
+      .Help("How many: at most 999.");
+  items.Column("Price").Masks(Dollars(false)).Decimals(2).AlignRight().Help("The price of one, in dollars.");
   items.Column("Amount").Masks(Dollars(false)).Formula("Items.Qty[#]*Items.Price[#]").AlignRight().Fill(kPaper);
 }
 
@@ -172,7 +172,7 @@ void AddTotals(FormBuilder& form) {
   constexpr int kAmountLeft = kRight - kAmountWidth;
   const auto line = [&](const char* label, const char* name, int index, const std::string& formula) {
     const int top = kTotalsTop + index * kPitch;
-    form.Label(label, {kSecondColumn, top + 45, kAmountLeft - 120, top + kFieldHeight})
+    form.Label(label, {kSecondColumn, top + 30, kAmountLeft - 120, top + kFieldHeight})
         .Font("Arial", 9)
         .Ink(kSlate)
         .AlignRight();

@@ -8,9 +8,6 @@
 class CFloatingBarWnd;
 class CToolTip;
 
-// Asks a window for the help context of the client point in lParam; 0 when it has none.
-inline constexpr UINT WM_HELPHITTEST = 0x0366;
-
 // Bar styles. They are kept apart from the window style.
 inline constexpr DWORD CBRS_HIDE_INPLACE = 0x0008;
 inline constexpr DWORD CBRS_TOOLTIPS = 0x0010;

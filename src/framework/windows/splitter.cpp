@@ -72,6 +72,7 @@ CRect CSplitterWnd::GetPaneArea() const {
 }
 
 void CSplitterWnd::RecalcLayout() {
+  if (!GetRowScrollBar(0)) return;  // The window is sized while it is still being created.
   const CRect area = GetPaneArea();
   for (int row = 0; row < GetRowCount(); ++row) {
     const Span y = SpanOf(row, split_y_, area.bottom);

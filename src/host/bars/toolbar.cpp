@@ -41,7 +41,6 @@ QLToolBar::~QLToolBar() = default;
 const MessageMap& QLToolBar::GetMessageMap() const {
   static const MessageMap map(CControlBar::GetMessageMap(), {
                                                                 on::Message(WM_CANCELMODE, &QLToolBar::OnCancelMode),
-                                                                on::Message(WM_HELPHITTEST, &QLToolBar::OnHelpHitTest),
                                                             });
   return map;
 }
@@ -254,8 +253,8 @@ std::optional<CControlBar::Tool> QLToolBar::OnToolHitTest(CPoint point) const {
   return Tool{items_[index].tip_id, items_[index].rect};
 }
 
-LRESULT QLToolBar::OnHelpHitTest(WPARAM, LPARAM point) {
-  const auto tool = OnToolHitTest(CPoint::FromParam(point));
+UINT QLToolBar::HelpIdAt(CPoint point) const {
+  const auto tool = OnToolHitTest(point);
   return tool ? kCommandHelpBase + tool->id : 0;
 }
 

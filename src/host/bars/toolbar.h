@@ -54,6 +54,7 @@ class QLToolBar : public CControlBar {
   bool HasLabels() const { return show_labels_; }
   bool IsTracking() const { return tracking_; }
 
+  UINT HelpIdAt(CPoint point) const override;
   CSize CalcFixedLayout(bool stretch, bool horizontal) override;
   void OnUpdateCmdUI(CFrameWnd& target, bool disable_if_no_handler) override;
   std::optional<Tool> OnToolHitTest(CPoint point) const override;
@@ -88,7 +89,6 @@ class QLToolBar : public CControlBar {
   void Layout();
   void RebuildImages();
   void OnItemsChanged();
-  LRESULT OnHelpHitTest(WPARAM, LPARAM point);
 
   int EnabledButtonAt(CPoint point) const;
   bool IsCursorOverBar() const;

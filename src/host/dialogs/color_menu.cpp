@@ -38,7 +38,8 @@ void CColorMenu::DrawItem(CDC& dc, UINT command, const CRect& item) const {
   TextOut(dc, item.left + kTextIndent, item.top, name.c_str(), name.size());
 
   const CBrush brush(CreateSolidBrush(command == ID_COLOR_AUTOMATIC ? automatic_colour_ : ColorFromId(command)));
-  const SelectScope select(dc, brush);
+  const SelectScope fill(dc, brush);
+  const SelectScope outline(dc, GetStockObject(BLACK_PEN));
   const CRect swatch =
       CRect(item.left, item.top, item.left + kTextIndent, item.bottom).Inflated(-kSwatchMargin.cx, -kSwatchMargin.cy);
   Rectangle(dc, swatch.left, swatch.top, swatch.right, swatch.bottom);

@@ -1,0 +1,181 @@
+#include "framework/base/text.h"
+#include "resources/command_ids.h"
+#include "resources/framework_ids.h"
+#include "sample/form_builder.h"
+#include "sample/purchase_order.h"
+#include "support/browser_test.h"
+#include "support/leaks.h"
+#include "support/web_server.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr CRect kNameField{720, 720, 3600, 1080};
+constexpr CRect kSubmitButton{4000, 720, 5500, 1100};
+constexpr CPoint kSampleSubmit{10680, 9885};
+
+class InThePage : public BrowserTest {
+ protected:
+  std::string WriteForm(const std::string& name, const std::string& submit_address) {
+    FormBuilder form;
+    form.Text("Name", kNameField).Help("Your full name.");
+    form.Number("Qty", kNameField + CPoint(0, 720)).Default("1");
+    form.Number("Total", kNameField + CPoint(0, 1440)).Formula("Qty*2.5");
+    form.Button("Send", kSubmitButton).Submit(submit_address);
+    form.Save(folder_ / name);
+    return folder_ / name;
+  }
+
+  std::string WriteSample() {
+    FormBuilder form;
+    BuildPurchaseOrder(form);
+    form.Save(folder_ / "sample.vlm");
+    return folder_ / "sample.vlm";
+  }
+
+  static int ViewWidth(const TestBrowser& browser) {
+    CRect view;
+    GetClientRect(browser.view(), &view);
+    return view.Width();
+  }
+};
+
+TEST_F(InThePage, AFormIsDownloadedFilledAndSubmittedToAWebServer) {
+  WebServer server;
+  server.Publish("/forms/order.vlm", ReadWholeFile(WriteForm("order.vlm", "../orders")));
+  browser_->on_request = nullptr;
+  ASSERT_TRUE(browser_->Navigate(server.Url("/forms/order.vlm")));
+  PumpMessages();
+
+  Type("Ann Lee\t3");
+  browser_->ClickPage(kSubmitButton.CenterPoint());
+  ASSERT_TRUE(PumpUntil([&] { return browser_->page_text() == "Thank you"; }));
+  ASSERT_EQ(server.posts().size(), 1u);
+  EXPECT_EQ(server.posts()[0].path, "/orders");
+  EXPECT_THAT(server.posts()[0].headers, HasSubstr("application/x-www-form-urlencoded"));
+  EXPECT_EQ(server.posts()[0].body, "name=Ann%20Lee\n&qty=3\n&total=7%2E5\n");
+}
+
+TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {
+  ASSERT_TRUE(browser_->Open(WriteSample()));
+  Type("Acme Tools\tAnn Lee\tann@example.com\t12 Mill Lane\nSpringfield\t1042\t14/3/1997\t");
+  Press(VK_DOWN);
+  Type("\t\t \t\t\tHex bolts, M8\t12\t2.5\tBrass hinges\t4\t11.3\t");
+  browser_->ClickPage(kSampleSubmit);
+  EXPECT_THAT(browser_->LastPostedPairs(),
+              testing::AllOf(testing::StartsWith("company=Acme%20Tools&"),
+                             HasSubstr("&date=14%20Mar%201997&shipping=Express&card=TRUE&"),
+                             testing::EndsWith("&tax=6%2E02&delivery=15&total=96%2E22")));
+}
+
+TEST_F(InThePage, TwoFormsEachUseTheirOwnInstanceAndCloseTogether) {
+  TestBrowser second(*library_, {1120, 0, 2040, 900});
+  ASSERT_TRUE(browser_->Open(WriteForm("a.vlm", "http://example.com/a"), "http://example.com/a.vlm"));
+  ASSERT_TRUE(second.Open(WriteForm("b.vlm", "http://example.com/b"), "http://example.com/b.vlm"));
+
+  for (const auto& [browser, name] : {std::pair(browser_.get(), "Ann"), std::pair(&second, "Bob")}) {
+    SetForegroundWindow(browser->window());
+    browser->ClickPage(kNameField.CenterPoint());
+    Type(name);
+    browser->ClickPage(kSubmitButton.CenterPoint());
+  }
+  EXPECT_THAT(browser_->LastPostedPairs(), HasSubstr("name=Ann&"));
+  EXPECT_THAT(second.LastPostedPairs(), HasSubstr("name=Bob&"));
+
+  browser_->SendCommand(ID_HOME_PAGE);
+  EXPECT_EQ(browser_->requests.back().url, "http://www.example.com/");
+  EXPECT_EQ(second.requests.back().url, "http://example.com/b");
+
+  const int second_width = ViewWidth(second);
+  const int first_width = ViewWidth(*browser_);
+  MoveWindow(browser_->window(), 0, 0, 1000, 700, TRUE);
+  EXPECT_EQ(ViewWidth(*browser_), first_width - 100);
+  EXPECT_EQ(ViewWidth(second), second_width);
+
+  browser_->ClosePage();
+  EXPECT_EQ(second.frame(), nullptr);
+  EXPECT_TRUE(browser_->Open(folder_ / "a.vlm"));
+}
+
+TEST_F(InThePage, TheHelpButtonHidesTheTipsAndThatIsRemembered) {
+  const std::string form = WriteForm("a.vlm", "");
+  ASSERT_TRUE(browser_->Open(form));
+  const int beside_the_tips = ViewWidth(*browser_);
+  browser_->SendCommand(ID_AUTOHELP);
+  const int alone = ViewWidth(*browser_);
+  EXPECT_GT(alone, beside_the_tips + 150);
+
+  Restart();
+  ASSERT_TRUE(browser_->Open(form));
+  EXPECT_EQ(ViewWidth(*browser_), alone);
+  EXPECT_THAT(ReadWholeFile(WindowsFolder() + "\\NPVELLUM.INI"), HasSubstr("AutoHelp=0"));
+}
+
+TEST_F(InThePage, AFileThatIsNoFormLeavesThePageEmpty) {
+  WriteWholeFile(folder_ / "page.vlm", "<html>Not found</html>");
+  AllowMessages();
+  EXPECT_FALSE(browser_->Open(folder_ / "page.vlm"));
+  EXPECT_EQ(TakeMessages().size(), 1u);
+  EXPECT_TRUE(browser_->Open(WriteForm("a.vlm", "")));
+}
+
+TEST_F(InThePage, OpeningAndLeavingManyTimesLeavesNothingBehind) {
+  const std::string form = WriteSample();
+  const auto visit = [&](int times) {
+    for (int round = 0; round < times; ++round) {
+      // An address that names the very file has it opened from a temporary copy.
+      ASSERT_TRUE(browser_->Open(ToUpper(form), round % 2 ? "file://" + form : "http://example.com/order.vlm"));
+      browser_->ClosePage();
+    }
+  };
+  visit(2);
+  const int windows = CountWindows();
+  const int gdi_objects = CountGdiObjects();
+  const auto temporary_files = SystemTemporaryFiles();
+  visit(200);
+  EXPECT_EQ(CountWindows(), windows);
+  EXPECT_LE(CountGdiObjects(), gdi_objects);
+  EXPECT_EQ(SystemTemporaryFiles(), temporary_files);
+}
+
+TEST_F(InThePage, TheBrowserMayLeaveWhileWeWaitForTheUser) {
+  const std::string form = WriteForm("a.vlm", "http://example.com/a");
+  const auto leave_then_dismiss = [&](HWND dialog) {
+    AllowMessages(IDNO);
+    browser_->ClosePage();
+    PostMessage(dialog, WM_CLOSE, 0, 0);
+  };
+  const std::function<void()> kWaits[] = {
+      [&] {  // A dialog.
+        ExpectDialog(leave_then_dismiss);
+        browser_->SendCommand(ID_SUMMARY_INFO);
+      },
+      [&] {  // A field's refusal.
+        ExpectDialog(leave_then_dismiss);
+        Type("\t1.2.3\t");
+      },
+      [&] {  // The help popup.
+        Press(VK_F1);
+        EXPECT_NE(GetCapture(), nullptr);
+        browser_->ClosePage();
+      },
+      [&] {  // A button that is held down.
+        Later([&] { browser_->ClosePage(); }, 500);
+        QueueMouse(browser_->view(), browser_->ViewPoint(kSubmitButton.CenterPoint()), MOUSEEVENTF_LEFTDOWN);
+        PumpUntil([&] { return !browser_->instance(); });
+        QueueMouse(browser_->window(), {}, MOUSEEVENTF_LEFTUP);
+      },
+  };
+  for (const auto& wait : kWaits) {
+    ASSERT_TRUE(browser_->Open(form));
+    wait();
+    PumpMessages();
+    EXPECT_EQ(browser_->instance(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(browser_->window()));
+  }
+  EXPECT_TRUE(browser_->requests.empty());
+}
+
+}  // namespace

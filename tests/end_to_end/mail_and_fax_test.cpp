@@ -1,0 +1,227 @@
+#include "filling/actions/send_actions.h"
+#include "framework/base/module.h"
+#include "framework/windows/list_controls.h"
+#include "framework/windows/window.h"
+#include "peers/mail_library/mailbox.h"
+#include "resources/command_ids.h"
+#include "resources/framework_ids.h"
+#include "resources/mail_ids.h"
+#include "sample/form_builder.h"
+#include "support/browser_test.h"
+#include "support/printed_pages.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr CRect kMailButton{6000, 720, 7500, 1100};
+constexpr CRect kFaxButton = kMailButton + CPoint(0, 720);
+constexpr CRect kSubmitButton = kMailButton + CPoint(0, 1440);
+constexpr CRect kPicture{6000, 3000, 7440, 4440};
+constexpr char kAskToSave[] = "Do you want to save information";
+
+class MailAndFax : public BrowserTest {
+ protected:
+  MailAndFax() {
+    WritePrivateProfileString("mail", "MAPIDLLNAME32", (GetModuleFolder() + '\\' + MailLibrary::kName).c_str(),
+                              "NPVELLUM.INI");
+    Restart();
+    FormBuilder form;
+    form.Text("Name");
+    form.Number("Qty").Default("1");
+    form.Number("Total").Formula("Qty*2");
+    form.Picture(MakeSolidDib({4, 4}, kRed), kPicture);
+    form.Button("Mail", kMailButton).Action(std::make_unique<EMAIL_ACTION>("Sales", "SMTP:sales@example.com"));
+    form.Button("Fax", kFaxButton).Action(std::make_unique<FAX_ACTION>("The \"Desk\"\n", "555-0142"));
+    form.Button("Send", kSubmitButton).Submit("http://example.com/");
+    form.Save(path_);
+  }
+
+  ~MailAndFax() override {
+    AllowMessages(IDNO);
+    browser_->ClosePage();
+    EXPECT_EQ(SystemTemporaryFiles(), temporary_files_);
+    EXPECT_EQ(box_.sessions, 0);
+    WriteProfileString("WinFax", nullptr, nullptr);
+  }
+
+  void OpenAndFill() {
+    ASSERT_TRUE(browser_->Open(path_));
+    Type("Ann\t4");
+  }
+
+  std::string Values() {
+    browser_->ClickPage(kSubmitButton.CenterPoint());
+    return browser_->LastPostedPairs();
+  }
+
+  static void ExpectRecipientDialog(std::string name, std::string address, std::function<void(HWND)> then = {}) {
+    ExpectDialog([=](HWND dialog) {
+      SetDlgItemText(dialog, IDC_RECIPIENT_NAME, name.c_str());
+      SetDlgItemText(dialog, IDC_RECIPIENT_ADDRESS, address.c_str());
+      if (!then) return PushButton(dialog, IDOK);
+      SendMessage(dialog, WM_COMMAND, IDOK, 0);
+      then(dialog);
+    });
+  }
+
+  const MailLibrary mail_library_;
+  Mailbox& box_ = mail_library_.box();
+  const std::string path_ = folder_ / "Order.vlm";
+  const std::set<std::string> temporary_files_ = SystemTemporaryFiles();
+};
+
+TEST_F(MailAndFax, MailedValuesAreImportedIntoAFreshForm) {
+  OpenAndFill();
+  browser_->ClickPage(kMailButton.CenterPoint());
+  ASSERT_EQ(box_.mails.size(), 1u);
+  EXPECT_EQ(box_.mails[0].subject, "Form Content Message: Order");
+  EXPECT_EQ(box_.mails[0].recipient, "Sales <SMTP:sales@example.com>");
+  EXPECT_EQ(box_.mails[0].attachment_title, "Order.vld");
+  EXPECT_EQ(box_.mails[0].flags, 1u);
+  ExpectMessage(kAskToSave, IDNO);  // Mailing is not saving.
+  ASSERT_TRUE(browser_->Open(path_));
+
+  box_.mails.insert(box_.mails.begin(), {{10, "", "", "", "", 0},
+                                         {11, "Form Content Message: Other", "", "", "", 0},
+                                         {12, "Form Content Message: ORDER", "", "x", "No values", 0}});
+  const auto import_line = [&](int line) {
+    ExpectDialog([line](HWND dialog) {
+      CListBox list(GetDlgItem(dialog, IDC_MESSAGE_LIST));
+      EXPECT_EQ(list.GetCount(), 2);
+      SendMessage(dialog, WM_COMMAND, IDC_ALL_MESSAGES, 0);
+      EXPECT_EQ(list.GetText(0), "Form Content Message: Other\tAnn Lee\t1997/03/14 09:30");
+      list.SetCurSel(line);
+      CheckDlgButton(dialog, IDC_DELETE_ON_IMPORT, BST_CHECKED);
+      PushButton(dialog, IDOK);
+    });
+    browser_->SendCommand(ID_IMPORT_MAIL_MESSAGE);
+  };
+  import_line(0);  // No attachment.
+  import_line(1);  // Not a values file.
+  EXPECT_EQ(box_.mails.size(), 4u);
+  EXPECT_EQ(Values(), "qty=1&total=2");
+  import_line(2);
+  EXPECT_EQ(box_.mails.size(), 3u);
+  EXPECT_EQ(Values(), "name=Ann&qty=4&total=8");
+}
+
+TEST_F(MailAndFax, TheDialogAsksForAUsableAddress) {
+  OpenAndFill();
+  ExpectRecipientDialog("Bob", "bob@example.com", [](HWND dialog) {
+    EXPECT_EQ(GetWindowTextOf(dialog), "EMail Address");
+    SendDlgItemMessage(dialog, IDC_RECIPIENT_LATER, BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_RECIPIENT_NAME)));
+    PushButton(dialog, IDOK);
+  });
+  ExpectDialog([](HWND information) {
+    EXPECT_EQ(GetWindowTextOf(information), "EMail and Fax Information");
+    PushButton(information, IDOK);
+  });
+  browser_->SendCommand(ID_FILE_SEND_MAIL);
+  ASSERT_EQ(box_.mails.size(), 1u);
+  EXPECT_EQ(box_.mails[0].recipient, "");
+  EXPECT_EQ(box_.mails[0].flags, 9u);
+
+  ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
+  browser_->SendCommand(ID_FILE_SEND_MAIL);
+  Press(VK_END);
+  Type("2");
+  EXPECT_EQ(Values(), "name=Ann&qty=42&total=84");
+}
+
+TEST_F(MailAndFax, FailuresAreNamed) {
+  OpenAndFill();
+  const std::pair<unsigned long, const char*> kFailures[] = {{3, "MAPI_E_LOGIN_FAILURE"},
+                                                             {14, "The name of the recipient is not recognised."},
+                                                             {7, "Error Number: 7"},
+                                                             {27, "Error Number: 27"}};
+  for (const auto& [result, text] : kFailures) {
+    box_.send_result = result;
+    ExpectMessage(std::string("A mail operation has failed.\r\nError Information:\r\n") + text);
+    ExpectMessage("Send Mail failed to send message.");
+    browser_->ClickPage(kMailButton.CenterPoint());
+  }
+  box_.logon_result = 1;  // Cancelled, which needs no message.
+  browser_->ClickPage(kMailButton.CenterPoint());
+  box_.logon_result = 3;
+  ExpectMessage("Unable to load mail system support.");
+  browser_->ClickPage(kMailButton.CenterPoint());
+  ExpectMessage("Mail system DLL is invalid.");
+  browser_->SendCommand(ID_IMPORT_MAIL_MESSAGE);
+
+  WriteProfileString("WinFax", "Version", "7.0");
+  ExpectMessage("Error starting Winfax Pro");
+  browser_->ClickPage(kFaxButton.CenterPoint());
+  ExpectRecipientDialog("Bob", "", [](HWND dialog) { PushButton(dialog, IDCANCEL); });
+  ExpectMessage("Winfax requires that you enter a fax number");
+  browser_->SendCommand(ID_FILE_FAX);
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
+TEST_F(MailAndFax, WithoutAFaxManagerTheFormGoesByMailWithItsValues) {
+  OpenAndFill();
+  ExpectRecipientDialog("Bob", "555-0199");
+  browser_->SendCommand(ID_FILE_FAX);
+  ASSERT_EQ(box_.mails.size(), 1u);
+  EXPECT_EQ(box_.mails[0].recipient, "Bob <FAX:555-0199>");
+  EXPECT_EQ(box_.mails[0].attachment_title, "Order.vlm");
+
+  WriteWholeFile(folder_ / "received.vlm", box_.mails[0].attachment);
+  ExpectMessage(kAskToSave, IDNO);
+  ASSERT_TRUE(browser_->Open(folder_ / "received.vlm"));
+  const CPoint middle = browser_->ViewPoint(kPicture.CenterPoint());
+  EXPECT_EQ(Picture::Of(browser_->view()).At(middle.x, middle.y), kRed);
+  browser_->SendCommand(ID_RELOAD_VALUES);
+  EXPECT_EQ(Values(), "name=Ann&qty=4&total=8");
+}
+
+// Installs the fax manager's printer, on the test printer's driver.
+class FaxOnPrinter : public MailAndFax {
+ protected:
+  static constexpr char kFaxOutput[] = "C:\\faxed.ps";
+  static constexpr char kPrinterKey[] = "System\\CurrentControlSet\\Control\\Print\\Printers\\WinFax";
+
+  FaxOnPrinter() {
+    for (const auto& [name, value] : {std::pair("Name", "WinFax"),
+                                      {"Printer Driver", "Test PS"},
+                                      {"Port", kFaxOutput},
+                                      {"Datatype", "RAW"},
+                                      {"Print Processor", "WinPrint"}}) {
+      RegSetKeyValue(HKEY_LOCAL_MACHINE, kPrinterKey, name, REG_SZ, value, lstrlen(value) + 1);
+    }
+    WriteProfileString("devices", "WinFax", (std::string("wineps.drv,") + kFaxOutput).c_str());
+    WriteProfileString("WinFax", "Version", "7.0");
+    WriteProfileString("WinFax", "exepath", (GetModuleFolder() + "\\peers\\fax manager\\").c_str());
+    for (const char* output : {kFaxOutput, kPrinterOutput, "C:\\poked.txt"}) DeleteFile(output);
+  }
+
+  ~FaxOnPrinter() override {
+    if (const HWND manager = FindWindow(nullptr, "WinFax Pro")) PostMessage(manager, WM_CLOSE, 0, 0);
+    WriteProfileString("devices", "WinFax", nullptr);
+    RegDeleteTree(HKEY_LOCAL_MACHINE, kPrinterKey);
+  }
+};
+
+TEST_F(FaxOnPrinter, TheFaxManagerIsStartedToldTheNumberAndPrintedOn) {
+  AllowMessages(IDRETRY);  // A slow machine is asked whether to go on waiting.
+  OpenAndFill();
+  TestBrowser other(*library_, {1120, 0, 2040, 900});  // Its form is the one opened last.
+  FormBuilder blank;
+  blank.Save(folder_ / "blank.vlm");
+  ASSERT_TRUE(other.Open(folder_ / "blank.vlm"));
+
+  SetForegroundWindow(browser_->window());
+  browser_->ClickPage(kFaxButton.CenterPoint());
+  EXPECT_EQ(ReadWholeFile("C:\\poked.txt"), R"(recipient("555-0142", "", "", "The Desk", "", "", "", "", ""))");
+  const std::vector<PrintedPage> pages = RenderPrintedPages(kFaxOutput);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].ExtentOf(kRed).PtInRect(kPicture.CenterPoint()));
+  EXPECT_TRUE(box_.mails.empty());
+
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  EXPECT_EQ(RenderPrintedPages().size(), 1u);
+  AllowMessages(IDNO);
+}
+
+}  // namespace

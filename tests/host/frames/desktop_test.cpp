@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "browser/picture.h"
+#include "filling/document/fill_document.h"
+#include "filling/views/fill_view.h"
+#include "framework/base/text.h"
+#include "framework/printing/preview_view.h"
+#include "host/application/filler_app.h"
+#include "host/application/user_settings.h"
+#include "host/dialogs/color_menu.h"
+#include "host/frames/child_frame.h"
+#include "host/frames/main_frame.h"
+#include "model/objects/field.h"
+#include "resources/application_ids.h"
+#include "resources/command_ids.h"
+#include "resources/desktop_ids.h"
+#include "sample/form_builder.h"
+#include "support/browser_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// A stand-alone filler, put together from the library's classes.
+class DesktopFiller : public FFillerApp {
+ public:
+  Watched<FFRAME> frame;
+
+ private:
+  bool StartUp() override {
+    AddDocTemplate(std::make_unique<CDocTemplate>(IDR_FORM_TYPE, RuntimeClass<FILLDOCUMENT>(),
+                                                  RuntimeClass<CChildFrame>(), RuntimeClass<FFILLVIEW>()));
+    frame = new FFRAME;
+    if (!frame->LoadFrame(IDS_APP_TITLE)) return false;
+    SetMainWnd(frame);
+    DesktopTools& tools = frame->tools();
+    if (!tools.standard_bar().Create(*frame) || !tools.format_bar().Create(*frame)) return false;
+    frame->DockControlBar(tools.standard_bar());
+    frame->DockControlBar(tools.format_bar());
+    frame->ActivateFrame();
+    SetForegroundWindow(frame->hwnd());
+    return true;
+  }
+};
+
+class Desktop : public testing::Test {
+ protected:
+  Desktop() {
+    FormBuilder form;
+    form.Text("Name", {720, 720, 4320, 1080});
+    form.Memo("Notes", {720, 1440, 4320, 2880});
+    form.NewPage();
+    form.Save(form_path_);
+  }
+
+  ~Desktop() override {
+    AllowMessages(IDNO);
+    if (app_.frame) app_.frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app_.frame.get(), nullptr);
+    app_.ExitInstance();
+    RegDeleteTree(HKEY_CURRENT_USER, "Software\\Vellumcraft");
+    ForgetUserState();
+    GetUserSettings() = {};
+  }
+
+  void Start(const std::string& command_line = "/aut") {
+    app_.SetCommandLine(command_line);
+    ASSERT_TRUE(app_.InitInstance());
+    Settle();
+  }
+
+  FILLDOCUMENT* Open(const std::string& path) {
+    auto* document = dynamic_cast<FILLDOCUMENT*>(app_.OpenDocumentFile(path));
+    Settle();
+    return document;
+  }
+
+  void Send(UINT command) {
+    app_.frame->SendMessage(WM_COMMAND, command);
+    Settle();
+  }
+
+  void Settle() {
+    PumpMessages();
+    app_.OnIdle();
+    PumpMessages();
+  }
+
+  CChildFrame& child() { return dynamic_cast<CChildFrame&>(*app_.frame->MDIGetActive()); }
+
+  TemporaryFolder folder_;
+  const std::string form_path_ = folder_ / "order.vlm";
+  DesktopFiller app_;
+};
+
+using DesktopOnPrinter = Desktop;
+
+TEST_F(Desktop, FillsFormatsSavesAndReopensAForm) {
+  Start();
+  ASSERT_TRUE(Open(form_path_));
+  EXPECT_EQ(GetStatusBar()->GetPaneText(GetStatusBar()->IndexOfIndicator(ID_INDICATOR_PAGE)), "Page 1 of 2");
+  EXPECT_THAT(child().GetWindowText(), testing::EndsWith(" - order.vlm"));
+
+  child().splitter().SplitAt({0, 400});
+  Settle();
+  const CView* second_pane = child().splitter().GetPane(1, 0);
+  ASSERT_NE(second_pane, nullptr);
+  const Picture before = Picture::Of(second_pane->hwnd());
+  Type("Ann Lee\t");
+  EXPECT_FALSE(Picture::Of(second_pane->hwnd()) == before);
+
+  FORMATTOOL& format_bar = app_.frame->tools().format_bar();
+  Send(ID_VIEW_FORMAT_TOOLBAR);
+  Click(format_bar.hwnd(), format_bar.GetItemRect(format_bar.CommandToIndex(ID_BOLD)).CenterPoint());
+  Type("Urgent");
+  Settle();
+
+  ExpectFileDialog(folder_ / "ann.vld");
+  Send(ID_FILE_SAVE_AS);
+  Send(ID_FILE_CLOSE);
+  ASSERT_EQ(app_.frame->MDIGetActive(), nullptr);
+
+  FILLDOCUMENT* reopened = Open(folder_ / "ann.vld");
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->FindFillOrderFieldByName("Name")->GetDataType()->GetValueText(), "Ann Lee");
+  const std::string notes = reopened->FindFillOrderFieldByName("Notes")->GetDataType()->GetValueText();
+  EXPECT_THAT(notes, HasSubstr("Urgent"));
+  EXPECT_THAT(notes, testing::StartsWith("\x1B"
+                                         "B"));
+}
+
+TEST_F(Desktop, ShowsAndHidesItsBarsAndRemembersThem) {
+  Start();
+  DesktopTools& tools = app_.frame->tools();
+  Send(ID_VIEW_TOOLBAR);
+  Send(ID_VIEW_FORMAT_TOOLBAR);
+  EXPECT_TRUE(tools.format_bar().IsVisible());
+  EXPECT_FALSE(tools.standard_bar().IsVisible());
+
+  ExpectDialog([](HWND dialog) {
+    EXPECT_EQ(GetWindowTextOf(GetDlgItem(dialog, IDC_FIRST_TOOLBAR_CHECK)), "&Main toolbar");
+    EXPECT_FALSE(IsDlgButtonChecked(dialog, IDC_FIRST_TOOLBAR_CHECK));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_LAST_TOOLBAR_CHECK - 1)));
+    CheckDlgButton(dialog, IDC_FIRST_TOOLBAR_CHECK, BST_CHECKED);
+    for (const int offset : {1, 2, 4}) CheckDlgButton(dialog, IDC_FIRST_TOOLBAR_CHECK + offset, BST_UNCHECKED);
+    PushButton(dialog, IDOK);
+  });
+  Send(ID_TOOLBARS);
+  EXPECT_TRUE(tools.standard_bar().IsVisible());
+  EXPECT_FALSE(tools.standard_bar().IsLarge());
+  EXPECT_FALSE(tools.format_bar().IsVisible());
+  EXPECT_EQ(GetUserSettings().format_bar_preference, FormatBarPreference::Never);
+
+  app_.frame->MoveWindow({30, 40, 830, 640});
+  app_.frame->SendMessage(WM_CLOSE);
+  app_.ExitInstance();
+  GetUserSettings() = {};
+  Start();
+  EXPECT_EQ(app_.frame->GetWindowRect(), CRect(30, 40, 830, 640));
+  EXPECT_FALSE(GetStatusBar()->IsVisible());
+}
+
+TEST_F(Desktop, StartsWithItsSplashAndKnowsItsCommands) {
+  Start("/Tutorial /dir C:\\Forms order.vlm");
+  EXPECT_EQ(app_.options().file, "C:\\Forms\\order.vlm");
+  EXPECT_EQ(app_.frame->GetWindowText(), "Vellumcraft Tutorial");
+  EXPECT_FALSE(app_.IsAlreadyRunning());
+
+  ExpectDialog([](HWND dialog) {
+    EXPECT_EQ(GetWindowTextOf(dialog), "About Vellumcraft");
+    PushButton(dialog, IDOK);
+  });
+  Send(ID_APP_ABOUT);
+
+  ExpectFileDialog(form_path_);
+  Send(ID_FILE_OPEN_FORM);
+  EXPECT_NE(app_.frame->MDIGetActive(), nullptr);
+  EXPECT_EQ(GetFormsFolder(), folder_.path());
+
+  app_.RegisterShellFileTypes();
+  char command[MAX_PATH * 2];
+  LONG size = sizeof command;
+  RegQueryValue(HKEY_CLASSES_ROOT, "VellumcraftFill.Document\\shell\\print\\command", command, &size);
+  EXPECT_THAT(command, testing::AllOf(testing::StartsWith("\""), testing::EndsWith(R"(.exe" /p "%1")")));
+}
+
+TEST_F(Desktop, NavigatesThroughTheNavigationLibrary) {
+  Start();
+  ExpectMessage("Required DLL is missing ( vlweb.dll )");
+  Send(ID_HOME_PAGE);
+
+  const UniqueModule library(LoadLibrary("peers\\vlweb.dll"));
+  ASSERT_TRUE(library);
+  Send(ID_HOME_PAGE);
+  EXPECT_STREQ(FindExport<const char*()>(library, "LastNavigation")(), "http://www.example.com/ 1 3 0");
+}
+
+TEST_F(Desktop, OffersTextColoursInAMenu) {
+  EXPECT_EQ(CColorMenu::ColorFromId(ID_COLOR_BLACK + 7), RGB(128, 128, 128));
+  EXPECT_EQ(CColorMenu::ColorFromId(ID_COLOR_AUTOMATIC), static_cast<COLORREF>(-1));
+
+  Start();
+  FILLDOCUMENT* document = Open(form_path_);
+  Send(ID_VIEW_FORMAT_TOOLBAR);
+  Type("\t");
+  Later(
+      [] {
+        for (const WORD key : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+          QueueKey(key, true);
+          QueueKey(key, false);
+        }
+      },
+      300);
+  Send(ID_TEXT_COLOR);
+  Type("WWWW\t");
+  EXPECT_GT(
+      Picture::Of(document->GetFirstView()->hwnd()).Count(RGB(128, 0, 0), document->GetFirstView()->GetClientRect()),
+      0);
+}
+
+TEST_F(DesktopOnPrinter, ShowsThePreviewInTheMainFrame) {
+  Start();
+  Open(form_path_);
+  Send(ID_FILE_PRINT_PREVIEW);
+  EXPECT_NE(dynamic_cast<CPreviewView*>(app_.frame->GetActiveView()), nullptr);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(app_.frame->GetActiveView(), nullptr);
+  EXPECT_TRUE(child().IsWindowVisible());
+}
+
+}  // namespace
