@@ -2,6 +2,7 @@
 
 #include <ole2.h>
 
+#include "filling/printing/print_options.h"
 #include "framework/base/handle.h"
 #include "framework/base/module.h"
 #include "framework/base/text.h"
@@ -138,7 +139,10 @@ void CSheaf95App::LoadSettings() {
 
 void CSheaf95App::SaveSettings() { GetUserSettings().Save(*this); }
 
-void CSheaf95App::ParseCommandLine() { options_ = CommandLine::Parse(command_line()); }
+void CSheaf95App::ParseCommandLine() {
+  options_ = CommandLine::Parse(command_line());
+  if (options_.print) GetPrintOptions().use_print_program = false;
+}
 
 bool CSheaf95App::ShowsSplash() const {
   return !(options_.embedding || options_.registering || options_.print || options_.automatic);
