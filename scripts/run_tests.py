@@ -23,7 +23,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 LOCKS = Path.home() / ".cache/vellum-wine"
-PROGRAMS = ("vellum_tests.exe", "export_tests.exe")
+PROGRAMS = ("vellum_tests.exe", "export_tests.exe", "mutation_tests.exe")
 SILENCE_LIMIT = {"win64": 90, "win32": 600}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}

@@ -10,6 +10,8 @@ namespace {
 
 constexpr UINT kCrashExitCode = 99;
 
+const char* crash_note = nullptr;
+
 // As an address of the module's file, which the test runner turns into a source line.
 void PrintFrame(const void* address) {
   HMODULE module = nullptr;
@@ -32,6 +34,7 @@ void PrintFrame(const void* address) {
 }
 
 void EndWithTrace() {
+  if (crash_note) std::puts(crash_note);
   void* frames[28];
   const int count = CaptureStackBackTrace(2, ARRAYSIZE(frames), frames, nullptr);
   for (int i = 0; i < count; ++i) PrintFrame(static_cast<char*>(frames[i]) - 1);
@@ -60,3 +63,5 @@ void InstallCrashHandler() {
   AddVectoredExceptionHandler(TRUE, OnSystemException);
   std::signal(SIGABRT, [](int) { EndWithTrace(); });
 }
+
+void SetCrashNote(const char* note) { crash_note = note; }

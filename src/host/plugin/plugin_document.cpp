@@ -89,7 +89,10 @@ bool FPLUGINDOCUMENT::WriteCacheFile() {
 
   const bool was_modified = IsModified();
   if (!ExportContents(cache_key_.cache_file_path)) return false;
-  if (registered || cache_.Register(cache_key_)) return true;
+  if (registered || cache_.Register(cache_key_)) {
+    cache_match_ = CacheMatch::SameVersion;
+    return true;
+  }
   if (was_modified) MarkAllFieldsModified();
   ShowMessage(IDS_ENTRIES_NOT_SAVED);
   return false;

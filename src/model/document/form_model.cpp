@@ -62,7 +62,6 @@ void FORMMODEL::ResetContent() {
   DestroySummaryInfo();
   content_ = std::make_unique<Content>(*this);
   ResetSpecialFields();
-  content_->images.CreateWorkingStorage();
   content_->pages.SetLayoutOfPage(1, 1);
 }
 

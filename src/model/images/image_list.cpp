@@ -29,7 +29,7 @@ bool MoveStream(const IMAGE& image, IStorage* from, IStorage* to) {
 }  // namespace
 
 IMAGELIST::IMAGELIST(ComPtr<IStorage> document_storage) : document_storage_(std::move(document_storage)) {
-  RegisterClipboardFormatA("Vellumcraft Picture Data");
+  [[maybe_unused]] static const UINT format = RegisterClipboardFormatA("Vellumcraft Picture Data");
 }
 
 bool IMAGELIST::CreateWorkingStorage() {
