@@ -17,7 +17,10 @@ void DrawDropDownButton(CDC& dc, const CRect& rect) {
   if (dc.IsPrinting()) return;
 
   // Laid out in pixels, so that the edges are one pixel wide at every zoom.
-  const CRect button = dc.LPtoDP(rect);
+  CRect button = dc.LPtoDP(rect);
+  // Where a pixel is an odd number of twips, the button leaves its first column to the field.
+  const int twips_per_pixel = dc.DPtoLP(CRect(0, 0, 1, 1)).Width();
+  if (twips_per_pixel % 2 != 0) ++button.left;
   const SaveDCScope saved(dc);
   const auto fill = [&](const CRect& pixels, COLORREF colour) { dc.FillSolidRect(dc.DPtoLP(pixels & button), colour); };
   const auto [left, top, right, bottom] = static_cast<const RECT&>(button);
@@ -32,6 +35,7 @@ void DrawDropDownButton(CDC& dc, const CRect& rect) {
   fill({left + 1, bottom - 1, right, bottom}, kBlack);
 
   const int rows = ArrowRows(button.Width());
-  const CPoint tip((left + right - 1) / 2, (top + bottom + rows) / 2 - 1);
+  const int arrow_top = (top + bottom) / 2 - 1;
+  const CPoint tip((left + right - 1) / 2, arrow_top + rows - 1);
   for (int row = 0; row < rows; ++row) fill({tip.x - row, tip.y - row, tip.x + row + 1, tip.y - row + 1}, kBlack);
 }

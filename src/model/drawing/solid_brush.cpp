@@ -7,24 +7,26 @@
 
 namespace {
 
-struct SolidBrushCache {
-  static constexpr UINT kSize = 16;
+constexpr UINT kCacheSize = 16;
 
-  struct Entry {
-    COLORREF colour;
-    CBrush brush;
-  };
+struct CachedBrush {
+  COLORREF colour;
+  CBrush brush;
+};
 
-  SolidBrushCache() {
-    std::array<PALETTEENTRY, kSize> palette{};
-    GetPaletteEntries(static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), 0, kSize, palette.data());
-    for (UINT i = 0; i < kSize; ++i) {
-      entries[i].colour = RGB(palette[i].peRed, palette[i].peGreen, palette[i].peBlue);
-      entries[i].brush.reset(CreateSolidBrush(entries[i].colour));
-    }
+std::array<CachedBrush, kCacheSize> BuildSolidBrushCache() {
+  std::array<PALETTEENTRY, kCacheSize> palette{};
+  GetPaletteEntries(static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), 0, kCacheSize, palette.data());
+  std::array<CachedBrush, kCacheSize> entries;
+  for (UINT i = 0; i < kCacheSize; ++i) {
+    entries[i].colour = RGB(palette[i].peRed, palette[i].peGreen, palette[i].peBlue);
+    entries[i].brush.reset(CreateSolidBrush(entries[i].colour));
   }
+  return entries;
+}
 
-  std::array<Entry, kSize> entries;
+struct SolidBrushCache {
+  std::array<CachedBrush, kCacheSize> entries = BuildSolidBrushCache();
 };
 
 ProcessWide<SolidBrushCache> cache;

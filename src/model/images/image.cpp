@@ -5,6 +5,7 @@
 #include "framework/io/compound_file.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/font_pool.h"
+#include "model/images/image_list.h"
 #include "model/records/record_archive.h"
 #include "resources/drawing_ids.h"
 
@@ -23,6 +24,11 @@ bool IMAGE::LoadData(IStorage* storage) {
   CArchive archive(file, CArchive::Mode::Load);
   ReadData(archive);
   return true;
+}
+
+std::span<const uint8_t> IMAGE::FetchData() {
+  if (list_) list_->LoadData(*this);
+  return data_;
 }
 
 bool IMAGE::SaveData(IStorage* storage) const {

@@ -16,6 +16,7 @@
 
 class CArchive;
 class DRAWCONTEXT;
+class IMAGELIST;
 class RECORDARCHIVE;
 
 // Also the tags of the image list's records.
@@ -51,17 +52,24 @@ class IMAGE : public CObject {
   // Stretches the image over a rectangle in logical twips.
   virtual void Draw(DRAWCONTEXT& context, const CRect& rect) const = 0;
 
-  // Both need the clipboard open, and copying needs the data in memory. With `copy`, a raster image hands its block
-  // over there instead. Pasting returns the image's size in pixels of `dc`; a metafile prefers `source` if given.
-  virtual bool CopyToClipboard(HGLOBAL* copy = nullptr) const = 0;
+  // Both need the clipboard open. With `copy`, a raster image hands its block over there instead. Pasting returns the
+  // image's size in pixels of `dc`; a metafile prefers `source` if given.
+  virtual bool CopyToClipboard(HGLOBAL* copy = nullptr) = 0;
   virtual std::optional<CRect> PasteFromClipboard(HDC dc, IDataObject* source = nullptr) = 0;
 
   int use_count = 0;         // The references attached to the image.
   bool in_document = false;  // The stream is in the form's own storage, not in a temporary one.
   bool kept = false;         // Saving the form does not delete the image, even if it is unused.
 
+ protected:
+  // The data, which an image of a form fetches from the form's storage if need be. Empty if it cannot be had.
+  std::span<const uint8_t> FetchData();
+
  private:
+  friend class IMAGELIST;
+
   uint32_t id_;
+  IMAGELIST* list_ = nullptr;  // The one that owns the image, if any.
   std::vector<uint8_t> data_;
 };
 

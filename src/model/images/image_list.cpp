@@ -48,6 +48,7 @@ std::unique_ptr<IMAGE> IMAGELIST::CreateImage(ImageKind kind, uint32_t id) {
 
 IMAGE& IMAGELIST::AppendImage(std::unique_ptr<IMAGE> image) {
   if (image->GetId() < kFirstForeignId) highest_id_ = std::max(highest_id_, image->GetId());
+  image->list_ = this;
   images_by_id_[image->GetId()] = image.get();
   return *images_.emplace_back(std::move(image));
 }

@@ -31,8 +31,9 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   if (bits.size() < sizeof header) throw CArchiveException();
   std::memcpy(&header, bits.data(), sizeof header);
   if (header.mtSize > bits.size() / sizeof(WORD)) throw CArchiveException();
-  if (header.mtType != kMemoryMetafile && header.mtType != kDiskMetafile)
+  if (header.mtType != kMemoryMetafile && header.mtType != kDiskMetafile) {
     throw CIntException(IDS_IMAGE_FORMAT_NOT_ALLOWED);
+  }
   bits.resize(header.mtSize * sizeof(WORD));
   if (!MakeCheckedMetafile(bits)) throw CArchiveException();
   return bits;
@@ -103,12 +104,13 @@ void WMF_IMAGE::ReadData(CArchive& archive) {
 
 void WMF_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
   const UniqueMetafile metafile = MakeCheckedMetafile(GetData());
-  if (!metafile || !Play(context, metafile, rect))
+  if (!metafile || !Play(context, metafile, rect)) {
     DrawImageExcuse(context, rect, IDS_CANNOT_PLAY_METAFILE, DT_WORDBREAK);
+  }
 }
 
-bool WMF_IMAGE::CopyToClipboard(HGLOBAL*) const {
-  UniqueMetafile metafile = MakeCheckedMetafile(GetData());
+bool WMF_IMAGE::CopyToClipboard(HGLOBAL*) {
+  UniqueMetafile metafile = MakeCheckedMetafile(FetchData());
   if (!metafile) {
     ShowMessage(IDS_CANNOT_PLAY_METAFILE);
     return false;

@@ -14,7 +14,7 @@ class WMF_IMAGE : public IMAGE {
   void WriteData(CArchive& archive) const override;
   void ReadData(CArchive& archive) override;
   void Draw(DRAWCONTEXT& context, const CRect& rect) const override;
-  bool CopyToClipboard(HGLOBAL* copy = nullptr) const override;
+  bool CopyToClipboard(HGLOBAL* copy = nullptr) override;
   std::optional<CRect> PasteFromClipboard(HDC dc, IDataObject* source = nullptr) override;
 
  private:

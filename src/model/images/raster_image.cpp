@@ -51,8 +51,9 @@ void VIC_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
   if ((rows == 0 || rows == static_cast<int>(GDI_ERROR)) && dib->CanBeBanded()) DrawDibInBands(dc, *dib, rect);
 }
 
-bool VIC_IMAGE::CopyToClipboard(HGLOBAL* copy) const {
-  UniqueGlobal block = GetData().empty() ? UniqueGlobal() : CopyToGlobal(GetData().data(), GetDataSize());
+bool VIC_IMAGE::CopyToClipboard(HGLOBAL* copy) {
+  const ByteSpan data = FetchData();
+  UniqueGlobal block = data.empty() ? UniqueGlobal() : CopyToGlobal(data.data(), data.size());
   if (!copy) return PutOnClipboard(CF_DIB, std::move(block));
   *copy = block.release();
   return *copy != nullptr;

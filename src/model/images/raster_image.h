@@ -15,7 +15,7 @@ class VIC_IMAGE : public IMAGE {
   ImageKind GetTypeCode() const override { return ImageKind::Raster; }
   bool LoadFromFile(const std::string&) override { return false; }
   void Draw(DRAWCONTEXT& context, const CRect& rect) const override;
-  bool CopyToClipboard(HGLOBAL* copy = nullptr) const override;
+  bool CopyToClipboard(HGLOBAL* copy = nullptr) override;
   std::optional<CRect> PasteFromClipboard(HDC dc, IDataObject* source = nullptr) override;
 };
 

@@ -28,9 +28,11 @@ bool FBUTTON::Init(const BASICSHADE& fill, const BORDER& frame, const SHADOW& sh
 }
 
 bool FBUTTON::InitAsCopyOf(const FBUTTON& source) {
-  format_ = source.GetCharFormat().value_or(source.format_);
+  const CHARFORMAT format = source.GetCharFormat().value_or(source.format_);
+  if (!Init(source.GetFill(), source.GetFrame(), source.GetCastShadow(), format)) return false;
+  CopyStyleAndRect(source);
   printed_ = source.printed_;
-  return FilledObject::InitAsCopyOf(source);
+  return true;
 }
 
 void FBUTTON::WriteSharedSections(RECORDARCHIVE& records) {

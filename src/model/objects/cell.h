@@ -8,6 +8,9 @@ class FCELL : public FFIELD, public TablePiece {
  public:
   ObjectType GetType() const override { return ObjectType::Cell; }
   bool Create(FTABLE* table, uint16_t column, uint16_t row);
+  bool Init(uint8_t text_option, const BASICSHADE& fill, const BORDER& frame, const CHARFORMAT& format, FTABLE* table,
+            uint16_t column, uint16_t row);
+  // Takes the look and the data type. A table that is copied uses `CopyFrom`, which takes the rules and the list too.
   std::unique_ptr<FORMOBJ> Clone() const override;
   void Write(RECORDARCHIVE& records, RecordTag tag) override;
   void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) override;
@@ -33,7 +36,7 @@ class FCELL : public FFIELD, public TablePiece {
 
   CRect GetBounds() const override;
   CRect GetLineRect(const DRAWCONTEXT& context) const override;
-  CRect GetExtentRect(const DRAWCONTEXT& context) const override { return GetLineRect(context); }
+  CRect GetExtentRect(const DRAWCONTEXT& context) const override;
   CRect GetTrueRect(const DRAWCONTEXT& context) const override;
   HandleMask GetHandleMask() const override { return kCornerHandles; }
   bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;

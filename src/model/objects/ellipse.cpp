@@ -11,8 +11,10 @@ std::unique_ptr<FORMOBJ> FELLIPSE::Clone() const {
 
 void FELLIPSE::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) {
   FilledObject::Read(records, typefaces);
+  // What `SetBorder` does to a frame, without ending the link to the style source.
   frame_.SetStyle(LineStyle::Solid);
   frame_.SetRoundedFlag(false);
+  frame_.SetRounded(frame_.GetRounding() != 0);
 }
 
 void FELLIPSE::SetBorder(const BORDER& frame) {
@@ -39,7 +41,7 @@ bool FELLIPSE::Draw(DRAWCONTEXT& context) {
 
 void FELLIPSE::DrawPresentation(DRAWCONTEXT& context) const {
   const BORDER frame = GetFrame();
-  const BASICSHADE fill = GetShade().value_or(fill_);
+  const BASICSHADE fill = GetFill();
   const CRect rect = context.PageToLogical(GetBounds());
   const HDC dc = context.GetDC();
 
@@ -51,7 +53,7 @@ void FELLIPSE::DrawPresentation(DRAWCONTEXT& context) const {
 
 // The ellipse draws itself; its piece only keeps the rules beneath it from being printed.
 std::unique_ptr<FRAMEPIECE> FELLIPSE::AddFramePieces(const DRAWCONTEXT& context) const {
-  if (GetShade().value_or(fill_).IsTransparent()) return nullptr;
+  if (GetFill().IsTransparent()) return nullptr;
   return std::make_unique<ROUNDPIECE>(ToPieceUnits(GetLineRect(context)), RuleFill{RuleClass::White, 0});
 }
 

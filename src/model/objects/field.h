@@ -197,5 +197,4 @@ class FFIELD : public FilledObject {
   bool no_input_ = false;
   bool required_ = false;
   bool up_to_date_ = true;
-  bool telling_views_ = false;
 };

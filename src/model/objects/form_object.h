@@ -283,6 +283,8 @@ class FORMOBJ : public CObject {
  private:
   friend class FOBJLIST;
 
+  void SetNext(FORMOBJ* next) { next_ = next; }
+  void SetPrev(FORMOBJ* previous) { previous_ = previous; }
   void ReadStyleSource(RECORDARCHIVE& records);
 
   FOBJLIST* list_ = nullptr;

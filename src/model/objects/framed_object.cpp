@@ -51,9 +51,8 @@ bool FilledObject::Init(const BASICSHADE& fill, const BORDER& frame, const SHADO
 }
 
 bool FilledObject::InitAsCopyOf(const FilledObject& source) {
-  if (!FramedObject::InitAsCopyOf(source)) return false;
-  fill_ = source.GetShade().value_or(source.fill_);
-  shadow_ = source.GetShadow().value_or(source.shadow_);
+  if (!Init(source.GetFill(), source.GetFrame(), source.GetCastShadow())) return false;
+  CopyStyleAndRect(source);
   return true;
 }
 

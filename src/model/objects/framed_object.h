@@ -42,6 +42,10 @@ class FilledObject : public FramedObject {
   void SetShadow(const SHADOW& shadow) override;
 
  protected:
+  // The ones in effect.
+  BASICSHADE GetFill() const { return GetShade().value_or(fill_); }
+  SHADOW GetCastShadow() const { return GetShadow().value_or(shadow_); }
+
   // Writes the base section, the frame, the fill and the shadow, in this order.
   void WriteSharedSections(RECORDARCHIVE& records);
   // Reads those and the attribute indices; false for any other tag.

@@ -50,21 +50,32 @@ int FOBJLIST::GetDepth() const {
   return depth;
 }
 
+void FOBJLIST::Join(FORMOBJ* first, FORMOBJ* second) {
+  if (first) {
+    first->SetNext(second);
+  } else {
+    head_ = second;
+  }
+  if (second) {
+    second->SetPrev(first);
+  } else {
+    tail_ = first;
+  }
+}
+
 FORMOBJ& FOBJLIST::Link(std::unique_ptr<FORMOBJ> object, FORMOBJ* before) {
   FORMOBJ& linked = *object.release();
   linked.list_ = this;
-  linked.next_ = before;
-  linked.previous_ = before ? before->previous_ : tail_;
-  (linked.previous_ ? linked.previous_->next_ : head_) = &linked;
-  (before ? before->previous_ : tail_) = &linked;
+  Join(before ? before->GetPrev() : tail_, &linked);
+  Join(&linked, before);
   ++count_;
   return linked;
 }
 
 std::unique_ptr<FORMOBJ> FOBJLIST::Remove(FORMOBJ& object) {
-  (object.previous_ ? object.previous_->next_ : head_) = object.next_;
-  (object.next_ ? object.next_->previous_ : tail_) = object.previous_;
-  object.next_ = object.previous_ = nullptr;
+  Join(object.GetPrev(), object.GetNext());
+  object.SetNext(nullptr);
+  object.SetPrev(nullptr);
   object.list_ = nullptr;
   --count_;
   return std::unique_ptr<FORMOBJ>(&object);

@@ -85,6 +85,7 @@ class FOBJLIST {
 
  private:
   FORMOBJ& Link(std::unique_ptr<FORMOBJ> object, FORMOBJ* before);
+  void Join(FORMOBJ* first, FORMOBJ* second);  // Makes them neighbours; null is an end of the list.
   const FOBJLIST* GetOuterList() const;
 
   FGROUP* group_ = nullptr;

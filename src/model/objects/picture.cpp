@@ -10,10 +10,19 @@ constexpr RecordTag kImageGroup = 'v';
 
 }  // namespace
 
+bool FPICTURE::Init(const BASICSHADE& fill, const BORDER& frame, uint32_t image_id) {
+  return InitWithShadow(fill, frame, SHADOW(), image_id);
+}
+
+bool FPICTURE::InitWithShadow(const BASICSHADE& fill, const BORDER& frame, const SHADOW& shadow, uint32_t image_id) {
+  image_.SetId(image_id);
+  return FilledObject::Init(fill, frame, shadow);
+}
+
 std::unique_ptr<FORMOBJ> FPICTURE::Clone() const {
   auto copy = std::make_unique<FPICTURE>();
-  if (!copy->InitAsCopyOf(*this)) return nullptr;
-  copy->image_.SetId(image_.GetId());
+  if (!copy->InitWithShadow(GetFill(), GetFrame(), GetCastShadow(), image_.GetId())) return nullptr;
+  copy->CopyStyleAndRect(*this);
   copy->image_.SetImageList(image_.GetImageList());
   if (IMAGE* image = image_.GetImage()) copy->image_.Attach(*image);
   return copy;

@@ -10,6 +10,8 @@
 class FPICTURE : public FilledObject {
  public:
   ObjectType GetType() const override { return ObjectType::Picture; }
+  bool Init(const BASICSHADE& fill, const BORDER& frame, uint32_t image_id);
+  bool InitWithShadow(const BASICSHADE& fill, const BORDER& frame, const SHADOW& shadow, uint32_t image_id);
   std::unique_ptr<FORMOBJ> Clone() const override;
 
   void Write(RECORDARCHIVE& records, RecordTag tag) override;

@@ -70,6 +70,7 @@ class FTABLE : public FORMOBJ {
   CellIndex CellIndexAt(CPoint point) const;
   CRect GetCellRect(int column, int row) const;
   CRect GetCellInnerRect(const DRAWCONTEXT& context, const FCELL& cell) const;  // Between the strokes around it.
+  CRect GetCellTextRect(const DRAWCONTEXT& context, const FCELL& cell) const;   // Inside any frame of the cell's, too.
   CRect GetHeaderRect(const FHEADER& header) const;
   CRect GetHeaderInnerRect(const DRAWCONTEXT& context, const FHEADER& header) const;
   // The stroke of a line from boundary to boundary, and the segment that is drawn so that the lines join up.

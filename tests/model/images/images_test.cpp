@@ -183,6 +183,11 @@ TEST_F(ImageListTest, SavesUsedImagesOnceAndDropsUnusedOnes) {
   EXPECT_EQ(Save(), FromHex("2A A0 04 00 01 00 00 00 FF"));
 
   list_.FindImage(1)->SetData({});
+  HGLOBAL block = nullptr;
+  EXPECT_TRUE(list_.FindImage(1)->CopyToClipboard(&block));  // Fetches the data from the storage.
+  GlobalFree(block);
+
+  list_.FindImage(1)->SetData({});
   picture.reset();
   ObjectCanvas canvas;
   copy->Draw(canvas.context);

@@ -58,6 +58,15 @@ TEST(ObjectDrawingTest, ButtonLooksSunkenWhilePressedAndIsPrintedOnlyOnRequest) 
   EXPECT_EQ(bevel(OutputKind::Screen), (std::array{kBlack, kRed, kWhite}));
 }
 
+TEST(ObjectDrawingTest, FieldRedrawsItsShadowWhenOnlyThatIsUncovered) {
+  const auto field = MakeObject<FFIELD>(kRect);
+  field->SetShadow({kRed, 150, 150});
+  ObjectCanvas canvas;
+  canvas.context.SetClipRect({0, 204, 400, 300});
+  field->Draw(canvas.context);
+  EXPECT_EQ(canvas.picture.At(200, 206), kRed);
+}
+
 TEST(ObjectDrawingTest, MovedFreeLineKeepsItsDirection) {
   ObjectCanvas canvas;
   const auto line = MakeObject<FLINE>();

@@ -1,3 +1,4 @@
+#include "fielddata/types/data_type.h"
 #include "model/document/form_model.h"
 #include "model/objects/action_button.h"
 #include "model/objects/box.h"
@@ -100,6 +101,20 @@ TEST_F(ObjectRecordsTest, WhatDoesNotBelongIsSkipped) {
   EXPECT_FALSE(table.HasColumnHeaders());
   EXPECT_EQ(table.GetColumnName(0), "A");
   EXPECT_EQ(table.GetCellRect(0, 0), CRect());
+}
+
+TEST_F(ObjectRecordsTest, FieldWithoutADefinitionTakesItsOldType) {
+  const std::pair<std::string, FieldType> cases[] = {
+      {"81 04 00 00 00 02 00", FieldType::Number},
+      {"81 04 00 00 00 03 00", FieldType::Date},
+      {"81 04 00 00 00 09 00", FieldType::Text},
+      {"06 06 FF FF 81 04 00 00 00 02 00", FieldType::Memo},
+      {"", FieldType::Text},
+  };
+  for (const auto& [records, type] : cases) {
+    Load(read_, FromHex("14 " + records + " FF FF"));
+    EXPECT_EQ(dynamic_cast<FFIELD&>(*read_.GetTail()).GetDataType()->GetTypeCode(), type) << records;
+  }
 }
 
 TEST_F(ObjectRecordsTest, StyleSourceIsLinkedByTypeAndNameAndWritingKeepsFormatCodes) {

@@ -1,15 +1,19 @@
 // Drawing a field, and having it drawn again.
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "fielddata/drawing/drop_down_button.h"
 #include "fielddata/types/check_type.h"
 #include "filling/views/base_view.h"
-#include "framework/base/scope.h"
-#include "model/document/form_document.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/field.h"
 
 bool FFIELD::Draw(DRAWCONTEXT& context) {
-  if (IsHidden() || !context.IsVisible(GetLineRect(context))) return true;
+  // The shadow must be redrawn when only it was uncovered.
+  const CSize shadow = GetCastShadow().GetOffset();
+  const int reach = std::max(std::abs(shadow.cx), std::abs(shadow.cy));
+  if (IsHidden() || !context.IsVisible(GetLineRect(context), reach)) return true;
 
   CRect value_rect = GetValueRect(context);
   // A check box wears the frame and the fill on its box.
@@ -49,8 +53,5 @@ void FFIELD::InvalidateValue(FBASEVIEW* view) {
       data_type_->InvalidateValue(context, *view, *this);
     }
   }
-  // Each of the other views comes back here, and one in another frame is active too.
-  if (!view->IsActive() || telling_views_) return;
-  const ScopedValue telling(telling_views_, true);
-  view->GetFormDocument()->UpdateAllViews(view, 0, this);
+  UpdateOtherViews(*view);
 }

@@ -73,7 +73,9 @@ void FFIELD::Write(RECORDARCHIVE& records, RecordTag tag) {
 
 void FFIELD::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) {
   id_ = kNoId;
+  data_type_.reset();  // The old type record counts only for a field that has no type yet.
   records.ReadGroup([&](RecordTag tag) { return ReadElement(records, tag, typefaces); });
+  if (!data_type_) CreateDataType(FieldType::Text);
 }
 
 bool FFIELD::ReadElement(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETABLE& typefaces) {

@@ -25,11 +25,18 @@ bool FCELL::Create(FTABLE* table, uint16_t column, uint16_t row) {
   return CreateParts();
 }
 
+bool FCELL::Init(uint8_t text_option, const BASICSHADE& fill, const BORDER& frame, const CHARFORMAT& format,
+                 FTABLE* table, uint16_t column, uint16_t row) {
+  SetPosition(table, column, row);
+  return InitWithParts(text_option, fill, frame, format);
+}
+
 std::unique_ptr<FORMOBJ> FCELL::Clone() const {
   auto copy = std::make_unique<FCELL>();
-  if (!copy->Create(table(), column(), row())) return nullptr;
+  const TextStyle style = GetTextStyle();
+  if (!copy->Init(style.alignment, GetFill(), GetFrame(), style.format, table(), column(), row())) return nullptr;
   copy->CopyStyleAndRect(*this);
-  copy->CopyFrom(*this);
+  if (const DATATYPE* data_type = GetDataType()) copy->SetDataType(data_type->Clone());
   copy->SetName(FORMOBJ::GetName());
   return copy;
 }
@@ -85,6 +92,10 @@ CRect FCELL::GetBounds() const { return table() ? table()->GetCellRect(column(),
 
 CRect FCELL::GetLineRect(const DRAWCONTEXT& context) const {
   return table() ? table()->GetCellInnerRect(context, *this) : GetBounds();
+}
+
+CRect FCELL::GetExtentRect(const DRAWCONTEXT& context) const {
+  return table() ? table()->GetCellTextRect(context, *this) : GetBounds();
 }
 
 CRect FCELL::GetTrueRect(const DRAWCONTEXT& context) const {

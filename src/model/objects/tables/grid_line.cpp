@@ -9,10 +9,15 @@ void FBDRY::Create(FTABLE* table, uint16_t column, uint16_t row) {
   SetPosition(table, column, row);
 }
 
+bool FBDRY::Init(const BORDER& frame, FTABLE* table, uint16_t column, uint16_t row) {
+  SetPosition(table, column, row);
+  return InitWithBorder(frame);
+}
+
 std::unique_ptr<FORMOBJ> FBDRY::Clone() const {
   auto copy = std::make_unique<FBDRY>();
-  if (!copy->InitAsCopyOf(*this)) return nullptr;
-  copy->SetPosition(table(), column(), row());
+  if (!copy->Init(frame_, table(), column(), row())) return nullptr;
+  copy->CopyStyleAndRect(*this);
   return copy;
 }
 

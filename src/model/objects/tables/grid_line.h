@@ -8,6 +8,7 @@ class FBDRY : public FORTHLINE, public TablePiece {
  public:
   ObjectType GetType() const override { return ObjectType::GridLine; }
   void Create(FTABLE* table, uint16_t column, uint16_t row);
+  bool Init(const BORDER& frame, FTABLE* table, uint16_t column, uint16_t row);
   std::unique_ptr<FORMOBJ> Clone() const override;
   void Write(RECORDARCHIVE& records, RecordTag tag) override;
   void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) override;

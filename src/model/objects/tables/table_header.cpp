@@ -3,6 +3,13 @@
 #include "model/drawing/draw_context.h"
 #include "model/objects/table.h"
 
+void FHEADER::Create(const BASICSHADE& fill, const CHARFORMAT& format, uint8_t alignment, FTABLE* table,
+                     uint16_t column, uint16_t row) {
+  CreateBlank(table, column, row);
+  Init(format, alignment);
+  fill_ = fill;
+}
+
 void FHEADER::CreateBlank(FTABLE* table, uint16_t column, uint16_t row) {
   fill_ = BASICSHADE();
   SetPosition(table, column, row);
@@ -11,8 +18,9 @@ void FHEADER::CreateBlank(FTABLE* table, uint16_t column, uint16_t row) {
 
 std::unique_ptr<FORMOBJ> FHEADER::Clone() const {
   auto copy = std::make_unique<FHEADER>();
-  copy->SetPosition(table(), column(), row());
-  copy->CopyFrom(*this);
+  copy->Create(fill_, GetCharFormat().value(), GetTextOption().value(), table(), column(), row());
+  copy->SetText(GetText());
+  copy->CopyBaseAttributes(*this);
   return copy;
 }
 

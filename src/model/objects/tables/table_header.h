@@ -7,6 +7,9 @@
 class FHEADER : public FTEXTOBJ, public TablePiece {
  public:
   ObjectType GetType() const override { return ObjectType::Header; }
+  // Both leave the header with one blank as its text.
+  void Create(const BASICSHADE& fill, const CHARFORMAT& format, uint8_t alignment, FTABLE* table, uint16_t column,
+              uint16_t row);
   void CreateBlank(FTABLE* table, uint16_t column, uint16_t row);
   std::unique_ptr<FORMOBJ> Clone() const override;
   void CopyFrom(const FHEADER& source);

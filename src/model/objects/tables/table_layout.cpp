@@ -122,6 +122,12 @@ CRect FTABLE::GetCellInnerRect(const DRAWCONTEXT& context, const FCELL& cell) co
           GetHorizontalLine(cell.row() + 1).GetLineTop(context)};
 }
 
+CRect FTABLE::GetCellTextRect(const DRAWCONTEXT& context, const FCELL& cell) const {
+  const auto frame = cell.GetBorder();
+  const int inset = frame && frame->HasFrame() ? frame->GetWidth() : 0;
+  return GetCellInnerRect(context, cell).Inflated(-inset, -inset);
+}
+
 CRect FTABLE::GetHeaderRect(const FHEADER& header) const {
   const Axis& axis = AxisOf(header);
   const int i = axis.IndexOf(header);
