@@ -58,7 +58,7 @@ bool TryImage(Trial& trial) {
 }
 
 bool TryOleItem(Trial& trial) {
-  const FormStreams& form = trial.seeds.with_ole_item;
+  const FormStreams& form = trial.dice.Pick(trial.seeds.with_ole_item);
   const std::string& stream = std::next(form.begin(), trial.dice.Below(form.size()))->first;
   return UseForm(trial.sandbox, Damaged(trial, form, stream, stream == kContents ? DamageRecords : DamageBytes),
                  trial.dice);

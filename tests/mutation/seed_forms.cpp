@@ -11,6 +11,7 @@
 #include "filling/document/values_file.h"
 #include "formula/formula_set.h"
 #include "framework/base/text.h"
+#include "framework/gdi/metafile.h"
 #include "framework/io/compound_file.h"
 #include "model/document/blob_set.h"
 #include "model/document/encrypt_list.h"
@@ -91,10 +92,7 @@ Bytes MakeMetafile() {
   ExtTextOut(dc, 5, 70, 0, nullptr, "Ab", 2, counts);
   StretchDIBits(dc, 50, 50, 40, 40, 0, 0, 3, 2, info->bmiColors, info, DIB_RGB_COLORS, SRCCOPY);
   RestoreDC(dc, -1);
-  const UniqueMetafile metafile(CloseMetaFile(dc));
-  Bytes bits(GetMetaFileBitsEx(metafile, 0, nullptr));
-  GetMetaFileBitsEx(metafile, bits.size(), bits.data());
-  return bits;
+  return GetMetafileBits(UniqueMetafile(CloseMetaFile(dc)));
 }
 
 void AddShapes(FormBuilder& form) {
@@ -186,11 +184,12 @@ void AddStylesAndPages(FormBuilder& form) {
   }
 }
 
+template <int kFormat>
 void AddOleItem(FormBuilder& form) {
-  const Bytes bits = MakeMetafile();
+  const Bytes bits = kFormat == CF_DIB ? MakeColourfulDib() : MakeMetafile();
   const MemoryCompoundFile foreign;
   WriteWholeStream(foreign.storage(), "\2OlePres000", WrittenBy([&](RECORDARCHIVE& records) {
-                     for (const int field : {-1, CF_METAFILEPICT, 4, int{DVASPECT_CONTENT}, -1, 0, 0, 2540, 2540})
+                     for (const int field : {-1, kFormat, 4, int{DVASPECT_CONTENT}, -1, 0, 0, 2540, 2540})
                        records.Write<int32_t>(field);
                      records.Write<uint32_t>(bits.size());
                      records.WriteBytes(bits);
@@ -203,7 +202,7 @@ void AddOleItem(FormBuilder& form) {
 
 void AddEverything(FormBuilder& form) {
   for (const auto add : {AddTexts, AddNumbersAndDates, AddTableWithRowHeaders, AddStylesAndPages, AddCheckBoxes,
-                         AddTable, AddOleItem, AddButtons}) {
+                         AddTable, AddOleItem<CF_METAFILEPICT>, AddButtons}) {
     add(form);
   }
   form.NewPage();
@@ -323,5 +322,5 @@ SeedForms::SeedForms(const std::string& scratch_path) {
   with_side_streams[std::string(kEmbeddedFontStream)] = MakeFontStream();
   with_side_streams[std::string(kCounterStream)] = FromHex("07000000");
 
-  with_ole_item = make(AddOleItem);
+  with_ole_item = {make(AddOleItem<CF_METAFILEPICT>), make(AddOleItem<CF_DIB>)};
 }

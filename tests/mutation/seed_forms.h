@@ -23,8 +23,8 @@ struct SeedForms {
 
   std::vector<FormStreams> all;  // Between them, every kind of object, section and action.
   std::vector<FormStreams> with_formulas;
+  std::vector<FormStreams> with_ole_item;
   std::vector<FormStreams> with_image;  // One picture, whose stream is "Images/1".
   FormStreams with_values;              // In "DataStream".
   FormStreams with_side_streams;        // Summary information, an embedded font and a counter.
-  FormStreams with_ole_item;
 };

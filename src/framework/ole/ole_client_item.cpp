@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "framework/base/exception.h"
+#include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
 #include "framework/documents/view.h"
 #include "framework/gdi/device_context.h"
+#include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
 #include "framework/io/compound_file.h"
 #include "framework/ole/ole_client_site.h"
@@ -93,6 +95,22 @@ std::string COleClientItem::GetStorageName() const { return "Embedding " + std::
 bool COleClientItem::IsStorageNumberTaken() const {
   return std::any_of(document_.items().begin(), document_.items().end(),
                      [&](const auto& item) { return item.get() != this && item->storage_number_ == storage_number_; });
+}
+
+Bytes COleClientItem::GetPresentation(CLIPFORMAT format) const {
+  const bool is_metafile = format == CF_METAFILEPICT;
+  FORMATETC wanted{format, nullptr, aspect_, -1, is_metafile ? TYMED_MFPICT : TYMED_HGLOBAL};
+  STGMEDIUM medium{};
+  const ComPtr<IDataObject> data = presentation_.Query<IDataObject>();
+  if (!data || FAILED(data->GetData(&wanted, &medium))) return {};
+  const ScopeExit release([&] { ReleaseStgMedium(&medium); });
+
+  if (!is_metafile) {
+    const GlobalLockScope dib(medium.hGlobal);
+    return {dib.bytes().begin(), dib.bytes().end()};
+  }
+  const GlobalLockScope<METAFILEPICT> picture(medium.hMetaFilePict);
+  return picture ? GetMetafileBits(picture->hMF) : Bytes();
 }
 
 bool COleClientItem::Draw(HDC dc, const CRect& bounds) const {

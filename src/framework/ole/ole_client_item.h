@@ -41,7 +41,10 @@ class COleClientItem : public CObject {
   // storage. An item whose storage is missing loads empty.
   virtual void Serialize(CArchive& archive);
 
-  // False when there is no presentation to draw.
+  // The presentation as the bits of a metafile (CF_METAFILEPICT) or as a packed DIB (CF_DIB), as unchecked as the file
+  // holds them. Empty when it is not kept in that format.
+  Bytes GetPresentation(CLIPFORMAT format) const;
+  // Has the system draw it, whatever its format. False when there is no presentation.
   bool Draw(HDC dc, const CRect& bounds) const;
   // The name of the application that made the item; empty when it is not known.
   std::string GetApplicationName() const;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/base/scope.h"
+#include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
@@ -129,8 +130,8 @@ std::optional<CRect> WMF_IMAGE::PasteFromClipboard(HDC dc, IDataObject* source) 
 
   const GlobalLockScope<METAFILEPICT> picture(source ? medium.hMetaFilePict : GetClipboardData(CF_METAFILEPICT));
   if (!picture) return std::nullopt;
-  Bytes bits(GetMetaFileBitsEx(picture->hMF, 0, nullptr));
-  if (bits.empty() || !GetMetaFileBitsEx(picture->hMF, bits.size(), bits.data())) return std::nullopt;
+  Bytes bits = GetMetafileBits(picture->hMF);
+  if (bits.empty()) return std::nullopt;
   SetData(std::move(bits));
   const CSize resolution(GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
   return CRect(CPoint(), GetPastedMetafileSize(*picture.get(), resolution));

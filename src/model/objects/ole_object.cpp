@@ -5,6 +5,8 @@
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
 #include "model/drawing/draw_context.h"
+#include "model/images/metafile_image.h"
+#include "model/images/raster_image.h"
 #include "resources/drawing_ids.h"
 
 namespace {
@@ -18,6 +20,22 @@ bool KeepsProportions(const std::string& application) {
     if (EqualsNoCase(LoadText(id), application)) return true;
   }
   return false;
+}
+
+template <class Image>
+bool DrawAs(Bytes data, DRAWCONTEXT& context, const CRect& rect) {
+  if (data.empty()) return false;
+  Image image(0);
+  image.SetData(std::move(data));
+  image.Draw(context, rect);
+  return true;
+}
+
+// The presentation comes from the form file, so it passes the same checks as any picture there; OLE would make none.
+void DrawPresentation(const COleClientItem& item, DRAWCONTEXT& context, const CRect& rect) {
+  if (DrawAs<WMF_IMAGE>(item.GetPresentation(CF_METAFILEPICT), context, rect)) return;
+  if (DrawAs<VIC_IMAGE>(item.GetPresentation(CF_DIB), context, rect)) return;
+  item.Draw(context.GetDC(), rect);
 }
 
 }  // namespace
@@ -171,7 +189,7 @@ bool FORMOLE::Draw(DRAWCONTEXT& context) {
   if (!context.IsVisible(outline)) return true;
 
   if (item_) {
-    item_->Draw(context.GetDC(), GetItemRect(context, false));
+    DrawPresentation(*item_, context, GetItemRect(context, false));
     if (!context.GetDC().IsPrinting()) DrawOpenHatch(context);
   }
   GetFrame().Draw(context, GetBounds(), Figure::Box, Force::Yes);
