@@ -98,6 +98,24 @@ TEST_F(InThePage, TwoFormsEachUseTheirOwnInstanceAndCloseTogether) {
   EXPECT_TRUE(browser_->Open(folder_ / "a.vlm"));
 }
 
+TEST_F(InThePage, AFormThatArrivesWhileAnotherIsBeingLeftStaysWhole) {
+  TestBrowser next(*library_, {1120, 0, 2040, 900});
+  ASSERT_TRUE(browser_->Open(WriteForm("a.vlm", "http://example.com/a")));
+  Type("Ann");
+  ExpectDialog([&](HWND question) {
+    EXPECT_TRUE(next.Open(WriteForm("b.vlm", "http://example.com/b")));
+    PushButton(question, IDNO);
+  });
+  browser_->ClosePage();
+
+  ASSERT_TRUE(next.view());
+  SetForegroundWindow(next.window());
+  next.ClickPage(kNameField.CenterPoint());
+  Type("Bob");
+  next.ClickPage(kSubmitButton.CenterPoint());
+  EXPECT_THAT(next.LastPostedPairs(), HasSubstr("name=Bob"));
+}
+
 TEST_F(InThePage, TheHelpButtonHidesTheTipsAndThatIsRemembered) {
   const std::string form = WriteForm("a.vlm", "");
   ASSERT_TRUE(browser_->Open(form));

@@ -159,6 +159,17 @@ TEST_F(MailAndFax, FailuresAreNamed) {
   browser_->ClosePage();
 }
 
+TEST_F(MailAndFax, LeavingThePageInTheMiddleOfSendingOffersToSaveTheEntries) {
+  OpenAndFill();
+  box_.logon_result = 3;
+  ExpectDialog([&](HWND failure) {
+    browser_->ClosePage();
+    PushButton(failure, IDOK);
+  });
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClickPage(kMailButton.CenterPoint());
+}
+
 TEST_F(MailAndFax, WithoutAFaxManagerTheFormGoesByMailWithItsValues) {
   OpenAndFill();
   ExpectRecipientDialog("Bob", "555-0199");

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
 #include "framework/windows/window.h"
 #include "model/document/file_name.h"
@@ -94,6 +95,23 @@ TEST_F(PrintOnPrinter, EveryPageComesOutAtActualSizeWithItsValues) {
   EXPECT_FALSE(pages[0].IsBlank(kPrintedButton));
   EXPECT_TRUE(pages[0].IsBlank(kSendButton));
   EXPECT_TRUE(pages[1].IsBlank(kName));
+  ExpectFillingToGoOn();
+}
+
+TEST_F(PrintOnPrinter, ThePrintActionAsksNothing) {
+  constexpr CRect kPrintButton = kPrintedButton + CPoint(0, 1440);
+  FormBuilder form;
+  form.Text("Name", kName).NoFrame().NoFill();
+  form.Button("Send", kSendButton).Submit("http://example.com/send");
+  form.Button("Print", kPrintButton).Action(std::make_unique<PRINT_ACTION>());
+  form.Save(folder_ / "form.vlm");
+  ASSERT_TRUE(browser_->Open(folder_ / "form.vlm"));
+  Type("Ada");
+  browser_->ClickPage(kPrintButton.CenterPoint());
+
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_FALSE(pages[0].IsBlank(kName));
   ExpectFillingToGoOn();
 }
 

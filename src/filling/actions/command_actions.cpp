@@ -1,20 +1,10 @@
 #include "filling/actions/command_actions.h"
 
+#include "filling/document/fill_document.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
-#include "model/document/form_document.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
-
-namespace {
-
-// Not the main window: in the browser that is the frame of whichever form was opened last.
-CFrameWnd* FrameOf(const FDOCUMENT& document) {
-  const CView* view = document.GetFirstView();
-  return view ? view->GetParentFrame() : nullptr;
-}
-
-}  // namespace
 
 std::string PRINT_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_PRINT); }
 
@@ -29,7 +19,11 @@ std::string CLOSE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadTe
 bool CLOSE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
   ShowActionProgress(document);
   keep_field = false;
-  if (document.SaveModified()) document.OnCloseDocument();
+  if (document.SaveModified()) {
+    document.OnCloseDocument();
+  } else if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) {
+    filler->ResumeFilling();  // The press has left no field current.
+  }
   return false;
 }
 
@@ -37,7 +31,8 @@ std::string INITFIELDS_ACTION::GetDisplayText(const FDOCUMENT&) const { return L
 
 bool INITFIELDS_ACTION::Execute(FDOCUMENT& document, bool&) {
   ShowActionProgress(document);
-  if (CFrameWnd* frame = FrameOf(document)) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
+  // Not to the main window: in the browser that is the frame of whichever form was opened last.
+  if (CFrameWnd* frame = document.GetFirstFrame()) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
   return true;
 }
 
@@ -53,6 +48,6 @@ bool VALIDATE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
 std::string ATTACHFILE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_ATTACH_FILE); }
 
 bool ATTACHFILE_ACTION::Execute(FDOCUMENT& document, bool&) {
-  if (CFrameWnd* frame = FrameOf(document)) frame->SendMessage(WM_COMMAND, ID_ATTACH_FILE);
+  if (CFrameWnd* frame = document.GetFirstFrame()) frame->SendMessage(WM_COMMAND, ID_ATTACH_FILE);
   return true;
 }

@@ -16,6 +16,10 @@ bool HasExtension(std::string_view name, std::string_view extension) {
   return EqualsNoCase(ExtensionOf(name), '.' + std::string(extension));
 }
 
+std::string PathIn(const std::string& folder, const std::string& name) {
+  return folder.ends_with('\\') ? folder + name : folder + '\\' + name;
+}
+
 // A form from the web must not be able to overwrite a file of its choice, or to read one and submit it. Without asking
 // it gets no further than the folders that are there for forms and their values.
 bool IsSafeToExportTo(const std::string& name) {
@@ -24,14 +28,21 @@ bool IsSafeToExportTo(const std::string& name) {
 
 bool IsSafeToImportFrom(const std::string& name) { return !HasFolderOrDrive(name); }
 
+// The user does not choose the data folder and the forms folder, and nothing else makes them. Any other folder that is
+// missing is an error in the name.
+void CreateStandardFolderOf(const std::string& path) {
+  for (const std::string& folder : {GetDataFolder(), GetFormsFolder()}) {
+    if (path == PathIn(folder, FileNameOf(path))) CreateDirectory(folder.c_str(), nullptr);
+  }
+}
+
 }  // namespace
 
 std::string ResolveActionFilePath(const std::string& name, bool open_form) {
   if (name.starts_with("\\\\") || name.find(':') == 1) return name;
   const bool is_data =
       HasExtension(name, kDataExtension) || (!open_form && EqualsNoCase(ExtensionOf(name), GetFormFileExtension()));
-  const std::string& folder = is_data ? GetDataFolder() : GetFormsFolder();
-  return folder.ends_with('\\') ? folder + name : folder + '\\' + name;
+  return PathIn(is_data ? GetDataFolder() : GetFormsFolder(), name);
 }
 
 std::string FileAction::GetDisplayText(const FDOCUMENT&) const {
@@ -73,7 +84,9 @@ bool EXPORT_ACTION::Execute(FDOCUMENT& document, bool&) {
   if (!filler) return true;
   ShowActionProgress(document);
   const std::optional<std::string> path = ChoosePath(document.IsPlugInDocument() && !IsSafeToExportTo(text_));
-  if (path && filler) filler->ExportContents(*path);
+  if (!path || !filler) return true;
+  CreateStandardFolderOf(*path);
+  filler->ExportContents(*path);
   return true;
 }
 

@@ -97,8 +97,8 @@ class FILLDOCUMENT : public FDOCUMENT {
 
   // Mail and fax.
 
-  SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) override;
   bool AttachToMailMessage(bool fax) override;
+  bool WantsTempAttachment() const override { return true; }  // The file at the path never holds form and values.
   std::string GetMailSubjectPrefix() const override;
   std::string GetMailFileName() const override;
 

@@ -38,6 +38,11 @@ std::string FILLDOCUMENT::GetMailFileName() const {
 }
 
 bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
+  // Writing the values counts as saving them, but the user gets no copy. They are marked again before the sending
+  // begins, since the browser may close the form during any of its dialogs.
+  const ScopeExit keep_modified([this, was_modified = IsModified()] {
+    if (was_modified) MarkAllFieldsModified();
+  });
   if (fax) return SaveFieldValues() && FDOCUMENT::AttachToMailMessage(fax);
 
   const std::string extension = std::string(".") + kDataExtension;
@@ -49,15 +54,6 @@ bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
   }
   AttachFile(path, WithoutExtension(FileNameOf(GetPathName())) + extension, /*temporary=*/true);
   return true;
-}
-
-// Sending writes the values, but the user has no copy of them yet.
-SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
-  const LibraryCall call;
-  const bool was_modified = IsModified();
-  const SendResult result = FDOCUMENT::SendForm(other_route, fax, name, address);
-  if (was_modified) MarkAllFieldsModified();
-  return result;
 }
 
 void FILLDOCUMENT::OnFileSendMail() {

@@ -28,6 +28,18 @@ void WriteEntryName(CArchive& archive, std::string_view name) {
   archive.Write<char>('\0');
 }
 
+void WriteFormNameEntry(CArchive& archive, std::string_view form_name) {
+  WriteEntryName(archive, kFormNameKey);
+  archive.Write<FieldType>(FieldType::Memo);
+  archive.Write<uint32_t>(form_name.size());
+  archive.WriteChars(form_name);
+}
+
+void WriteTrailerRecord(CArchive& archive) {
+  RECORDARCHIVE records(archive);
+  records.WriteGroup(kTrailerGroup, [&] { records.WriteValueRecord<uint8_t>(kFormatRecord, kFormatVersion); });
+}
+
 uint32_t ReadValueLength(CArchive& archive) {
   archive.Read<FieldType>();
   return archive.Read<uint32_t>();
@@ -78,16 +90,12 @@ std::string FindFormName(CArchive& archive) {
 void WriteValuesStart(CArchive& archive, std::string_view form_name) {
   archive.WriteBytes(kSignature);
   archive.Write<uint32_t>(kKeyedByName);
-  WriteEntryName(archive, kFormNameKey);
-  archive.Write<FieldType>(FieldType::Memo);
-  archive.Write<uint32_t>(form_name.size());
-  archive.WriteChars(form_name);
+  WriteFormNameEntry(archive, form_name);
 }
 
 void WriteValuesEnd(CArchive& archive) {
   WriteEntryName(archive, kEndKey);
-  RECORDARCHIVE records(archive);
-  records.WriteGroup(kTrailerGroup, [&] { records.WriteValueRecord<uint8_t>(kFormatRecord, kFormatVersion); });
+  WriteTrailerRecord(archive);
 }
 
 bool CheckFieldValuesSignature(CArchive& archive) {

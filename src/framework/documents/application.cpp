@@ -74,9 +74,14 @@ CDocTemplate& CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> document_tem
   return *templates_.emplace_back(std::move(document_template));
 }
 
-void CWinApp::RemoveAllTemplates() {
-  // One of them may be in the middle of opening a document.
-  for (auto& each : std::exchange(templates_, {})) AfterLibraryCall([removed = each.release()] { delete removed; });
+void CWinApp::RemoveUnusedTemplates() {
+  for (auto& each : std::exchange(templates_, {})) {
+    if (each->documents().empty()) {
+      AfterLibraryCall([removed = each.release()] { delete removed; });  // Its opening may have yet to return.
+    } else {
+      templates_.push_back(std::move(each));
+    }
+  }
 }
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
@@ -85,7 +90,7 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
   for (const auto& each : templates_) {
     for (CDocument* document : each->documents()) {
       if (!EqualsNoCase(document->GetPathName(), full_path) || !document->GetFirstView()) continue;
-      if (CFrameWnd* frame = document->GetFirstView()->GetParentFrame()) frame->ActivateFrame();
+      if (CFrameWnd* frame = document->GetFirstFrame()) frame->ActivateFrame();
       return document;
     }
     const std::string extension = each->GetDocString(CDocTemplate::DocString::FilterExt);

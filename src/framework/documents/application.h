@@ -50,7 +50,7 @@ class CWinApp : public CCmdTarget {
 
   const std::vector<std::unique_ptr<CDocTemplate>>& templates() const { return templates_; }
   CDocTemplate& AddDocTemplate(std::unique_ptr<CDocTemplate> document_template);
-  void RemoveAllTemplates();
+  void RemoveUnusedTemplates();  // Those that have no document.
 
   // Shows the document of that path if it is open, else opens it with the template of its extension, else the first.
   virtual CDocument* OpenDocumentFile(const std::string& path);

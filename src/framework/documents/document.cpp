@@ -50,6 +50,8 @@ void CDocument::UpdateFrameTitles() {
   }
 }
 
+CFrameWnd* CDocument::GetFirstFrame() const { return views_.empty() ? nullptr : views_.front()->GetParentFrame(); }
+
 void CDocument::AddView(CView& view) {
   views_.push_back(&view);
   view.document_ = this;

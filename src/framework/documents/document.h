@@ -35,6 +35,7 @@ class CDocument : public CCmdTarget {
 
   const std::vector<CView*>& views() const { return views_; }
   CView* GetFirstView() const { return views_.empty() ? nullptr : views_.front(); }
+  CFrameWnd* GetFirstFrame() const;  // That of the first view; null when there is none.
   void AddView(CView& view);
   void RemoveView(CView& view);
   void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hint_object = nullptr);  // All but the sender.

@@ -130,8 +130,7 @@ void CDocTemplate::OnIdle() {
 CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string& path, bool make_visible) {
   const LibraryCall call;
   const Watched<CDocument> document = documents().empty() ? nullptr : documents().front();
-  const Watched<CFrameWnd> frame =
-      document && document->GetFirstView() ? document->GetFirstView()->GetParentFrame() : nullptr;
+  const Watched<CFrameWnd> frame = document ? document->GetFirstFrame() : nullptr;
   if (!frame) return CDocTemplate::OpenDocumentFile(path, make_visible);
   if (!document->SaveModified() || !frame) return nullptr;
 

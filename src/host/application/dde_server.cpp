@@ -141,8 +141,8 @@ std::optional<std::string> CDdeServer::GetSystemItem(HSZ item) const {
   return std::nullopt;
 }
 
-std::vector<DdeString> CDdeServer::NameDocuments() const {
-  std::vector<DdeString> names;
+DDEDOCNAMES CDdeServer::NameDocuments() const {
+  DDEDOCNAMES names;
   const CDocTemplate* forms = GetFormsApp() ? GetFormsApp()->GetFirstDocTemplate() : nullptr;
   if (!forms) return names;
   for (const CDocument* document : forms->documents()) {

@@ -41,6 +41,9 @@ class DdeString {
   HSZ handle_;
 };
 
+// The paths of the open documents, by which a client names them.
+using DDEDOCNAMES = std::vector<DdeString>;
+
 // The arguments of the DDE library's callback.
 struct DdeTransaction {
   UINT type;
@@ -111,17 +114,17 @@ class CDdeServer : public CObject {
 
   HDDEDATA OnTransaction(const DdeTransaction& transaction);
 
-  // The paths of the open documents, while a transaction is being answered.
-  const std::vector<DdeString>& document_names() const { return document_names_; }
+  // Empty unless a transaction is being answered.
+  const DDEDOCNAMES& document_names() const { return document_names_; }
 
  private:
   std::optional<HDDEDATA> AnswerSystemTopic(const DdeTransaction& transaction) const;
   std::optional<std::string> GetSystemItem(HSZ item) const;
-  std::vector<DdeString> NameDocuments() const;
+  DDEDOCNAMES NameDocuments() const;
 
   std::vector<CDdeTopic*> topics_;
   DWORD instance_ = 0;
   HWND owner_ = nullptr;
   std::optional<DdeString> service_;  // None for a client.
-  std::vector<DdeString> document_names_;
+  DDEDOCNAMES document_names_;
 };

@@ -64,6 +64,7 @@ const MessageMap& FFillerApp::GetMessageMap() const {
                                   on::Command(ID_FILE_OPEN_DATA, &FFillerApp::OnOpenData),
                                   on::Update(ID_FILE_OPEN_DATA, &FFillerApp::OnUpdateOpenData),
                                   on::Command(ID_FILE_OPEN_FORM, &FFillerApp::OnOpenForm),
+                                  on::Command(ID_FILE_OPEN, &FFillerApp::OnOpenForm),
                               });
   return map;
 }

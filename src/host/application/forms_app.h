@@ -18,8 +18,9 @@ inline constexpr char kDataExtension[] = "vld";
 // The application of a library whose windows live inside another program's.
 class CRQVApp : public CWinApp {
  public:
-  // Deletes the document templates; each form in the browser brings its own.
-  void ReleaseGlobals() { RemoveAllTemplates(); }
+  // Deletes the templates of the forms that have closed; each form in the browser brings its own. One that arrived
+  // while the user was asked about the others keeps it.
+  void ReleaseGlobals() { RemoveUnusedTemplates(); }
 };
 
 // The forms application: settings, help, the printer, the file dialog and the objects that all forms share.

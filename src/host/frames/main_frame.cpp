@@ -30,6 +30,7 @@ const MessageMap& FFRAME::GetMessageMap() const {
                                   on::Update(ID_AUTOHELP, &FFRAME::OnUpdateAutohelp),
                                   on::Ignore(ID_VIEW_CONTROL_TOOLBAR),
                                   on::Ignore(ID_TOGGLE_CONTROL_TOOLBAR),
+                                  on::KeepState(ID_WINDOW_NEW, ID_WINDOW_TILE_VERT),
                               });
   return map;
 }

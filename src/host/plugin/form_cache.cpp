@@ -24,6 +24,27 @@ FORMCACHEENTRY EntryOf(const FORMCACHEKEY& key) {
           ToIndexField(key.url)};
 }
 
+struct FoundEntry {
+  CacheMatch match = CacheMatch::None;
+  std::string file_name;
+};
+
+// The first entry of the same title and version, else the last of the same title, else the first of the same address.
+FoundEntry LookupEntry(const CacheIndex& index, const FORMCACHEENTRY& wanted) {
+  FoundEntry found;
+  for (const FORMCACHEENTRY& entry : index) {
+    if (!entry.title.empty() && entry.title == wanted.title) {
+      if (entry.version_major == wanted.version_major && entry.version_minor == wanted.version_minor) {
+        return {CacheMatch::SameVersion, entry.file_name};
+      }
+      found = {CacheMatch::OtherVersion, entry.file_name};
+    } else if (found.match == CacheMatch::None && entry.url == wanted.url) {
+      found = {CacheMatch::SameUrl, entry.file_name};
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 FORMCACHE::FORMCACHE() : FORMCACHE(GetDefaultFolder()) {}
@@ -35,20 +56,7 @@ CacheMatch FORMCACHE::Lookup(FORMCACHEKEY& key) const {
   if (key.url.empty()) return CacheMatch::NoUrl;
   if (!index) return CacheMatch::None;
 
-  const FORMCACHEENTRY wanted = EntryOf(key);
-  CacheMatch match = CacheMatch::None;
-  std::string file_name;
-  for (const FORMCACHEENTRY& entry : *index) {
-    if (!entry.title.empty() && entry.title == wanted.title) {
-      const bool same_version = entry.version_major == key.version_major && entry.version_minor == key.version_minor;
-      match = same_version ? CacheMatch::SameVersion : CacheMatch::OtherVersion;
-      file_name = entry.file_name;
-      if (same_version) break;
-    } else if (match == CacheMatch::None && entry.url == wanted.url) {
-      match = CacheMatch::SameUrl;
-      file_name = entry.file_name;
-    }
-  }
+  const auto [match, file_name] = LookupEntry(*index, EntryOf(key));
   if (match == CacheMatch::None) return match;
 
   if (!FileExists(PathOf(file_name))) {

@@ -18,8 +18,6 @@ const MessageMap& FPLUGINDOCUMENT::GetMessageMap() const {
                                   on::Command(ID_FILE_SAVE, &FPLUGINDOCUMENT::SaveToCache),
                                   on::Command(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnSummaryInfo),
                                   on::Update(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnUpdateSummaryInfo),
-                                  on::Ignore(ID_ATTACHMENTS),
-                                  on::Ignore(ID_ATTACH_FILE),
                               });
   return map;
 }

@@ -15,7 +15,6 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   void OnCloseDocument() override;
   bool ValidateFields(bool show_message, bool make_current) override;
   bool IsPlugInDocument() const override { return true; }
-  bool WantsTempAttachment() const override { return true; }
   void Submit(const std::string& address, bool binary) override;
 
   void SaveToCache();

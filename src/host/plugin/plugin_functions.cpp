@@ -26,7 +26,10 @@ PLUGININSTANCE* RecordOf(NPP instance) { return instance ? static_cast<PLUGININS
 
 void CloseEveryForm() {
   auto& application = static_cast<CRQVApp&>(*AfxGetApp());
-  if (CWnd* main_window = application.GetMainWnd()) main_window->SendMessage(WM_CLOSE);
+  if (const Watched<CWnd> main_window = application.GetMainWnd()) {
+    main_window->SendMessage(WM_CLOSE);
+    if (!main_window) return;
+  }
 
   // The instance goes whatever the frame said. It may only have left print preview, or the form may still be opening.
   application.CloseAllDocuments();

@@ -6,14 +6,6 @@
 #include "host/plugin/plugin_document.h"
 #include "resources/application_ids.h"
 
-namespace {
-
-CFrameWnd* FrameOf(const CDocument* document) {
-  return document && document->GetFirstView() ? document->GetFirstView()->GetParentFrame() : nullptr;
-}
-
-}  // namespace
-
 void FPlugInDocTemplate::SetSource(NPP instance, std::string stream_url) {
   instance_ = instance;
   stream_url_ = std::move(stream_url);
@@ -27,7 +19,7 @@ CFrameWnd* FPlugInDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* ot
 
 CDocument* FPlugInDocTemplate::OpenDocumentFile(const std::string& path, bool make_visible) {
   CDocument* document = CSingleDocTemplate::OpenDocumentFile(path, make_visible);
-  if (CFrameWnd* frame = FrameOf(document)) frame->ShowWindow(SW_SHOWNORMAL);
+  if (CFrameWnd* frame = document ? document->GetFirstFrame() : nullptr) frame->ShowWindow(SW_SHOWNORMAL);
   return document;
 }
 
@@ -39,7 +31,7 @@ void OpenFormInBrowser(NPP instance, FPlugInHostWnd& host, const std::string& ur
   CWinApp& application = *AfxGetApp();
   const CDocument* document = application.AddDocTemplate(std::move(form_template)).OpenDocumentFile(file_name);
 
-  if (auto* frame = dynamic_cast<CRQVFrameWnd*>(FrameOf(document))) {
+  if (auto* frame = document ? dynamic_cast<CRQVFrameWnd*>(document->GetFirstFrame()) : nullptr) {
     application.SetMainWnd(frame);
     frame->SetInstance(instance);
   }

@@ -58,7 +58,10 @@ DdeResult CWinFaxLink::Send(CDdeServer& server) {
   const UniqueHandle<HCONV, ::DdeDisconnect> conversation(DdeConnect(server.instance(), service, topic, nullptr));
   const UniqueHandle<HDDEDATA, ::DdeFreeDataHandle> data(
       server.CreateTextData(recipient_command_, item, HDATA_APPOWNED));
-  if (!conversation || !data) return DdeResult::Failed;
+  if (!conversation || !data) {
+    ShowMessage(IDS_FAX_NOT_SENT);
+    return DdeResult::Failed;
+  }
 
   constexpr DWORD kDataIsHandle = 0xFFFFFFFF;
   DdeClientTransaction(reinterpret_cast<BYTE*>(data.get()), kDataIsHandle, conversation, item, CF_TEXT, XTYP_POKE,
@@ -135,6 +138,8 @@ std::string BuildRecipientCommand(VLMessage& message) {
                    AsCommandField(message.szFriendlyName(0)).c_str());
 }
 
+std::string BuildAttachCommand(VLMessage& message) { return "attach(\"" + AsCommandField(message.szPath(0)) + "\")"; }
+
 SendResult FaxThroughManager(VLMessage& message, CWnd* frame) {
   CDdeServer local_server;
   CDdeServer& server = GetDdeServer() ? *GetDdeServer() : local_server;
@@ -142,7 +147,5 @@ SendResult FaxThroughManager(VLMessage& message, CWnd* frame) {
     return SendResult::DdeFailed;
 
   CWinFaxLink link(message, frame);
-  const DdeResult result = server.CallLink(link);
-  if (result == DdeResult::Failed && frame && frame->hwnd()) ShowMessage(IDS_FAX_NOT_SENT);
-  return MapFaxLinkResult(result);
+  return MapFaxLinkResult(server.CallLink(link));
 }

@@ -18,6 +18,8 @@ bool IsWinFaxInstalled();
 
 // The fax manager's command for the message's first recipient; empty when that has no number.
 std::string BuildRecipientCommand(VLMessage& message);
+// Its command for the first attached file. A form has no need of it, since its pages are printed.
+std::string BuildAttachCommand(VLMessage& message);
 
 // `frame` is that of the form to be faxed.
 SendResult FaxThroughManager(VLMessage& message, CWnd* frame);

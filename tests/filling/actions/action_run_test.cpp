@@ -52,6 +52,7 @@ TEST_F(ActionRun, CloseAsksOnceAndStopsOnCancel) {
   ASSERT_TRUE(document_);
   EXPECT_EQ(TextOf("Name"), "Ann");
   EXPECT_TRUE(document_->IsModified());
+  EXPECT_TRUE(view().GetCurrentField());
 
   ExpectMessage("Save current contents ?", IDNO);
   PressButton();
@@ -69,6 +70,24 @@ TEST_F(ActionRun, OpenFormLooksInTheFormsFolder) {
   const std::vector<CDocument*>& documents = app_.GetFirstDocTemplate()->documents();
   ASSERT_EQ(documents.size(), 2u);
   EXPECT_EQ(documents.back()->GetPathName(), folder_ / "other.vlm");
+}
+
+TEST_F(ActionRun, OpenFormWithoutANameAsksForTheForm) {
+  FormBuilder().Save(folder_ / "other.vlm");
+  OpenWith(OPENFORM_ACTION());
+  ExpectFileDialog(folder_ / "other.vlm");
+  PressButton();
+  EXPECT_EQ(app_.GetFirstDocTemplate()->documents().size(), 2u);
+}
+
+TEST_F(ActionRun, ExportMakesTheDataFolderAndTheFormsFolderButNoOther) {
+  GetDataFolder() = folder_ / "data";
+  GetFormsFolder() = folder_ / "forms\\";
+  OpenWith(EXPORT_ACTION("a.vld"), EXPORT_ACTION("b.vlx"), EXPORT_ACTION(folder_ / "missing\\c.vld"));
+  ExpectMessage("missing");
+  PressButton();
+  EXPECT_TRUE(FileExists(folder_ / "data\\a.vld"));
+  EXPECT_TRUE(FileExists(folder_ / "forms\\b.vlx"));
 }
 
 TEST_F(ActionRun, AnImportWithoutANameAsksAtEveryPress) {

@@ -145,10 +145,10 @@ TEST_F(FillDocument, WorksOnACopyThatIsGoneAfterwards) {
   EXPECT_EQ(SystemTemporaryFiles(), temporary_files);
 }
 
-TEST_F(FillDocument, ACopyForMailCarriesTheValuesAndLeavesThemUnsaved) {
+TEST_F(FillDocument, AFormThatIsFaxedByMailCarriesTheValuesAndLeavesThemUnsaved) {
   OpenForm();
   TypeOver("Ann");
-  ASSERT_TRUE(document_->SaveTempCopy());
+  ASSERT_TRUE(document_->AttachToMailMessage(/*fax=*/true));
   EXPECT_TRUE(document_->IsModified());
 
   const std::string copy = document_->GetTempFilePath();
