@@ -29,7 +29,10 @@ TEST(RowReferencesTest, MoveWithTheCellUnlessTheyReachBelowIt) {
 class MathToolTest : public testing::Test {
  protected:
   MathToolTest() {
+    bool is_up = false;
+    ExpectDialog([&](HWND) { is_up = true; });
     tool_.CreateModeless();
+    PumpUntil([&] { return is_up; });
     Show(true);
   }
 

@@ -108,7 +108,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   void OnSaveEmbedding(IStorage& storage) override;
   bool OnUpdateDocument() override;
   void OnShowDocument(bool show) override;
-  CFrameWnd* CreateInPlaceFrame(HWND parent) override;
+  COleIPFrameWnd* CreateInPlaceFrame(HWND parent) override;
   void OnFrameWindowActivate(bool activate) override;
   void OnDeactivate() override;
 

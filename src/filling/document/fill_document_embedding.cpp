@@ -2,7 +2,7 @@
 
 #include "filling/document/fill_document.h"
 #include "framework/documents/application.h"
-#include "framework/documents/frame_window.h"
+#include "framework/ole/server/ole_in_place_frame.h"
 #include "links/database/record_controller.h"
 #include "resources/command_ids.h"
 
@@ -33,8 +33,8 @@ void FILLDOCUMENT::OnShowDocument(bool show) {
   FDOCUMENT::OnShowDocument(show);
 }
 
-CFrameWnd* FILLDOCUMENT::CreateInPlaceFrame(HWND parent) {
-  CFrameWnd* frame = FDOCUMENT::CreateInPlaceFrame(parent);
+COleIPFrameWnd* FILLDOCUMENT::CreateInPlaceFrame(HWND parent) {
+  COleIPFrameWnd* frame = FDOCUMENT::CreateInPlaceFrame(parent);
   if (frame) frame->PostMessage(WM_COMMAND, ID_FORM_OPENED);
   return frame;
 }

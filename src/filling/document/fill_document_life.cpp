@@ -119,13 +119,13 @@ void FILLDOCUMENT::LoadEmbeddedFonts() {
 }
 
 bool FILLDOCUMENT::RegisterLinkName(const std::string& path) {
-  Revoke();
   if (!RegisterIfServerAttached(path)) return false;
   link_name_ = path;
   return true;
 }
 
 void FILLDOCUMENT::OnIdle() {
+  FDOCUMENT::OnIdle();
   close_confirmed_ = false;  // Whatever was to close the document has not happened.
   if (!EqualsNoCase(link_name_, GetPathName())) RegisterLinkName(GetPathName());
 }

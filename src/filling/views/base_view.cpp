@@ -4,7 +4,7 @@
 
 #include "filling/views/form_splitter.h"
 #include "filling/views/page_scroll_bar.h"
-#include "framework/documents/frame_window.h"
+#include "framework/ole/server/ole_in_place_frame.h"
 #include "host/bars/standard_toolbar.h"
 #include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
@@ -106,7 +106,7 @@ void FBASEVIEW::SetZoom(int percent) {
 }
 
 int FBASEVIEW::NormalizeZoom() {
-  if (const FDOCUMENT* document = GetFormDocument()) {
+  if (FDOCUMENT* document = GetFormDocument()) {
     const COleServerDoc::ZoomFactor factor = document->GetZoomFactor();
     const int percent = MulDiv(factor.numerator.cx, kActualSize, factor.denominator.cx);
     zoom_ = percent > 0 ? percent : kActualSize;

@@ -25,8 +25,9 @@ constexpr DockSide kSides[] = {
 
 void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
   for (const DockSide& side : kSides) {
-    if (!(sides & side.alignment) || GetDlgItem(frame.hwnd(), side.id)) continue;
+    if (!(sides & side.alignment) || !GetDocks(frame, side.alignment).empty()) continue;
     auto dock = std::make_unique<CDockBar>();
+    dock->frame_ = &frame;
     if (dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
       dock.release();
     }
@@ -36,8 +37,11 @@ void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
 std::vector<CDockBar*> CDockBar::GetDocks(const CFrameWnd& frame, DWORD sides) {
   std::vector<CDockBar*> docks;
   for (const DockSide& side : kSides) {
-    auto* dock = dynamic_cast<CDockBar*>(FromHandle(GetDlgItem(frame.hwnd(), side.id)));
-    if (dock && (sides & side.alignment)) docks.push_back(dock);
+    // Not by id: a container's window may hold docks of its own, or another document's.
+    for (HWND child = GetWindow(frame.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      auto* dock = dynamic_cast<CDockBar*>(FromHandle(child));
+      if (dock && dock->frame_ == &frame && (dock->side() & sides & side.alignment)) docks.push_back(dock);
+    }
   }
   return docks;
 }

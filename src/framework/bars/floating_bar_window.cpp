@@ -32,7 +32,7 @@ void CFloatingBarWnd::FitBar(CPoint screen_position) {
 
 void CFloatingBarWnd::UpdateVisibility() {
   const CFrameWnd* frame = bar_.GetDockingFrame();
-  const bool show = bar_.IsFloating() && bar_.IsVisible() && frame && frame->IsWindowVisible();
+  const bool show = bar_.IsFloating() && bar_.IsVisible() && frame && frame->ShowsBars();
   if (show != IsWindowVisible()) ShowWindow(show ? SW_SHOWNA : SW_HIDE);
 }
 

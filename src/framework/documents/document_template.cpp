@@ -7,6 +7,7 @@
 #include "framework/documents/application.h"
 #include "framework/documents/document.h"
 #include "framework/documents/frame_window.h"
+#include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "resources/framework_ids.h"
@@ -16,6 +17,16 @@ namespace {
 // A walk over these survives documents that close meanwhile.
 std::vector<Watched<CDocument>> Watch(const std::vector<CDocument*>& documents) {
   return {documents.begin(), documents.end()};
+}
+
+template <class Frame>
+Frame* LoadNewFrame(const CRuntimeClass* frame_class, UINT resource_id, HWND parent, CCreateContext* context) {
+  const LibraryCall call;
+  Frame* frame = frame_class ? frame_class->CreateObject<Frame>().release() : nullptr;
+  const Watched<Frame> unretired(frame);
+  if (frame && frame->LoadFrame(resource_id, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, context)) return frame;
+  delete unretired.get();  // A frame that got as far as having a window has seen to its own end.
+  return nullptr;
 }
 
 }  // namespace
@@ -53,14 +64,13 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* other) {
 }
 
 CFrameWnd* CDocTemplate::CreateFrameUnder(HWND parent, CDocument* document, CFrameWnd* other) {
-  const LibraryCall call;
   CCreateContext context{
       .view_class = view_class_, .document = document, .document_template = this, .current_frame = other};
-  CFrameWnd* frame = frame_class_ ? frame_class_->CreateObject<CFrameWnd>().release() : nullptr;
-  const Watched<CFrameWnd> unretired(frame);
-  if (frame && frame->LoadFrame(resource_id_, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, parent, &context)) return frame;
-  delete unretired.get();  // A frame that got as far as having a window has seen to its own end.
-  return nullptr;
+  return LoadNewFrame<CFrameWnd>(frame_class_, resource_id_, parent, &context);
+}
+
+COleIPFrameWnd* CDocTemplate::CreateOleFrame(HWND parent) {
+  return LoadNewFrame<COleIPFrameWnd>(in_place_frame_class_, resource_id_, parent, nullptr);
 }
 
 CDocument* CDocTemplate::OpenDocumentFile(const std::string& path, bool make_visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 class CDocument;
 class CFrameWnd;
+class COleIPFrameWnd;
 
 // A kind of document: the classes of its document, frame and view, its names, and the documents of that kind that are
 // open.
@@ -37,6 +39,13 @@ class CDocTemplate : public CCmdTarget {
   virtual void InitialUpdateFrame(CFrameWnd& frame, CDocument* document, bool make_visible = true);
   virtual void SetDefaultTitle(CDocument& document);
 
+  // For documents that can be embedded: the OLE class under which they are served, and the frame in which they are
+  // active in place. Without such a frame they open in their own.
+  const std::optional<CLSID>& served_class() const { return served_class_; }
+  void SetServedClass(const CLSID& class_id) { served_class_ = class_id; }
+  void SetServerInfo(const CRuntimeClass* in_place_frame_class) { in_place_frame_class_ = in_place_frame_class; }
+  COleIPFrameWnd* CreateOleFrame(HWND parent);  // It has no view. Null on failure.
+
   bool SaveAllModified();
   void CloseAllDocuments();
   void OnIdle();
@@ -52,6 +61,8 @@ class CDocTemplate : public CCmdTarget {
   const CRuntimeClass* document_class_;
   const CRuntimeClass* frame_class_;
   const CRuntimeClass* view_class_;
+  const CRuntimeClass* in_place_frame_class_ = nullptr;
+  std::optional<CLSID> served_class_;
   std::vector<CDocument*> documents_;
 };
 

@@ -51,6 +51,7 @@ class CFrameWnd : public CWnd {
   void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0, std::optional<CRect> screen_place = std::nullopt);
   void FloatControlBar(CControlBar& bar, CPoint screen_position, DWORD alignment);
   void ShowControlBar(CControlBar& bar, bool show, bool delay_layout = false);
+  virtual bool ShowsBars() const { return IsWindowVisible(); }  // Its floating bars come and go with that.
 
   // Asked before the frame closes; false keeps it. Print preview uses it to close only itself.
   using CloseProc = std::function<bool()>;

@@ -51,7 +51,8 @@ class SaveDCScope {
  public:
   explicit SaveDCScope(HDC dc) : dc_(dc), level_(SaveDC(dc)) {}
   ~SaveDCScope() {
-    if (level_) RestoreDC(dc_, level_);
+    // A metafile is played on a context that may have saved states of its own, so it must count backwards.
+    if (level_) RestoreDC(dc_, GetObjectType(dc_) == OBJ_METADC ? -1 : level_);
   }
   SaveDCScope(const SaveDCScope&) = delete;
   SaveDCScope& operator=(const SaveDCScope&) = delete;

@@ -128,23 +128,23 @@ void COleDocument::SaveToFile(const std::string& path, bool is_copy) {
   if (!is_copy) OpenFile(path);
 }
 
-void COleDocument::SaveToStorage(IStorage* storage, bool is_copy) {
-  if (storage == root_storage_) return WriteContents();
+void COleDocument::SaveToStorage(IStorage* storage, bool is_copy, const ContentsWriter& write) {
+  if (storage == root_storage_) return WriteContents(write);
 
   const ScopeExit back_home([&] { OnRootStorageChanged(); });
   const ScopedValue source(source_storage_, root_storage_);
   const ScopedValue root(root_storage_, ComPtr<IStorage>(storage));
   const ScopedValue copy(saving_copy_, is_copy);
-  WriteContents();
+  WriteContents(write);
 }
 
-void COleDocument::WriteContents() {
+void COleDocument::WriteContents(const ContentsWriter& write) {
   if (!root_storage_) throw COleException(E_UNEXPECTED);
 
   // Half a stream must never get into the storage: whoever commits next would put it in the file.
   CMemFile contents;
   CArchive archive(contents, CArchive::Mode::Store);
-  Serialize(archive);
+  write ? write(archive) : Serialize(archive);
   archive.Close();
   WriteWholeStream(root_storage_, kContentsStream, contents.bytes());
   if (const HRESULT result = root_storage_->Commit(STGC_DEFAULT); FAILED(result)) {

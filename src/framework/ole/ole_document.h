@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,7 +55,8 @@ class COleDocument : public CDocument {
 
   // These throw on failure.
   void LoadFromStorage();
-  void SaveToStorage(IStorage* storage, bool is_copy);
+  using ContentsWriter = std::function<void(CArchive&)>;  // Takes the place of `Serialize`.
+  void SaveToStorage(IStorage* storage, bool is_copy, const ContentsWriter& write = {});
 
   // A document holds one class of items; a file that names another is refused.
   virtual std::string_view GetItemClassName() const { return {}; }
@@ -73,7 +75,7 @@ class COleDocument : public CDocument {
   bool IsOwnFile(const std::string& path) const;
   void OpenFile(const std::string& path);
   void SaveToFile(const std::string& path, bool is_copy);
-  void WriteContents();
+  void WriteContents(const ContentsWriter& write);
   COleClientItem* GetActiveItem() const;
   void OnObjectVerb(UINT id);
 

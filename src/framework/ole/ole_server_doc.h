@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/base/geometry.h"
 #include "framework/ole/ole_document.h"
 
-class CFrameWnd;
+class COleIPFrameWnd;
+class COleServerItem;
+class OleInPlaceSession;
+class OleServerObject;
+struct IOleClientSite;
 
 // A compound-file document that can also be embedded in a document of another application, its container, and be
 // edited in place there.
@@ -17,10 +23,12 @@ class COleServerDoc : public COleDocument {
     CSize denominator{1, 1};
   };
 
-  bool IsInPlaceActive() const { return GetInPlaceFrame() != nullptr; }
-  CFrameWnd* GetInPlaceFrame() const;
-  HWND GetContainerWindow() const { return container_window_; }  // Its frame, while the document is active in place.
-  ZoomFactor GetZoomFactor() const;
+  COleServerDoc();
+  ~COleServerDoc() override;
+
+  // The object through which containers reach the document, and the item that draws it for them. Made on first use.
+  ComPtr<IUnknown> GetServerObject();
+  COleServerItem* GetEmbeddedItem();
 
   // Tells whoever shows the document in a container that it has changed.
   void UpdateAllItems();
@@ -37,24 +45,44 @@ class COleServerDoc : public COleDocument {
 
   virtual bool OnUpdateDocument();  // Saves an embedded document into its container's storage.
   virtual void OnSetHostNames(const std::string& host, const std::string& object);
-  virtual void OnShowDocument(bool show);
+  virtual void OnShowDocument(bool show);  // In its own window.
 
   // Activation in place.
-  virtual CFrameWnd* CreateInPlaceFrame(HWND parent);
-  virtual void DestroyInPlaceFrame(CFrameWnd& frame);
+
+  bool IsInPlaceActive() const { return GetInPlaceFrame() != nullptr; }
+  COleIPFrameWnd* GetInPlaceFrame() const;
+  HWND GetContainerWindow() const;  // Its frame, while the document is active in place.
+  ZoomFactor GetZoomFactor();
+  void RequestPositionChange(const CRect& position);
+
+  virtual COleIPFrameWnd* CreateInPlaceFrame(HWND parent);  // The first view moves into it.
+  virtual void DestroyInPlaceFrame(COleIPFrameWnd& frame);
   virtual void OnDeactivate();
   virtual void OnSetItemRects(const CRect& position, const CRect& clip);
   virtual void OnFrameWindowActivate(bool activate);
-  virtual void OnShowControlBars(CFrameWnd& frame, bool show);
 
   bool SaveModified() override;
   void OnCloseDocument() override;
+  void OnIdle() override;
 
  protected:
+  virtual std::unique_ptr<COleServerItem> OnGetEmbeddedItem() = 0;
+
   const MessageMap& GetMessageMap() const override;
   void OnFileSaveCopyAs() { SaveCopyAs({}); }
 
  private:
-  Watched<CFrameWnd> in_place_frame_;
-  HWND container_window_ = nullptr;
+  friend class OleServerObject;
+
+  std::optional<CLSID> GetServedClass() const;
+  bool ActivateInPlace(IOleClientSite& site, bool with_tools);
+  void DeactivateUI();
+  void EndInPlaceSession();
+  void OnServerObjectReleased();
+
+  Watched<OleServerObject> server_object_;  // The containers own it.
+  std::unique_ptr<COleServerItem> embedded_item_;
+  DWORD running_registration_ = 0;
+  ComPtr<OleInPlaceSession> session_;
+  Watched<COleIPFrameWnd> in_place_frame_;
 };

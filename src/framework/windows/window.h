@@ -158,6 +158,10 @@ class CWnd : public CCmdTarget {
     CWnd* previous_;
   };
 
+  // Lets the object speak for a window whose messages it does not get, which may be another program's. It must give
+  // the window up, with null, before it is destroyed.
+  void BorrowWindow(HWND window) { hwnd_ = window; }
+
   // For a dialog or hook procedure: subclasses `window` for the object that is being created, if it is not ours yet.
   static CWnd* ClaimWindow(HWND window);
 

@@ -51,6 +51,11 @@ bool FOLEApp::InitInstance() {
   return CSheaf95App::InitInstance();
 }
 
+int FOLEApp::ExitInstance() {
+  template_server_.Revoke();
+  return CSheaf95App::ExitInstance();
+}
+
 bool FOLEApp::IsAlreadyRunning() const {
   const std::optional<ClassIdentifiers> ids = GetClassIdentifiers();
   ComPtr<IUnknown> running;

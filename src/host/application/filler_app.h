@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/ole/server/template_server.h"
 #include "host/application/forms_app.h"
 
 // The identifiers by which OLE knows the application and its documents.
@@ -19,7 +20,13 @@ std::optional<ClassIdentifiers> GetClassIdentifiers();
 class FOLEApp : public CSheaf95App {
  public:
   bool InitInstance() override;
+  int ExitInstance() override;
   bool IsAlreadyRunning() const override;
+
+  COleTemplateServer& template_server() { return template_server_; }
+
+ private:
+  COleTemplateServer template_server_;
 };
 
 // The form filler: opens forms and data files, and registers them with the shell.

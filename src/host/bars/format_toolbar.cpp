@@ -56,12 +56,16 @@ FormatBarPreference PreferenceOf(UINT command) {
 
 bool IsCurrentMode(UINT command) { return PreferenceOf(command) == GetUserSettings().format_bar_preference; }
 
-CFrameWnd* GetMainFrame() { return dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); }
+// In place, the bar serves another frame than the main window.
+CFrameWnd* FrameServedBy(const CWnd* bar) {
+  auto* owner = bar ? dynamic_cast<CFrameWnd*>(CWnd::FromHandle(bar->GetOwner())) : nullptr;
+  return owner ? owner : dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+}
 
 }  // namespace
 
 void CFormatComboBox::OnEnter() {
-  CFrameWnd* frame = GetMainFrame();
+  CFrameWnd* frame = FrameServedBy(GetParent());
   if (CView* view = frame ? frame->GetActiveFrame()->GetActiveView() : nullptr) view->SetFocus();
 }
 
@@ -165,7 +169,7 @@ bool FORMATTOOL::ShowModeMenu(CPoint screen_point) {
 // "When usable" takes effect with the next change of field.
 void FORMATTOOL::OnMode(UINT command) {
   GetUserSettings().format_bar_preference = PreferenceOf(command);
-  CFrameWnd* frame = GetMainFrame();
+  CFrameWnd* frame = FrameServedBy(this);
   if (frame && command != ID_FORMAT_TOOLBAR_WHEN_USABLE) {
     frame->ShowControlBar(*this, command == ID_FORMAT_TOOLBAR_ALWAYS);
   }

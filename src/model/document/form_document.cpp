@@ -8,12 +8,13 @@
 #include "fielddata/types/check_type.h"
 #include "fielddata/types/number_type.h"
 #include "filling/views/fill_view.h"
-#include "framework/documents/frame_window.h"
+#include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/windows/message_box.h"
 #include "host/application/dde_server.h"
 #include "host/application/forms_app.h"
 #include "host/application/scripting_hooks.h"
 #include "host/application/summary_library.h"
+#include "host/frames/server_item.h"
 #include "links/mail/mail_message.h"
 #include "model/document/filling_order.h"
 #include "model/objects/field.h"
@@ -187,6 +188,7 @@ bool FDOCUMENT::HasAutoIncrementField() const {
 void FDOCUMENT::OnNewEmbedding(IStorage& storage) {
   COleServerDoc::OnNewEmbedding(storage);
   model_->GetLayouts().GetHead().SetPaper(kEmbeddedPageSize, 0);
+  model_->ForgetPageSize();
 }
 
 bool FDOCUMENT::OnUpdateDocument() {
@@ -201,8 +203,10 @@ void FDOCUMENT::OnSetHostNames(const std::string& host, const std::string& objec
   COleServerDoc::OnSetHostNames(host, object);
 }
 
-CFrameWnd* FDOCUMENT::CreateInPlaceFrame(HWND parent) {
-  CFrameWnd* frame = COleServerDoc::CreateInPlaceFrame(parent);
+std::unique_ptr<COleServerItem> FDOCUMENT::OnGetEmbeddedItem() { return std::make_unique<SERVERITEM>(*this); }
+
+COleIPFrameWnd* FDOCUMENT::CreateInPlaceFrame(HWND parent) {
+  COleIPFrameWnd* frame = COleServerDoc::CreateInPlaceFrame(parent);
   if (frame) {
     for (const CView* view : views()) view->SendMessage(WM_INITIALUPDATE);
   }

@@ -99,7 +99,7 @@ class FDOCUMENT : public COleServerDoc {
   void OnNewEmbedding(IStorage& storage) override;
   bool OnUpdateDocument() override;
   void OnSetHostNames(const std::string& host, const std::string& object) override;
-  CFrameWnd* CreateInPlaceFrame(HWND parent) override;
+  COleIPFrameWnd* CreateInPlaceFrame(HWND parent) override;
   void OnDeactivate() override;
 
   // While this is set, a client of the DDE server cannot keep the document from closing.
@@ -129,6 +129,7 @@ class FDOCUMENT : public COleServerDoc {
   // Adds a file to the mail message. A temporary one is ours to delete once it has been sent.
   void AttachFile(const std::string& path, const std::string& title, bool temporary);
 
+  std::unique_ptr<COleServerItem> OnGetEmbeddedItem() override;
   void OnRootStorageChanged() override;
   std::string_view GetItemClassName() const override { return "FCONTAINER"; }
   std::unique_ptr<COleClientItem> CreateItem() override;

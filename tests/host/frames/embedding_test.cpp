@@ -1,0 +1,255 @@
+// A form inside another program's document.
+
+#include "framework/base/text.h"
+#include "framework/io/compound_file.h"
+#include "host/application/user_settings.h"
+#include "host/frames/in_place_frame.h"
+#include "peers/ole_container/ole_container.h"
+#include "resources/framework_ids.h"
+#include "support/filler_test.h"
+
+namespace {
+
+constexpr CLSID kFormClass{0x51B7C0DE, 0x1234, 0x4321, {0x81, 1, 2, 3, 4, 5, 6, 7}};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class EmbeddingTest : public FillerTest {
+ protected:
+  EmbeddingTest() {
+    settings_ = {};
+    settings_.win_height = 600;
+    settings_.standard_bar = {.show = true, .rect = {0, 40, 400, 70}};
+    settings_.format_bar = {.show = true, .rect = {0, 70, 400, 100}};
+    settings_.format_bar_preference = FormatBarPreference::Always;
+
+    kind_.SetServerInfo(RuntimeClass<IPFRAME>());
+    EXPECT_TRUE(app_.template_server().ConnectTemplate(kFormClass, kind_, CLSCTX_INPROC_SERVER));
+
+    form_.Label("Order", {7200, 0, 9000, 400});
+    form_.Box({0, 0, 6120, 1440}).Fill(kRed);
+    form_.Text("Name", {720, 1800, 5040, 2400}).Font("Arial", 24).Ink(kBlue);
+    form_.NewPage();
+    form_.Box({0, 0, 12240, 15840}).Fill(kBlue);
+    container_->position = {CPoint(20, 20), CSize(408, 528)};  // Half size.
+  }
+
+  ~EmbeddingTest() override {
+    if (container_->object()) container_->object()->Close(OLECLOSE_NOSAVE);
+    container_->Drop();
+    settings_ = original_settings_;
+  }
+
+  void EmbedForm() {
+    form_.Save(form_path_);
+    ASSERT_EQ(OpenCompoundFile(form_path_)->CopyTo(0, nullptr, nullptr, storage_), S_OK);
+    Embed(storage_);
+  }
+
+  void Embed(const ComPtr<IStorage>& storage, bool is_new = false) {
+    ASSERT_EQ(container_->Embed(kFormClass, storage, is_new), S_OK);
+    document_ = dynamic_cast<FILLDOCUMENT*>(kind_.documents().back());
+  }
+
+  void Activate(LONG verb = OLEIVERB_PRIMARY) {
+    ASSERT_EQ(container_->DoVerb(verb), S_OK);
+    PumpMessages();
+    app_.OnIdle();
+    PumpMessages();
+  }
+
+  void Deactivate() { ASSERT_EQ(container_->object().Query<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK); }
+
+  // What another run of the container would find in that storage.
+  std::string NameStoredIn(const ComPtr<IStorage>& storage) {
+    container_->object()->Close(OLECLOSE_NOSAVE);
+    Embed(storage);
+    return TextOf("Name");
+  }
+
+  IPFRAME& frame() const { return dynamic_cast<IPFRAME&>(*document_->GetInPlaceFrame()); }
+  CRect PlaceOf(const CWnd& window, HWND parent) const {
+    CRect rect = window.GetWindowRect();
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+
+  USERSETTINGS& settings_ = GetUserSettings();
+  const USERSETTINGS original_settings_ = settings_;
+  CDocTemplate& kind_ = *app_.templates().front();
+  const ComPtr<IStorage> storage_ = MemoryCompoundFile().storage();
+  const ComPtr<OleContainer> container_{new OleContainer};
+};
+
+TEST_F(EmbeddingTest, ThePictureIsTheFirstPageAtAnySize) {
+  EmbedForm();
+  view().SetCurrentPage(2);
+  EXPECT_EQ(container_->GetExtent(), CSize(21590, 27940));
+  for (const int pixels_per_inch : {20, 96}) {
+    const Picture picture = container_->DrawObject({pixels_per_inch * 17 / 2, pixels_per_inch * 11});
+    EXPECT_EQ(picture.At(pixels_per_inch * 4, pixels_per_inch * 3 / 4), kRed);
+    EXPECT_NE(picture.At(pixels_per_inch * 9 / 2, pixels_per_inch / 2), kRed);
+    EXPECT_EQ(picture.Count(kBlue, {CPoint(), picture.size()}), 0);
+  }
+}
+
+TEST_F(EmbeddingTest, AFormIsFilledInPlaceDeactivatedAndSaved) {
+  EmbedForm();
+  Activate();
+  ASSERT_TRUE(container_->in_place && container_->ui_active && container_->active_object);
+  EXPECT_EQ(PlaceOf(view(), container_->page()), container_->position);
+  EXPECT_EQ(view().GetZoom(), 50);
+  EXPECT_EQ(document_->GetContainerFrame(), container_->frame());
+  Type("WWW");
+
+  container_->changes = 0;
+  Deactivate();
+  EXPECT_FALSE(container_->in_place || container_->ui_active || container_->active_object);
+  EXPECT_EQ(GetWindow(container_->page(), GW_CHILD), nullptr);
+  EXPECT_EQ(GetWindow(GetWindow(container_->frame(), GW_CHILD), GW_HWNDNEXT), nullptr);
+  EXPECT_GT(container_->changes, 0);
+  EXPECT_GT(container_->DrawObject({816, 1056}).Count(kBlue, {48, 120, 336, 160}), 50);
+
+  Activate();
+  EXPECT_EQ(TextOf("Name"), "WWW");
+  Press(VK_END);
+  Type(" Ada");
+  const auto persistent = container_->object().Query<IPersistStorage>();
+  EXPECT_EQ(persistent->IsDirty(), S_OK);
+  ASSERT_EQ(container_->SaveObject(), S_OK);
+  EXPECT_EQ(persistent->IsDirty(), S_FALSE);
+  EXPECT_EQ(NameStoredIn(storage_), "WWW Ada");
+}
+
+TEST_F(EmbeddingTest, SavingUnderAnotherNameMovesTheFormToTheNewStorage) {
+  EmbedForm();
+  Activate();
+  Type("Ada");
+  const auto persistent = container_->object().Query<IPersistStorage>();
+  const ComPtr<IStorage> other = MemoryCompoundFile().storage();
+  ASSERT_EQ(OleSave(persistent, other, FALSE), S_OK);
+  ASSERT_EQ(persistent->HandsOffStorage(), S_OK);
+  ASSERT_EQ(persistent->SaveCompleted(other), S_OK);
+  EXPECT_EQ(document_->GetRootStorage(), other.get());
+  EXPECT_EQ(NameStoredIn(other), "Ada");
+}
+
+TEST_F(EmbeddingTest, ACopyForAnotherContainerHasWhatWasTyped) {
+  EmbedForm();
+  Activate();
+  Type("Ada");
+  FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr, DVASPECT_CONTENT, -1,
+                   TYMED_ISTORAGE};
+  STGMEDIUM copy;
+  ASSERT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
+  EXPECT_EQ(NameStoredIn(ComPtr(copy.pstg)), "Ada");
+  ReleaseStgMedium(&copy);
+}
+
+TEST_F(EmbeddingTest, TheToolbarsGoWhereTheyWereInTheMainWindow) {
+  struct Case {
+    CRect standard, format;
+    bool at_top;
+    bool standard_is_upper;
+  };
+  const Case cases[] = {
+      {{0, 40, 400, 70}, {0, 70, 400, 100}, true, true},
+      {{0, 70, 400, 100}, {0, 40, 400, 70}, true, false},
+      {{0, 500, 400, 530}, {0, 530, 400, 560}, false, false},
+      {{0, 40, 30, 200}, {0, 210, 30, 400}, false, true},
+  };
+  EmbedForm();
+  for (const Case& each : cases) {
+    settings_.standard_bar.rect = each.standard;
+    settings_.format_bar.rect = each.format;
+    Activate();
+    DesktopTools& tools = frame().tools();
+    EXPECT_EQ(container_->border.top > 0, each.at_top);
+    EXPECT_EQ(container_->border.bottom > 0, !each.at_top);
+    EXPECT_EQ(tools.standard_bar().GetWindowRect().top < tools.format_bar().GetWindowRect().top,
+              each.standard_is_upper);
+    Deactivate();
+  }
+}
+
+TEST_F(EmbeddingTest, TheToolbarsFollowTheirCommandsAndTheContainer) {
+  settings_.format_bar.floating = true;
+  EmbedForm();
+  Activate();
+  DesktopTools& tools = frame().tools();
+  const auto shown = [&] { return tools.standard_bar().IsWindowVisible() + tools.format_bar().IsWindowVisible(); };
+  EXPECT_EQ(shown(), 2);
+
+  container_->object().Query<IOleInPlaceObject>()->UIDeactivate();
+  app_.OnIdle();
+  EXPECT_EQ(shown(), 0);
+  Activate(OLEIVERB_UIACTIVATE);
+  EXPECT_EQ(shown(), 2);
+
+  SendCommand(ID_VIEW_TOOLBAR);
+  EXPECT_EQ(container_->border.top, 0);
+  container_->lends_border = false;
+  SendCommand(ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(tools.standard_bar().IsWindowVisible());
+}
+
+TEST_F(EmbeddingTest, ANewFormIsResizedByItsHandles) {
+  Embed(storage_, true);
+  EXPECT_EQ(container_->GetExtent(), CSize(15240, 5080));
+  container_->position = {CPoint(20, 20), CSize(288, 96)};
+  Activate();
+  Drag(container_->page(), {310, 118}, {598, 214});
+  EXPECT_EQ(PlaceOf(view(), container_->page()), CRect(CPoint(20, 20), CSize(576, 192)));
+  EXPECT_EQ(view().GetZoom(), 100);
+}
+
+TEST_F(EmbeddingTest, WhereItCannotBeActiveInPlaceItOpensInItsOwnWindow) {
+  container_->allows_in_place = false;
+  EmbedForm();
+  EXPECT_EQ(container_->DoVerb(OLEIVERB_UIACTIVATE), E_FAIL);
+  Activate();
+  ASSERT_TRUE(container_->open);
+  SetForegroundWindow(view().GetParentFrame()->hwnd());
+  Type("Ada");
+
+  container_->fails_to_save = true;
+  EXPECT_EQ(container_->object()->Close(OLECLOSE_SAVEIFDIRTY), E_FAIL);
+  container_->fails_to_save = false;
+  EXPECT_EQ(container_->object()->Close(OLECLOSE_SAVEIFDIRTY), S_OK);
+  EXPECT_TRUE(container_->closed && !container_->open && !document_);
+  EXPECT_EQ(container_->DoVerb(OLEIVERB_SHOW), CO_E_OBJNOTCONNECTED);
+  EXPECT_EQ(NameStoredIn(storage_), "Ada");
+}
+
+TEST_F(EmbeddingTest, ACarelessContainerLosesNothingAndLeavesNothing) {
+  EmbedForm();
+  Activate();
+  Type("Ada");
+  container_->DestroyWindows();
+  ASSERT_TRUE(document_);
+  EXPECT_FALSE(container_->in_place);
+  container_->Drop();
+  EXPECT_FALSE(document_);
+  Embed(storage_);
+  EXPECT_EQ(TextOf("Name"), "Ada");
+}
+
+TEST_F(EmbeddingTest, AStorageWithoutAFormIsRefused) {
+  ExpectMessage("Failed to open");
+  EXPECT_EQ(container_->Embed(kFormClass, storage_), E_FAIL);
+  container_->Drop();
+  EXPECT_TRUE(kind_.documents().empty());
+}
+
+TEST_F(EmbeddingTest, LinksFindAnOpenFormByItsPath) {
+  ComPtr<IRunningObjectTable> running;
+  ComPtr<IMoniker> name;
+  ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+  ASSERT_EQ(CreateFileMoniker(ToWide(form_path_).c_str(), name.put()), S_OK);
+  OpenForm();
+  EXPECT_EQ(running->IsRunning(name), S_OK);
+  document_->OnCloseDocument();
+  EXPECT_EQ(running->IsRunning(name), S_FALSE);
+}
+
+}  // namespace
