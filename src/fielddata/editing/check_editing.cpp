@@ -52,7 +52,7 @@ bool CHECK_DATATYPE::DestroyEditor(FBASEVIEW& view, LeaveMode) {
   return true;
 }
 
-void CHECK_DATATYPE::MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) {
+void CHECK_DATATYPE::MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field) {
   if (check_window_) check_window_->MoveWindow(context.PageToDevice(field.GetValueRect(context)));
   if (editor_) editor_->Move(context, field, GetLabelRect(context, field));
 }
@@ -80,8 +80,12 @@ bool CHECK_DATATYPE::OpenEditor(FBASEVIEW& view, FFIELD& field, CPoint device_po
   if (!view.PrepareDrawContextDefault(context)) return false;
   const CRect label = GetLabelRect(context, field);
   if (!context.PageToDevice(label).PtInRect(device_point)) return false;
-  editor_ = ValueEditor::Open({.view = view, .field = field, .context = context, .rect = label}, GetLabel(), *this);
+  OpenTextEditor({.view = view, .field = field, .context = context, .rect = label});
   return true;
+}
+
+void CHECK_DATATYPE::OpenTextEditor(const EditorRequest& request) {
+  editor_ = ValueEditor::Open(request, GetLabel(), *this);
 }
 
 void CHECK_DATATYPE::CloseTextEditor(bool take_text) {

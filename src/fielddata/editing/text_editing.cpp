@@ -30,7 +30,7 @@ bool DATATYPE::DestroyEditor(FBASEVIEW&, LeaveMode mode) {
   return true;
 }
 
-void DATATYPE::MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) {
+void DATATYPE::MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field) {
   if (editor_) editor_->Move(context, field, field.GetValueRect(context));
 }
 

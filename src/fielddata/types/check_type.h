@@ -50,7 +50,7 @@ class CHECK_DATATYPE : public DATATYPE {
 
   void CreateEditor(const EditorRequest& request) override;
   bool DestroyEditor(FBASEVIEW& view, LeaveMode mode) override;
-  void MoveEditor(const DRAWCONTEXT& context, const FFIELD& field) override;
+  void MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field) override;
   void ShowEditor(bool show) override;
   void FocusEditor() override;
   CWnd* GetCheckWindow() const { return check_window_.get(); }
@@ -74,6 +74,8 @@ class CHECK_DATATYPE : public DATATYPE {
   void TakeRawBytes(std::string_view bytes) override { checked_ = bytes.front() != 0; }
 
  private:
+  void OpenTextEditor(const EditorRequest& request);
+
   struct Definition {
     CheckStyle style = CheckStyle::Cross;
     bool box_on_right = true;

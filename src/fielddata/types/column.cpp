@@ -73,10 +73,6 @@ void DBCOLUMNLIMITS::SetFromSqlType(SqlType type, uint32_t size, int16_t decimal
   decimal_places_ = fixed_point ? std::optional<int>(decimal_places) : std::nullopt;
 }
 
-Verdict DBCOLUMNLIMITS::CheckLength(size_t length) const {
-  return size_ && length > *size_ ? Verdict::Refuse(IDS_TEXT_TOO_LONG_FOR_COLUMN) : Verdict::Accept();
-}
-
 Verdict DBCOLUMNLIMITS::CheckNumber(double number) const {
   if (largest_integer_) {
     const bool is_integer = number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX;
@@ -89,4 +85,8 @@ Verdict DBCOLUMNLIMITS::CheckNumber(double number) const {
     return Verdict::Refuse(FormatText(IDS_TOO_MANY_COLUMN_DECIMALS, {std::to_string(*decimal_places_)}));
   }
   return Verdict::Accept();
+}
+
+void DBCOLUMNVALUE::FreeBuffer() {
+  if (std::holds_alternative<std::string>(data)) data = std::monostate();
 }

@@ -44,7 +44,6 @@ class DBCOLUMNLIMITS {
 
   std::optional<uint32_t> size() const { return size_; }
 
-  Verdict CheckLength(size_t length) const;
   Verdict CheckNumber(double number) const;
 
  private:
@@ -57,6 +56,8 @@ class DBCOLUMNLIMITS {
 struct DBCOLUMNVALUE {
   static constexpr size_t kMaxPieceLength = 256;
   static constexpr uint16_t kNullLength = 0xFFFF;
+
+  void FreeBuffer();  // Drops a text or binary piece.
 
   SqlType type = SqlType::None;
   std::variant<std::monostate, uint8_t, double, CalendarDate, std::string> data;

@@ -74,6 +74,7 @@ template struct Condition<double>;
 template struct Condition<std::string>;
 
 std::string DescribeCondition(UINT subject_id, const ConditionTexts& condition) {
+  if (condition.op == ConditionOperator::None) return {};
   std::string text = LoadText(subject_id);
   if (condition.op == ConditionOperator::Contains) {
     return text + LoadText(condition.negated ? IDS_CANNOT_CONTAIN : IDS_MUST_CONTAIN) + Quoted(condition.first);

@@ -43,6 +43,7 @@ class DATATYPE : public CObject {
   virtual std::unique_ptr<DATATYPE> Clone() const { return nullptr; }  // The definition and the value.
   virtual void InitDefaults() {}
   virtual bool IsMultiLine() const { return false; }
+  virtual std::optional<uint32_t> GetMaxLength() const { return std::nullopt; }  // Nothing for no limit.
 
   // The value.
 
@@ -128,9 +129,10 @@ class DATATYPE : public CObject {
 
   // Editing in place. When an editor cannot be made, the type simply has none.
 
+  virtual bool IsEditBlocked() const { return false; }  // No editor opens, and the field is only selected.
   virtual void CreateEditor(const EditorRequest& request);
   virtual bool DestroyEditor(FBASEVIEW& view, LeaveMode mode);  // False when the editor stays open.
-  virtual void MoveEditor(const DRAWCONTEXT& context, const FFIELD& field);
+  virtual void MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field);
   virtual void ShowEditor(bool show);
   virtual void FocusEditor();
   virtual bool SelectsAllOnEdit() const { return false; }
@@ -146,6 +148,11 @@ class DATATYPE : public CObject {
   std::optional<std::string> GetEditorState();
   void EditUpdate();
   void TakeEditorValue(std::string_view replacement);
+
+  // Reserved for the design tool's data types.
+  virtual void SpareHookA() {}
+  virtual void SpareHookB() {}
+  virtual void SpareHookC() {}
 
  protected:
   DATATYPE(const DATATYPE&);  // A copy has none of the state kept here.

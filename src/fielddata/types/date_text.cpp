@@ -10,18 +10,48 @@
 
 namespace {
 
-constexpr std::array<UINT, 12> kMonthNames = {IDS_JANUARY,   IDS_FEBRUARY, IDS_MARCH,    IDS_APRIL,
-                                              IDS_MAY,       IDS_JUNE,     IDS_JULY,     IDS_AUGUST,
-                                              IDS_SEPTEMBER, IDS_OCTOBER,  IDS_NOVEMBER, IDS_DECEMBER};
-constexpr std::array<UINT, 12> kShortMonthNames = {IDS_JAN, IDS_FEB, IDS_MAR, IDS_APR, IDS_MAY, IDS_JUN,
-                                                   IDS_JUL, IDS_AUG, IDS_SEP, IDS_OCT, IDS_NOV, IDS_DEC};
-constexpr std::array<UINT, 7> kDayNames = {IDS_SUNDAY,   IDS_MONDAY, IDS_TUESDAY, IDS_WEDNESDAY,
-                                           IDS_THURSDAY, IDS_FRIDAY, IDS_SATURDAY};
-constexpr std::array<UINT, 7> kShortDayNames = {IDS_SUN, IDS_MON, IDS_TUE, IDS_WED, IDS_THU, IDS_FRI, IDS_SAT};
-
 constexpr size_t kShortNameLength = 3;
 constexpr size_t kMaxFieldLength = 19;
 constexpr std::string_view kFieldSeparators = "/-., ";
+
+// Of a month or a day of the week.
+struct Name {
+  Name(UINT full_id, UINT brief_id) : full(LoadText(full_id)), brief(LoadText(brief_id).substr(0, kShortNameLength)) {}
+
+  std::string full;
+  std::string brief;
+};
+
+const std::array<Name, 12>& LoadMonthNames() {
+  static const std::array<Name, 12> names = {{
+      {IDS_JANUARY, IDS_JAN},
+      {IDS_FEBRUARY, IDS_FEB},
+      {IDS_MARCH, IDS_MAR},
+      {IDS_APRIL, IDS_APR},
+      {IDS_MAY, IDS_MAY},
+      {IDS_JUNE, IDS_JUN},
+      {IDS_JULY, IDS_JUL},
+      {IDS_AUGUST, IDS_AUG},
+      {IDS_SEPTEMBER, IDS_SEP},
+      {IDS_OCTOBER, IDS_OCT},
+      {IDS_NOVEMBER, IDS_NOV},
+      {IDS_DECEMBER, IDS_DEC},
+  }};
+  return names;
+}
+
+const std::array<Name, 7>& LoadDayNames() {
+  static const std::array<Name, 7> names = {{
+      {IDS_SUNDAY, IDS_SUN},
+      {IDS_MONDAY, IDS_MON},
+      {IDS_TUESDAY, IDS_TUE},
+      {IDS_WEDNESDAY, IDS_WED},
+      {IDS_THURSDAY, IDS_THU},
+      {IDS_FRIDAY, IDS_FRI},
+      {IDS_SATURDAY, IDS_SAT},
+  }};
+  return names;
+}
 
 struct MaskToken {
   enum class Kind { Literal, Day, Month, Year };
@@ -59,17 +89,18 @@ MaskToken ParseMaskToken(std::string_view& mask) {
   }
 }
 
-std::string ShortMonthName(int month) { return LoadText(kShortMonthNames[month - 1]).substr(0, kShortNameLength); }
+std::string FormatDayOrMonth(int letters, int number, const Name& name) {
+  if (letters <= 2) return PrintText("%0*d", letters, number);
+  return letters == 3 ? name.brief : name.full;
+}
 
 std::string FormatToken(const MaskToken& token, const CalendarDate& date, int weekday) {
   const int letters = static_cast<int>(token.text.size());
   switch (token.kind) {
     case MaskToken::Kind::Day:
-      if (letters <= 2) return PrintText("%0*d", letters, date.day);
-      return LoadText(letters == 3 ? kShortDayNames[weekday] : kDayNames[weekday]);
+      return FormatDayOrMonth(letters, date.day, LoadDayNames()[weekday]);
     case MaskToken::Kind::Month:
-      if (letters <= 2) return PrintText("%0*d", letters, date.month);
-      return letters == 3 ? ShortMonthName(date.month) : LoadText(kMonthNames[date.month - 1]);
+      return FormatDayOrMonth(letters, date.month, LoadMonthNames()[date.month - 1]);
     case MaskToken::Kind::Year:
       return letters <= 2 ? PrintText("%02d", date.year % 100) : std::to_string(date.year);
     case MaskToken::Kind::Literal:
@@ -80,9 +111,16 @@ std::string FormatToken(const MaskToken& token, const CalendarDate& date, int we
 
 std::optional<int> MonthFromName(std::string_view field) {
   for (int month = 1; month <= 12; ++month) {
-    if (EqualsNoCase(field.substr(0, kShortNameLength), ShortMonthName(month))) return month;
+    if (EqualsNoCase(field.substr(0, kShortNameLength), LoadMonthNames()[month - 1].brief)) return month;
   }
   return std::nullopt;
+}
+
+// Takes the separators behind the field too.
+std::string_view NextDateField(std::string_view& text) {
+  const std::string_view field = Take(text, text.find_first_of(kFieldSeparators));
+  Take(text, text.find_first_not_of(kFieldSeparators));
+  return field;
 }
 
 // -1, which no date accepts, when the field does not begin with a number of a sensible size.
@@ -126,9 +164,8 @@ std::optional<double> ParseDateText(std::string_view text, DateOrder order) {
 
   std::array<std::string_view, 3> fields;
   for (std::string_view& field : fields) {
-    field = Take(text, text.find_first_of(kFieldSeparators));
+    field = NextDateField(text);
     if (field.empty() || field.size() > kMaxFieldLength) return std::nullopt;
-    Take(text, text.find_first_not_of(kFieldSeparators));
   }
 
   int year = LeadingNumber(fields[2]);

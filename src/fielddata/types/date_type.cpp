@@ -45,13 +45,17 @@ std::string DATEDATATYPE::GetValueText() const {
 }
 
 Verdict DATEDATATYPE::ValidateText(std::string_view text, bool check_condition) const {
-  const std::optional<double> serial = ParseDate(text);
-  if (!serial) return Verdict::Refuse(IDS_INVALID_DATE_TEXT);
-  return check_condition ? CheckCondition(*serial) : Verdict::Accept();
+  if (!ParseDate(text)) return Verdict::Refuse(IDS_INVALID_DATE_TEXT);
+  return !check_condition || TestConditionText(text) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
 }
 
-Verdict DATEDATATYPE::CheckCondition(double serial) const {
-  return condition_.Test(serial) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
+Verdict DATEDATATYPE::CheckValue() const {
+  return TestCondition(value_) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
+}
+
+bool DATEDATATYPE::TestConditionText(std::string_view text) const {
+  const std::optional<double> serial = ParseDate(text);
+  return serial && TestCondition(*serial);
 }
 
 void DATEDATATYPE::SetValueText(std::string_view text) {
@@ -108,8 +112,7 @@ bool DATEDATATYPE::ReadElement(RECORDARCHIVE& records, RecordTag tag) {
       records.Skip(2);  // The order and the year flag, which follow from the mask.
       return true;
     case kMaskRecord:
-      records.ReadLength();
-      SetMask(records.ReadCountedText());
+      ReadMask(records);
       return true;
     case kConditionRecord:
       records.ReadLength();
@@ -122,6 +125,11 @@ bool DATEDATATYPE::ReadElement(RECORDARCHIVE& records, RecordTag tag) {
     default:
       return false;
   }
+}
+
+void DATEDATATYPE::ReadMask(RECORDARCHIVE& records) {
+  records.ReadLength();
+  SetMask(records.ReadCountedText());
 }
 
 void DATEDATATYPE::TakeValueData(FieldType type, std::string_view data) {

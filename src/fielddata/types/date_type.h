@@ -19,7 +19,7 @@ class DATEDATATYPE : public DATATYPE {
   void SetValue(double serial) { value_ = serial; }
   bool IsEmpty() const override { return value_ == 0; }
   void EmptyValue() override { value_ = 0; }
-  Verdict CheckValue() const override { return CheckCondition(value_); }
+  Verdict CheckValue() const override;
   int CompareValue(const DATATYPE& other) const override;
 
   const std::string& GetMask() const { return mask_; }
@@ -43,6 +43,8 @@ class DATEDATATYPE : public DATATYPE {
 
   Verdict SetCondition(const ConditionTexts& condition) override;
   ConditionTexts GetCondition() const override;
+  bool TestCondition(double serial) const { return condition_.Test(serial); }
+  bool TestConditionText(std::string_view text) const;  // A text that is no date fails.
   std::string GetConditionText() const;
   std::string GetDefaultText(uint32_t = 0) const override { return FormatDate(default_, mask_); }
   Verdict SetDefaultText(std::string_view text, uint32_t counter = 0) override;
@@ -66,7 +68,7 @@ class DATEDATATYPE : public DATATYPE {
 
  private:
   DateOrder GetValueTextOrder() const;
-  Verdict CheckCondition(double serial) const;
+  void ReadMask(RECORDARCHIVE& records);
 
   double value_ = 0;
   double default_ = 0;

@@ -20,6 +20,7 @@ struct Element {
 };
 
 using Pattern = std::vector<Element>;
+using Place = Pattern::const_iterator;
 
 Pattern ParsePattern(std::string_view text) {
   Pattern pattern;
@@ -45,7 +46,15 @@ Pattern ParsePattern(std::string_view text) {
 }
 
 bool IsDigit(const Element& element) { return element.kind == Element::Kind::Digit; }
-bool IsPoint(const Element& element) { return element.kind == Element::Kind::Point; }
+
+// Both answer the end when there is none.
+Place FindMaskDecimalPoint(const Pattern& pattern) {
+  return std::find_if(pattern.begin(), pattern.end(),
+                      [](Element element) { return element.kind == Element::Kind::Point; });
+}
+Place NextDigitPlaceholder(Place from, Place end) { return std::find_if(from, end, IsDigit); }
+
+int CountDigitPlaceholders(Place from, Place end) { return static_cast<int>(std::count_if(from, end, IsDigit)); }
 
 // The digits of a number, one for each placeholder of a pattern.
 struct Digits {
@@ -65,12 +74,12 @@ struct Digits {
 // Rounds to the pattern's decimals. The pattern gains a placeholder for each whole digit that it has none for, unless
 // it has no place for digits at all.
 Digits FitDigits(double value, Pattern& pattern) {
-  const auto point = std::find_if(pattern.begin(), pattern.end(), IsPoint);
-  const auto first_digit = std::find_if(pattern.begin(), point, IsDigit);
+  const Place point = FindMaskDecimalPoint(pattern);
+  const Place first_digit = NextDigitPlaceholder(pattern.begin(), point);
   if (first_digit == pattern.end()) return {};
 
-  const size_t whole_places = std::count_if(pattern.begin(), point, IsDigit);
-  const std::string fixed = FormatFixed(value, static_cast<int>(std::count_if(point, pattern.end(), IsDigit)));
+  const size_t whole_places = CountDigitPlaceholders(pattern.begin(), point);
+  const std::string fixed = FormatFixed(value, CountDigitPlaceholders(point, pattern.end()));
   const std::string fraction = fixed.substr(fixed.find('.') + 1);
   const std::string whole = fixed.starts_with('0') ? "" : fixed.substr(0, fixed.find('.'));
 
@@ -127,25 +136,14 @@ class Row {
   int fill_width_ = 0;
 };
 
-}  // namespace
-
-int NumberLayout::TotalWidth() const {
-  constexpr int64_t kWidest = 1 << 30;  // Leaves room for a coordinate to be added.
-  return static_cast<int>(std::min(std::accumulate(widths.begin(), widths.end(), int64_t{0}), kWidest));
-}
-
-NumberLayout NUMBERFORMAT::Layout(double value, CharWidthTable widths, std::optional<int> available_width,
-                                  const NumberSeparators& separators) const {
-  Pattern elements = ParsePattern(pattern);
-  const Digits digits = FitDigits(ScaleByPowerOfTen(value, scale), elements);
-
-  Row row(widths);
+// Adds the digits to the row with all that the pattern puts around them. A thousands separator of 0 is left out.
+void MergeMaskLiterals(Row& row, const Pattern& pattern, const Digits& digits, NumberSeparators separators) {
   size_t index = 0;
-  for (const auto [kind, character] : elements) {
+  for (const auto [kind, character] : pattern) {
     switch (kind) {
       case Element::Kind::Digit:
         digits.IsSignificant(index) ? row.Add(digits.text[index]) : row.AddZero(character);
-        if (grouping && separators.thousand && digits.EndsGroup(index)) row.Add(separators.thousand);
+        if (separators.thousand && digits.EndsGroup(index)) row.Add(separators.thousand);
         ++index;
         break;
       case Element::Kind::Point:
@@ -162,6 +160,22 @@ NumberLayout NUMBERFORMAT::Layout(double value, CharWidthTable widths, std::opti
         break;
     }
   }
+}
+
+}  // namespace
+
+int NumberLayout::TotalWidth() const {
+  constexpr int64_t kWidest = 1 << 30;  // Leaves room for a coordinate to be added.
+  return static_cast<int>(std::min(std::accumulate(widths.begin(), widths.end(), int64_t{0}), kWidest));
+}
+
+NumberLayout NUMBERFORMAT::Layout(double value, CharWidthTable widths, std::optional<int> available_width,
+                                  const NumberSeparators& separators) const {
+  Pattern elements = ParsePattern(pattern);
+  const Digits digits = FitDigits(ScaleByPowerOfTen(value, scale), elements);
+
+  Row row(widths);
+  MergeMaskLiterals(row, elements, digits, {separators.decimal, grouping ? separators.thousand : '\0'});
   return row.Finish(available_width.value_or(0));
 }
 

@@ -1,5 +1,6 @@
 // The stored forms of a number field.
 
+#include <algorithm>
 #include <array>
 
 #include "fielddata/types/number_type.h"
@@ -14,6 +15,9 @@ constexpr RecordTag kOldConditionRecord = 0x82;
 constexpr RecordTag kDefaultRecord = 0x83;
 constexpr RecordTag kConditionRecord = 0x84;
 constexpr RecordTag kOldMasksRecord = 0x86;
+
+// More than can be typed; a few bytes of a damaged file could otherwise ask for patterns too long to be saved again.
+constexpr int kMaxOldDecimals = 100;
 
 // The raw value is a 32-bit flag for "no value" and the number.
 constexpr std::string_view kRawPresent("\0\0\0\0", 4);
@@ -46,7 +50,7 @@ std::string GetCurrencySymbol() {
 
 void NUMBERDATATYPE::SetLegacyMasks(int decimals, bool currency) {
   std::string pattern = currency ? GetCurrencySymbol() + '0' : "0";
-  if (decimals > 0) pattern += '.' + std::string(decimals, '0');
+  if (decimals > 0) pattern += '.' + std::string(std::min(decimals, kMaxOldDecimals), '0');
   masks_.negative.pattern = '-' + pattern;
   masks_.positive.pattern = std::move(pattern);
   if (masks_.zero) masks_.zero->pattern.clear();

@@ -25,6 +25,12 @@ void AddOneToLastDigit(std::string& digits) {
   digits.insert(0, 1, '1');
 }
 
+std::string StripThousandSeparators(std::string_view text, char separator) {
+  std::string stripped(text);
+  if (stripped.size() < kTooLongToUngroup) std::erase(stripped, separator);
+  return stripped;
+}
+
 }  // namespace
 
 NumberSeparators NumberSeparators::OfUser() { return {GetDecimalSeparator(), GetThousandSeparator()}; }
@@ -67,8 +73,7 @@ double ScaleByPowerOfTen(double value, int exponent) {
 }
 
 TypedNumber::TypedNumber(std::string_view text, const NumberSeparators& separators)
-    : digits_(text), decimal_separator_(separators.decimal) {
-  if (digits_.size() < kTooLongToUngroup) std::erase(digits_, separators.thousand);
+    : digits_(StripThousandSeparators(text, separators.thousand)), decimal_separator_(separators.decimal) {
   digits_.erase(digits_.find_last_not_of(kBlanks) + 1);
   digits_.erase(0, digits_.find_first_not_of(kBlanks));
   percentage_ = digits_.ends_with('%');

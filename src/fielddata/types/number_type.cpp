@@ -50,8 +50,8 @@ Verdict NUMBERDATATYPE::ValidateText(std::string_view text, bool check_condition
 }
 
 Verdict NUMBERDATATYPE::CheckNumber(double number, bool check_condition) const {
-  if (Verdict fits = limits().CheckNumber(number); !fits) return fits;
-  return !check_condition || condition_.Test(number) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
+  if (Verdict fits = CheckColumnLimits(number); !fits) return fits;
+  return !check_condition || TestCondition(number) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
 }
 
 void NUMBERDATATYPE::SetValueText(std::string_view text) {

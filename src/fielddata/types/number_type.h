@@ -54,7 +54,9 @@ class NUMBERDATATYPE : public DATATYPE {
 
   Verdict SetCondition(const ConditionTexts& condition) override;
   ConditionTexts GetCondition() const override;
+  bool TestCondition(double number) const { return condition_.Test(number); }
   std::string GetConditionText() const;
+  Verdict CheckColumnLimits(double number) const { return limits().CheckNumber(number); }
   std::string GetDefaultText(uint32_t counter = 0) const override;
   Verdict SetDefaultText(std::string_view text, uint32_t counter = 0) override;
 

@@ -22,7 +22,7 @@ int TEXTDATATYPE::CompareValue(const DATATYPE& other) const {
 }
 
 Verdict TEXTDATATYPE::ValidateText(std::string_view text, bool check_condition) const {
-  if (Verdict fits = limits().CheckLength(text.size()); !fits) return fits;
+  if (text.size() > GetMaxLength().value_or(UINT32_MAX)) return Verdict::Refuse(IDS_TEXT_TOO_LONG_FOR_COLUMN);
   return !check_condition || TestCondition(text) ? Verdict::Accept() : Verdict::Refuse(GetConditionText());
 }
 
@@ -94,7 +94,7 @@ bool TEXTDATATYPE::ReadRule(RECORDARCHIVE& records, RecordTag tag, RuleTags tags
 }
 
 bool MEMODATATYPE::IsMultiLine() const {
-  const uint32_t column_size = limits().size().value_or(0);
+  const uint32_t column_size = GetMaxLength().value_or(0);
   return multi_line_ && (column_size == 0 || column_size > DBCOLUMNVALUE::kMaxPieceLength);
 }
 

@@ -12,6 +12,8 @@ class TEXTDATATYPE : public DATATYPE {
   StreamCode GetStreamCode() const override { return StreamCode::Text; }
   std::unique_ptr<DATATYPE> Clone() const override { return std::make_unique<TEXTDATATYPE>(*this); }
 
+  std::optional<uint32_t> GetMaxLength() const override { return limits().size(); }
+
   const std::string& GetValue() const { return value_; }
   std::string GetPlainText() const;       // Without format codes.
   std::string GetEditorFormText() const;  // With typeface indices.

@@ -46,13 +46,16 @@ Bytes MemoryCompoundFile::GetBytes() const {
 Bytes ReadWholeStream(IStorage* parent, std::string_view name) {
   const ComPtr<IStream> stream = OpenStream(parent, name);
   if (!stream) throw COleException(STG_E_FILENOTFOUND);
+  return ReadWholeStream(*stream);
+}
 
+Bytes ReadWholeStream(IStream& stream) {
   constexpr ULONG kBlockSize = 16384;
   Bytes bytes;
   for (ULONG count = kBlockSize; count == kBlockSize;) {
     const size_t size = bytes.size();
     bytes.resize(size + kBlockSize);
-    ThrowIfFailed(stream->Read(bytes.data() + size, kBlockSize, &count));
+    ThrowIfFailed(stream.Read(bytes.data() + size, kBlockSize, &count));
     bytes.resize(size + count);
   }
   return bytes;

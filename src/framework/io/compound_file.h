@@ -25,6 +25,7 @@ class MemoryCompoundFile {
 // All that a stream really holds, whatever size a damaged file claims for it. Throws `COleException`, also for a
 // missing stream.
 Bytes ReadWholeStream(IStorage* parent, std::string_view name);
+Bytes ReadWholeStream(IStream& stream);
 
 // Makes or replaces the stream. Throws `CFileException`.
 void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content);

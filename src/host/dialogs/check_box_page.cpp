@@ -1,7 +1,5 @@
 #include "host/dialogs/check_box_page.h"
 
-#include <prsht.h>
-
 #include "fielddata/types/check_type.h"
 #include "host/application/forms_app.h"
 #include "resources/fields_ids.h"
@@ -22,10 +20,10 @@ constexpr std::array<StyleChoice, 3> kChoices = {{
 
 }  // namespace
 
-CB_DATA_PP::CB_DATA_PP(CHECK_DATATYPE& box, HWND sheet) : CDialog(IDD_CHECK_BOX_PAGE, sheet), box_(box) {}
+CB_DATA_PP::CB_DATA_PP(CHECK_DATATYPE& box) : CPropertyPage(IDD_CHECK_BOX_PAGE), box_(box) {}
 
 const MessageMap& CB_DATA_PP::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
+  static const MessageMap map(CPropertyPage::GetMessageMap(),
                               {
                                   on::CommandRange(IDC_CHECK_CROSS, IDC_CHECK_DOT, &CB_DATA_PP::OnStyle),
                                   on::CommandRange(IDC_BOX_ON_LEFT, IDC_BOX_ON_RIGHT, &CB_DATA_PP::OnSide),
@@ -44,11 +42,6 @@ bool CB_DATA_PP::OnInitDialog() {
   SelectStyle(chosen);
   SetChecked(box_.IsBoxOnRight() ? IDC_BOX_ON_RIGHT : IDC_BOX_ON_LEFT, true);
   return true;
-}
-
-LRESULT CB_DATA_PP::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lparam)->code == PSN_SETACTIVE) OnSetActive();
-  return CDialog::WindowProc(message, wparam, lparam);
 }
 
 void CB_DATA_PP::OnSetActive() {

@@ -2,23 +2,21 @@
 
 #include <array>
 
-#include "framework/windows/dialog.h"
+#include "framework/windows/property_sheet.h"
 #include "host/dialogs/icon_button.h"
 
 class CHECK_DATATYPE;
 
 // The property page on which the designer chooses a check box's mark and the side of its box. A choice takes effect at
 // once.
-class CB_DATA_PP : public CDialog {
+class CB_DATA_PP : public CPropertyPage {
  public:
-  explicit CB_DATA_PP(CHECK_DATATYPE& box, HWND sheet = nullptr);
-
-  void OnSetActive();
+  explicit CB_DATA_PP(CHECK_DATATYPE& box);
 
  protected:
   const MessageMap& GetMessageMap() const override;
   bool OnInitDialog() override;
-  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnSetActive() override;
 
  private:
   void OnStyle(UINT id);

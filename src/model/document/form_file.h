@@ -44,10 +44,6 @@ enum BodyTag : RecordTag {
   kTipTextRecord = 0xA0,
 };
 
-// The one record of `kBareFormSection`: zeros that nobody reads.
-inline constexpr RecordTag kBareFormRecord = 0x81;
-inline constexpr size_t kBareFormRecordSize = 16;
-
 // The other elements of the compound file.
 inline constexpr std::string_view kImagesStorage = "Images";
 inline constexpr std::string_view kCodeStorage = "Code Storage";

@@ -14,9 +14,9 @@
 #include "framework/base/geometry.h"
 #include "model/document/print_job.h"
 #include "model/objects/object_type.h"
+#include "model/records/record_archive.h"
 
 class BLOBSET;
-class CArchive;
 class CCINTERFACE;
 class DBLINKLIST;
 class ENCRYPTLIST;
@@ -28,7 +28,6 @@ class FOBJLIST;
 class FORMOBJ;
 class FPAGELIST;
 class IMAGELIST;
-class RECORDARCHIVE;
 struct IStorage;
 
 // The compound file around the archive of one load or save.
@@ -154,6 +153,22 @@ class FORMMODEL {
   void SerializeImages(RECORDARCHIVE& records, const FormStorage& storage) const;
   void AttachPictures() const;
   void DestroySummaryInfo();
+
+  // The records that are the model's own. A reader's caller has consumed the tag.
+  void WriteRecord9B(RECORDARCHIVE& records, RecordTag tag) const;  // The last OLE object's number.
+  void ReadRecord9B(RECORDARCHIVE& records);
+  void WritePageSizeRecord(RECORDARCHIVE& records, RecordTag tag);
+  void ReadPageSizeRecord(RECORDARCHIVE& records);
+  void WriteRecord9A(RECORDARCHIVE& records, RecordTag tag) const;  // The design tool's first two options.
+  void ReadRecord9A(RECORDARCHIVE& records);
+  void WriteRecord9C(RECORDARCHIVE& records, RecordTag tag) const;  // Its other two.
+  void ReadRecord9C(RECORDARCHIVE& records);
+  void WriteTextRecordA0(RECORDARCHIVE& records, RecordTag tag) const;  // The tip text.
+  void ReadTextRecordA0(RECORDARCHIVE& records);
+  static void WriteSection73(RECORDARCHIVE& records, RecordTag tag);  // Marks a bare form.
+  static void ReadSection73(RECORDARCHIVE& records);
+  void WritePrintJob(RECORDARCHIVE& records, RecordTag tag) const;
+  void ReadPrintJob(RECORDARCHIVE& records);
 
   std::unique_ptr<Content> content_;
   std::unique_ptr<DBLINKLIST> links_;

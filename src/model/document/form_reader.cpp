@@ -26,20 +26,6 @@ bool Refuse(UINT message_id) {
   return false;
 }
 
-void ReadOptions(RECORDARCHIVE& records, std::array<uint16_t, 2>& options) {
-  records.ReadLength();
-  for (uint16_t& option : options) option = records.Read<uint16_t>();
-}
-
-void ReadBareFormSection(RECORDARCHIVE& records) {
-  records.ReadGroup([&](RecordTag tag) {
-    if (tag != kBareFormRecord) return false;
-    records.ReadLength();
-    records.Skip(kBareFormRecordSize);
-    return true;
-  });
-}
-
 }  // namespace
 
 // Holds what lives only while one body is read.
@@ -94,10 +80,10 @@ bool FORMMODEL::BodyReader::ReadSection(RecordTag tag) {
       if (!form_.formulas.Load(records_.archive())) ThrowUnsupportedFormat();
       break;
     case kBareFormSection:
-      ReadBareFormSection(records_);
+      ReadSection73(records_);
       break;
     case kPrintJobSection:
-      form_.print_job.Read(records_);
+      model_.ReadPrintJob(records_);
       break;
     case kAttributeTablesSection:
       ReadCompactAttributes();
@@ -125,23 +111,19 @@ bool FORMMODEL::BodyReader::ReadRecord(RecordTag tag) {
       model_.file_options_.marker_read = true;
       break;
     case kLastOleNumberRecord:
-      records_.ReadLength();
-      form_.last_ole_object_number = records_.Read<uint16_t>();
+      model_.ReadRecord9B(records_);
       break;
     case kPageSizeRecord:
-      records_.ReadLength();
-      form_.page_size.cx = records_.Read<int32_t>();
-      form_.page_size.cy = records_.Read<int32_t>();
+      model_.ReadPageSizeRecord(records_);
       break;
     case kFirstOptionsRecord:
-      ReadOptions(records_, form_.first_options);
+      model_.ReadRecord9A(records_);
       break;
     case kSecondOptionsRecord:
-      ReadOptions(records_, form_.second_options);
+      model_.ReadRecord9C(records_);
       break;
     case kTipTextRecord:
-      records_.ReadLength();
-      form_.tip_text = records_.ReadText(records_.Read<uint16_t>());
+      model_.ReadTextRecordA0(records_);
       break;
     case kHostRecord:
       records_.ReadLength();

@@ -16,32 +16,6 @@ constexpr uint8_t kMarker = 'q';
 // A form that is saved from inside this host is marked, and never opens again.
 constexpr std::string_view kRefusedHost = "Excel";
 
-void WriteOptions(RECORDARCHIVE& records, RecordTag tag, const std::array<uint16_t, 2>& options) {
-  records.WriteRecord(tag, [&] {
-    for (const uint16_t option : options) records.Write<uint16_t>(option);
-  });
-}
-
-void WritePageSize(RECORDARCHIVE& records, CSize size) {
-  records.WriteRecord(kPageSizeRecord, [&] {
-    records.Write<int32_t>(size.cx);
-    records.Write<int32_t>(size.cy);
-  });
-}
-
-void WriteTipText(RECORDARCHIVE& records, const std::string& text) {
-  records.WriteRecord(kTipTextRecord, [&] {
-    records.Write<uint16_t>(text.size());
-    records.WriteChars(text);
-  });
-}
-
-void WriteBareFormSection(RECORDARCHIVE& records) {
-  records.WriteGroup(kBareFormSection, [&] {
-    records.WriteRecord(kBareFormRecord, [&] { records.WriteBytes(Bytes(kBareFormRecordSize)); });
-  });
-}
-
 }  // namespace
 
 bool FORMMODEL::Write(RECORDARCHIVE& records) {
@@ -71,14 +45,14 @@ void FORMMODEL::WriteSections(RECORDARCHIVE& records) {
   form.fill_order.Write(records, kFillOrderSection);
   if (!form.formulas.SaveSet(kFormulasSection, records.archive())) throw CIntException(0);
   form.special_fields.Write(records, kSpecialFieldsSection);
-  records.WriteValueRecord<uint16_t>(kLastOleNumberRecord, form.last_ole_object_number);
-  WritePageSize(records, GetPageSizeTwips());
-  WriteOptions(records, kFirstOptionsRecord, form.first_options);
-  WriteOptions(records, kSecondOptionsRecord, form.second_options);
-  if (!form.tip_text.empty()) WriteTipText(records, form.tip_text);
+  WriteRecord9B(records, kLastOleNumberRecord);
+  WritePageSizeRecord(records, kPageSizeRecord);
+  WriteRecord9A(records, kFirstOptionsRecord);
+  WriteRecord9C(records, kSecondOptionsRecord);
+  if (!form.tip_text.empty()) WriteTextRecordA0(records, kTipTextRecord);
   records.WriteValueRecord<uint8_t>(kHostRecord, host_allowed_);
-  if (file_options_.bare) WriteBareFormSection(records);
-  form.print_job.Write(records, kPrintJobSection);
+  if (file_options_.bare) WriteSection73(records, kBareFormSection);
+  WritePrintJob(records, kPrintJobSection);
   WriteAttributeTables(records, kAttributeTablesSection);
   form.encrypt_list.Write(records, kEncryptListSection);
   form.blobs.Write(records, kBlobsSection);

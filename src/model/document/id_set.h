@@ -12,6 +12,8 @@ class IDSET {
     sorted_ = false;
   }
 
+  void Free() { *this = {}; }
+
   bool Contains(uint32_t id) {
     if (!sorted_) std::sort(ids_.begin(), ids_.end());
     sorted_ = true;

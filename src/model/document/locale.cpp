@@ -15,6 +15,8 @@ LocaleSettings LocaleSettings::FromProfile() {
   LocaleSettings settings;
   settings.decimal_separator = ReadSetting("sDecimal", ".").front();
   settings.thousand_separator = ReadSetting("sThousand", ",").front();
+  // Grouping by a blank, or by nothing, reads as the default, which would swallow a decimal comma: 1,5 would be 15.
+  if (settings.thousand_separator == settings.decimal_separator) settings.thousand_separator = ' ';
   settings.SetShortDateFormat(ReadSetting("sShortDate", "m/d/yy"));
   return settings;
 }

@@ -25,34 +25,30 @@ void ReadDeviceMode(RECORDARCHIVE& records, DEVMODEA& mode) {
 
 }  // namespace
 
-void PrintJob::Write(RECORDARCHIVE& records, RecordTag section) const {
-  records.WriteGroup(section, [&] {
-    records.WriteRecord(kJobRecord, [&] {
-      records.Write<uint16_t>(first_page);
-      records.Write<uint16_t>(last_page);
-      for (const std::string* text : {&title, &driver, &device, &port}) {
-        records.Write<uint16_t>(text->size());
-        records.WriteText(*text);
-      }
-      records.WriteBytes(&device_mode, kStoredDeviceModeSize);
-      records.Write<uint16_t>(GetUserSettings().print_pattern_fine);
-      records.Write<uint16_t>(GetUserSettings().print_shade_fine);
-    });
+void PrintJob::Write(RECORDARCHIVE& records) const {
+  records.WriteRecord(kJobRecord, [&] {
+    records.Write<uint16_t>(first_page);
+    records.Write<uint16_t>(last_page);
+    for (const std::string* text : {&title, &driver, &device, &port}) {
+      records.Write<uint16_t>(text->size());
+      records.WriteText(*text);
+    }
+    records.WriteBytes(&device_mode, kStoredDeviceModeSize);
+    records.Write<uint16_t>(GetUserSettings().print_pattern_fine);
+    records.Write<uint16_t>(GetUserSettings().print_shade_fine);
   });
 }
 
-void PrintJob::Read(RECORDARCHIVE& records) {
-  records.ReadGroup([&](RecordTag tag) {
-    if (tag != kJobRecord) return false;
-    records.ReadLength();
-    first_page = records.Read<uint16_t>();
-    last_page = records.Read<uint16_t>();
-    for (std::string* text : {&title, &driver, &device, &port}) {
-      *text = records.ReadText(records.Read<uint16_t>() + 1);
-    }
-    ReadDeviceMode(records, device_mode);
-    records.Skip(2 * sizeof(uint16_t));  // The writer's print settings; the user keeps their own.
-    present = true;
-    return true;
-  });
+bool PrintJob::ReadElement(RECORDARCHIVE& records, RecordTag tag) {
+  if (tag != kJobRecord) return false;
+  records.ReadLength();
+  first_page = records.Read<uint16_t>();
+  last_page = records.Read<uint16_t>();
+  for (std::string* text : {&title, &driver, &device, &port}) {
+    *text = records.ReadText(records.Read<uint16_t>() + 1);
+  }
+  ReadDeviceMode(records, device_mode);
+  records.Skip(2 * sizeof(uint16_t));  // The writer's print settings; the user keeps their own.
+  present = true;
+  return true;
 }

@@ -9,8 +9,9 @@
 
 // What the external print program needs to know to print a copy of the form.
 struct PrintJob {
-  void Write(RECORDARCHIVE& records, RecordTag section) const;
-  void Read(RECORDARCHIVE& records);
+  // The job is one record.
+  void Write(RECORDARCHIVE& records) const;
+  bool ReadElement(RECORDARCHIVE& records, RecordTag tag);  // False for any other tag.
 
   uint16_t first_page = 0;
   uint16_t last_page = 0;

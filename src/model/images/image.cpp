@@ -19,11 +19,15 @@ constexpr CHARFORMAT kExcuseFormat{.size = 200};
 std::string IMAGE::GetStreamName() const { return std::to_string(static_cast<int32_t>(id_)); }
 
 bool IMAGE::LoadData(IStorage* storage) {
-  if (!OpenStream(storage, GetStreamName())) return false;
-  CMemFile file(ReadWholeStream(storage, GetStreamName()));
+  const ComPtr<IStream> stream = OpenStream(storage, GetStreamName());
+  if (stream) ReadFromStream(*stream);
+  return stream != nullptr;
+}
+
+void IMAGE::ReadFromStream(IStream& stream) {
+  CMemFile file(ReadWholeStream(stream));
   CArchive archive(file, CArchive::Mode::Load);
   ReadData(archive);
-  return true;
 }
 
 std::span<const uint8_t> IMAGE::FetchData() {

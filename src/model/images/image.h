@@ -32,14 +32,15 @@ class IMAGE : public CObject {
   virtual ImageKind GetTypeCode() const = 0;
 
   // Empty while the data is not in memory.
-  std::span<const uint8_t> GetData() const { return data_; }
+  std::span<const uint8_t> GetDataHandle() const { return data_; }
   uint32_t GetDataSize() const { return static_cast<uint32_t>(data_.size()); }
-  void SetData(std::vector<uint8_t> data) { data_ = std::move(data); }
+  void SetDataHandle(std::vector<uint8_t> data) { data_ = std::move(data); }
 
   // False if this kind of image cannot come from a file. Throws CIntException for a file that will not do.
   virtual bool LoadFromFile(const std::string& path) = 0;
   // Reads the image's stream in `storage`. False if there is none; throws if it is damaged.
   bool LoadData(IStorage* storage);
+  void ReadFromStream(IStream& stream);
   // Makes the image's stream in `storage`.
   bool SaveData(IStorage* storage) const;
 

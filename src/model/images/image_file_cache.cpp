@@ -35,13 +35,13 @@ std::unique_ptr<IMAGE> IMAGEFILECACHE::Import(const std::string& path) {
   if (!image->LoadFromFile(path)) return nullptr;
   if (!storage_) storage_ = CreateTemporaryStorage();
   if (!image->SaveData(storage_)) return nullptr;
-  image->SetData({});
+  image->SetDataHandle({});
   return image;
 }
 
 bool IMAGEFILECACHE::LoadData(IMAGE& image) const {
   try {
-    return !image.GetData().empty() || image.LoadData(storage_);
+    return !image.GetDataHandle().empty() || image.LoadData(storage_);
   } catch (const CException&) {
     return false;
   }

@@ -55,7 +55,7 @@ IMAGE& IMAGELIST::AppendImage(std::unique_ptr<IMAGE> image) {
 
 IMAGE* IMAGELIST::AddImage(ImageKind kind, std::vector<uint8_t> data) {
   std::unique_ptr<IMAGE> image = CreateImage(kind, highest_id_ + 1);
-  image->SetData(std::move(data));
+  image->SetDataHandle(std::move(data));
   if (!CreateWorkingStorage() || !image->SaveData(working_storage_)) return nullptr;
   return &AppendImage(std::move(image));
 }
@@ -72,7 +72,7 @@ IMAGE* IMAGELIST::FindImage(uint32_t id) const {
 
 bool IMAGELIST::LoadData(IMAGE& image) {
   try {
-    return !image.GetData().empty() || image.LoadData(image.in_document ? document_storage_ : working_storage_);
+    return !image.GetDataHandle().empty() || image.LoadData(image.in_document ? document_storage_ : working_storage_);
   } catch (const CException&) {
     // This happens while a page is painted, again and again; the user is told once, when the painting is over.
     if (!std::exchange(damage_reported_, true)) AfterLibraryCall([] { ShowMessage(IDS_IMAGE_STREAM_UNREADABLE); });

@@ -85,7 +85,7 @@ bool WMF_IMAGE::LoadFromFile(const std::string& path) {
   if (!file.Open(path, CFile::Mode::Read)) throw CIntException(IDS_IMAGE_FILE_NOT_FOUND);
   try {
     CArchive archive(file, CArchive::Mode::Load);
-    SetData(ReadPlaceableMetafile(archive));
+    SetDataHandle(ReadPlaceableMetafile(archive));
   } catch (const CArchiveException&) {
     throw CIntException(IDS_IMAGE_FILE_CORRUPT);
   }
@@ -100,11 +100,11 @@ void WMF_IMAGE::WriteData(CArchive& archive) const {
 void WMF_IMAGE::ReadData(CArchive& archive) {
   Bytes bits = archive.ReadBytes(archive.Read<uint32_t>());
   for (uint16_t& word : trailer_) word = archive.Read<uint16_t>();
-  SetData(std::move(bits));
+  SetDataHandle(std::move(bits));
 }
 
 void WMF_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
-  const UniqueMetafile metafile = MakeCheckedMetafile(GetData());
+  const UniqueMetafile metafile = MakeCheckedMetafile(GetDataHandle());
   if (!metafile || !Play(context, metafile, rect)) {
     DrawImageExcuse(context, rect, IDS_CANNOT_PLAY_METAFILE, DT_WORDBREAK);
   }
@@ -132,7 +132,7 @@ std::optional<CRect> WMF_IMAGE::PasteFromClipboard(HDC dc, IDataObject* source) 
   if (!picture) return std::nullopt;
   Bytes bits = GetMetafileBits(picture->hMF);
   if (bits.empty()) return std::nullopt;
-  SetData(std::move(bits));
+  SetDataHandle(std::move(bits));
   const CSize resolution(GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY));
   return CRect(CPoint(), GetPastedMetafileSize(*picture.get(), resolution));
 }

@@ -41,7 +41,7 @@ int VIC_IMAGE::GetRasterKind(const std::string& path) {
 }
 
 void VIC_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
-  const std::optional<PackedDib> dib = PackedDib::Parse(GetData());
+  const std::optional<PackedDib> dib = PackedDib::Parse(GetDataHandle());
   if (!dib) return DrawMissingImage(context, rect);
 
   const HDC dc = context.GetDC();
@@ -63,6 +63,6 @@ std::optional<CRect> VIC_IMAGE::PasteFromClipboard(HDC, IDataObject*) {
   const GlobalLockScope block(GetClipboardData(CF_DIB));
   const std::optional<PackedDib> dib = PackedDib::Parse(block.bytes());
   if (!dib) return std::nullopt;
-  SetData({block.bytes().begin(), block.bytes().end()});
+  SetDataHandle({block.bytes().begin(), block.bytes().end()});
   return CRect(0, 0, dib->GetWidth(), dib->GetHeight());
 }

@@ -26,7 +26,7 @@ template <class Image>
 bool DrawAs(Bytes data, DRAWCONTEXT& context, const CRect& rect) {
   if (data.empty()) return false;
   Image image(0);
-  image.SetData(std::move(data));
+  image.SetDataHandle(std::move(data));
   image.Draw(context, rect);
   return true;
 }

@@ -2,8 +2,8 @@
 #include "fielddata/types/type_support.h"
 #include "filling/views/form_view_fixture.h"
 #include "host/dialogs/check_box_page.h"
+#include "model/document/filling_order.h"
 #include "resources/fields_ids.h"
-#include "support/test_window.h"
 
 namespace {
 
@@ -180,15 +180,27 @@ TEST_F(FieldTest, WhatTakesTheInputMovesHidesAndShowsWithItsField) {
 }
 
 TEST_F(FieldTest, TheEditorLeavesAThinFrameWhole) {
-  form_.Text("Name", {720, 720, 3000, 1050}).Frame(kRed, 15);
+  int top = 300;
+  for (const int width : {1, 15, 20, 45}) {
+    top += 404;  // Each lies differently on the pixels.
+    form_.Text("Text" + std::to_string(width), {720, top, 3000, top + 330}).Frame(kRed, width);
+  }
+  form_.Text("List", {720, 3307, 3000, 3630}).Frame(kRed, 20).List({"Small"});  // The list covers what is below.
   ShowForm();
   const auto frame_pixels = [&] {
     PumpMessages();
     return Picture::Of(view().hwnd()).Count(kRed, view().GetClientRect());
   };
-  const int while_editing = frame_pixels();
-  view().LeaveCurrentField(LeaveMode::Quietly);
-  EXPECT_EQ(while_editing, frame_pixels());
+  for (const int zoom : {50, 100, 130}) {
+    view().LeaveCurrentField(LeaveMode::Quietly);
+    view().SetZoom(zoom);
+    for (FFIELD* field : document_->GetFormModel().GetFillOrder()) {
+      view().SetCurrentField(field);
+      const int while_editing = frame_pixels();
+      view().LeaveCurrentField(LeaveMode::Quietly);
+      EXPECT_EQ(while_editing, frame_pixels()) << field->GetName() << " at " << zoom;
+    }
+  }
 }
 
 TEST_F(FieldTest, AMarkerIsDrawnInPlaceOfAValueThatCannotBeShown) {
@@ -292,12 +304,16 @@ TEST_F(FieldTest, ASpellCheckerWalksAndReplacesTheWords) {
 }
 
 TEST(CheckBoxPage, ChangesTheMarkAndTheSideAtOnce) {
-  const TestWindow sheet;
   CHECK_DATATYPE box;
-  CB_DATA_PP page(box, sheet.hwnd());
-  ASSERT_TRUE(page.CreateModeless());
-  EXPECT_TRUE(page.IsChecked(IDC_BOX_ON_RIGHT));
-  for (const int id : {IDC_CHECK_DOT, IDC_BOX_ON_LEFT}) page.SendMessage(WM_COMMAND, id);
+  CB_DATA_PP page(box);
+  CPropertySheet sheet("Field");
+  sheet.AddPage(page);
+  ExpectDialog([&](HWND dialog) {
+    EXPECT_TRUE(page.IsChecked(IDC_BOX_ON_RIGHT));
+    for (const int id : {IDC_CHECK_DOT, IDC_BOX_ON_LEFT}) page.SendMessage(WM_COMMAND, id);
+    PushButton(dialog, IDCANCEL);
+  });
+  sheet.DoModal();
   EXPECT_EQ(box.GetStyle(), CheckStyle::Dot);
   EXPECT_FALSE(box.IsBoxOnRight());
 }

@@ -25,8 +25,9 @@ class FormDocument : public testing::Test {
   static bool HasPicture(FDOCUMENT& document, const Bytes& picture) {
     IMAGELIST& images = document.GetFormModel().GetImages();
     IMAGE* image = images.FindImage(1);
-    if (image) image->SetData({});
-    return image && images.LoadData(*image) && Bytes(image->GetData().begin(), image->GetData().end()) == picture;
+    if (image) image->SetDataHandle({});
+    return image && images.LoadData(*image) &&
+           Bytes(image->GetDataHandle().begin(), image->GetDataHandle().end()) == picture;
   }
 
   TemporaryFolder folder_;

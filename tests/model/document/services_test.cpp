@@ -1,9 +1,11 @@
-// Names, the locale, files and the modal wait.
+// Names, the locale, files, global memory and the modal wait.
 
 #include <gmock/gmock.h>
 
+#include "fielddata/types/number_text.h"
 #include "framework/base/scope.h"
 #include "framework/documents/application.h"
+#include "framework/io/memory_stream.h"
 #include "model/document/file_name.h"
 #include "model/document/locale.h"
 #include "model/document/modal_wait.h"
@@ -43,6 +45,29 @@ TEST(Locale, TakesOrderAndSeparatorFromTheShortDate) {
 TEST(Locale, SwapsTheSeparatorsOfANumber) {
   const ScopedValue german(GetLocaleSettings(), {.decimal_separator = ',', .thousand_separator = '.'});
   EXPECT_EQ(LocalizeNumberText("1,234.5"), "1.234,5");
+}
+
+TEST(Locale, ABlankBetweenThousandsDoesNotSwallowTheDecimalComma) {
+  const LocaleSettings before = LocaleSettings::FromProfile();
+  const auto set_separators = [](char decimal, char thousand) {
+    WriteProfileString("Intl", "sDecimal", std::string(1, decimal).c_str());
+    WriteProfileString("Intl", "sThousand", std::string(1, thousand).c_str());
+  };
+  const ScopeExit restore([&] { set_separators(before.decimal_separator, before.thousand_separator); });
+  for (const char thousand : {' ', '\0'}) {
+    set_separators(',', thousand);
+    const ScopedValue settings(GetLocaleSettings(), LocaleSettings::FromProfile());
+    EXPECT_EQ(TypedNumber("1 234,5").value(), 1234.5);
+  }
+}
+
+TEST(MemoryStream, KeepsItsBytesAsItGrows) {
+  const std::string piece = std::string(1500, 'a') + 'z';
+  MEMSTREAM stream;
+  for (int i = 0; i < 3; ++i) stream.Write(piece.data(), piece.size());
+  const size_t length = stream.GetLength();
+  const UniqueGlobal block = stream.Detach();
+  EXPECT_EQ(std::string(GlobalLockScope<char>(block).get(), length), piece + piece + piece);
 }
 
 TEST(FileName, TemporaryFilesAreNewAndLeaveNothingElseBehind) {

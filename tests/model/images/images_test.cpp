@@ -24,7 +24,7 @@ constexpr int kHalfArea = 10000;
 
 void DrawImage(ObjectCanvas& canvas, ImageKind kind, Bytes data) {
   const auto image = IMAGELIST::CreateImage(kind, 1);
-  image->SetData(std::move(data));
+  image->SetDataHandle(std::move(data));
   image->Draw(canvas.context, kArea);
 }
 
@@ -129,9 +129,9 @@ TEST(Images, TravelThroughTheClipboard) {
   const ClipboardScope clipboard(window.hwnd());
   EmptyClipboard();
   VIC_IMAGE raster(1);
-  raster.SetData(MakeRedOverBlueDib());
+  raster.SetDataHandle(MakeRedOverBlueDib());
   WMF_IMAGE metafile(2);
-  metafile.SetData(MakeHalfRedMetafile());
+  metafile.SetDataHandle(MakeHalfRedMetafile());
   ASSERT_TRUE(raster.CopyToClipboard() && metafile.CopyToClipboard());
 
   ObjectCanvas canvas;
@@ -182,12 +182,12 @@ TEST_F(ImageListTest, SavesUsedImagesOnceAndDropsUnusedOnes) {
   auto copy = picture->Clone();
   EXPECT_EQ(Save(), FromHex("2A A0 04 00 01 00 00 00 FF"));
 
-  list_.FindImage(1)->SetData({});
+  list_.FindImage(1)->SetDataHandle({});
   HGLOBAL block = nullptr;
   EXPECT_TRUE(list_.FindImage(1)->CopyToClipboard(&block));  // Fetches the data from the storage.
   GlobalFree(block);
 
-  list_.FindImage(1)->SetData({});
+  list_.FindImage(1)->SetDataHandle({});
   picture.reset();
   ObjectCanvas canvas;
   copy->Draw(canvas.context);

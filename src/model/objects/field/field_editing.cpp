@@ -34,7 +34,7 @@ bool FFIELD::CanEdit() const {
 }
 
 void FFIELD::BeginEdit(FBASEVIEW& view, std::optional<CPoint> click, bool toggle) {
-  if (!CanEdit()) {
+  if (!CanEdit() || data_type_->IsEditBlocked()) {
     SetState(SelectionState::Selected);
     Invalidate(&view);
     view.SetFocus();
@@ -62,7 +62,7 @@ void FFIELD::OfferList(ValueEditor& editor, const DRAWCONTEXT& context) const {
 }
 
 bool FFIELD::LeaveField(FBASEVIEW& view, LeaveMode mode) {
-  if (!CanEdit()) {
+  if (!CanEdit() || data_type_->IsEditBlocked()) {
     if (data_type_) data_type_->DestroyEditor(view, LeaveMode::Abandon);  // It may have been locked meanwhile.
     Invalidate(&view);
     SetState(SelectionState::Unselected);
@@ -152,7 +152,7 @@ void FFIELD::RedrawEditor() {
 void FFIELD::PlaceEditor(FBASEVIEW& view) {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
   if (!data_type_ || !view.PrepareDrawContextDefault(context)) return;
-  data_type_->MoveEditor(context, *this);
+  data_type_->MoveTextEditor(context, *this);
   if (TEXTEDITWND* window = data_type_->GetEditorWindow(); window && list_values_) {
     window->PositionDropButton(GetDropButtonRect(context) - GetValueRect(context).TopLeft());
   }
