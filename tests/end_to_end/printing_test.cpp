@@ -125,6 +125,21 @@ TEST_F(PrintOnPrinter, DataOnlyLeavesTheFormOut) {
   EXPECT_TRUE(pages[0].IsBlank({0, kName.bottom, 12240, 15840}));
 }
 
+TEST_F(PrintOnPrinter, ALandscapePageIsTurnedOnTheSheet) {
+  constexpr CRect kBeyondTheShortSide(12960, 1440, 14400, 2880);
+  form_.NewPage({15840, 12240});
+  form_.Box(kBeyondTheShortSide).Fill(kRed).NoFrame();
+  OpenAndType();
+  for (const UINT command : {ID_NEXT_PAGE, ID_NEXT_PAGE, ID_PRINT_DIRECT}) browser_->SendCommand(command);
+
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 3u);
+  const CRect turned(1440, 1440, 2880, 2880);
+  const CRect box = pages[2].ExtentOf(kRed);
+  EXPECT_EQ(box & turned.Inflated(20, 20), box);
+  EXPECT_EQ(box | turned.Inflated(-20, -20), box);
+}
+
 TEST_F(PrintOnPrinter, TheDialogChoosesThePagesAndTheFile) {
   OpenAndType();
   ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
@@ -190,6 +205,19 @@ TEST_F(PrintOnPrinter, TheBrowserMayLeaveThePageInTheMiddleOfAJob) {
   browser_->SendCommand(ID_PRINT_DIRECT);
   EXPECT_THAT(ReadWholeFile(kPrinterOutput), Not(HasSubstr("%%EOF")));
   EXPECT_TRUE(IsWindowEnabled(browser_->window()));
+}
+
+TEST_F(PrintOnPrinter, AJobEndsWhenTheBrowserQuitsAndSavingIsStillOffered) {
+  OpenAndType();
+  WhilePrinting([](HWND) { PostQuitMessage(7); });
+  SendMessage(browser_->frame(), WM_COMMAND, ID_PRINT_DIRECT, 0);
+  EXPECT_THAT(ReadWholeFile(kPrinterOutput), Not(HasSubstr("%%EOF")));
+
+  ExpectMessage("Do you want to save information entered on the form?", IDNO);
+  browser_->ClosePage();
+  MSG quit{};
+  EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 7u);
 }
 
 TEST_F(PrintOnPrinter, ThePreviewTakesTheFrameAndGivesItBack) {

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A printer is told the sheet as it is fed, and turns the page on it by itself.
+CSize UprightPaper(const FLAYOUT& layout) {
+  const CSize page = layout.GetSize();
+  return layout.IsLandscape() && page.cx > page.cy ? CSize(page.cy, page.cx) : page;
+}
+
 PrintJob DescribeJob(CPrintDialog& dialog, const std::string& title) {
   const PrinterNames& names = dialog.printer().names();
   PrintJob job{.first_page = static_cast<uint16_t>(dialog.pages().from),
@@ -60,7 +66,8 @@ bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
   app->printer().LoadDefault();
   if (layout_) {
     app->SetPrinterOrientation(layout_->IsLandscape());
-    app->SetPrinterPaperSize(layout_->GetHeight(), layout_->GetWidth());
+    const CSize paper = UprightPaper(*layout_);
+    app->SetPrinterPaperSize(paper.cy, paper.cx);
   }
 
   const PrinterNames before = app->printer().names();

@@ -3,7 +3,28 @@
 #include <algorithm>
 
 #include "framework/base/module.h"
+#include "framework/base/text.h"
 #include "framework/windows/message_box.h"
+
+namespace {
+
+std::string PortOf(const std::string& device) {
+  char driver_and_port[MAX_PATH];
+  GetProfileString("devices", device.c_str(), "", driver_and_port, sizeof driver_and_port);
+  return ExtractSubString(driver_and_port, 1, ',');
+}
+
+// A printer that has been removed since the last job would keep the dialog from ever opening again.
+bool ShowPrintDialog(PRINTDLG& request) {
+  if (PrintDlg(&request)) return true;
+  const DWORD error = CommDlgExtendedError();
+  if (error != PDERR_PRINTERNOTFOUND && error != PDERR_DNDMMISMATCH) return false;
+  GlobalFree(std::exchange(request.hDevNames, nullptr));
+  GlobalFree(std::exchange(request.hDevMode, nullptr));
+  return PrintDlg(&request);
+}
+
+}  // namespace
 
 int CPrintDialog::DoModal() {
   PRINTDLG request{};
@@ -25,7 +46,7 @@ int CPrintDialog::DoModal() {
 
   const HWND focus = GetFocus();
   const CreationScope creation(*this);
-  const bool confirmed = PrintDlg(&request);
+  const bool confirmed = ShowPrintDialog(request);
   RestoreFocus(focus);
   const UniqueGlobal names(request.hDevNames);
   const UniqueGlobal mode(request.hDevMode);
@@ -33,10 +54,13 @@ int CPrintDialog::DoModal() {
 
   flags_ = request.Flags;
   SetPages(flags_ & PD_PAGENUMS ? PageRange{request.nFromPage, request.nToPage} : PageRange{1, page_count_});
-  const PrinterNames before = printer_.names();
   printer_ = PrinterSettings(names, mode);
-  // The dialog names a file as the port, which must not outlast this one job.
-  if (PrintsToFile() && printer_.names().device == before.device) printer_.SetNames(before);
+  if (PrintsToFile()) {
+    // The dialog names a file as the port, which must not outlast this one job.
+    PrinterNames chosen = printer_.names();
+    chosen.port = PortOf(chosen.device);
+    printer_.SetNames(chosen);
+  }
   return IDOK;
 }
 

@@ -47,11 +47,5 @@ void CPrintingDlg::OnCancel() {
 }
 
 BOOL CALLBACK PrintAbortProc(HDC, int) {
-  for (MSG message; !user_aborted && PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);) {
-    if (!TakeMessage(message)) return FALSE;
-    if (progress_dialog && IsDialogMessage(progress_dialog, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessage(&message);
-  }
-  return !user_aborted;
+  return !user_aborted && PumpWaitingMessages(progress_dialog) && !user_aborted;
 }

@@ -70,7 +70,7 @@ Outcome PrintDocument(CView& view, CDC& dc, CPrintInfo& info, const std::optiona
                         output_file ? FormatText(IDS_PRINTING_TO_FILE, {FileNameOf(*output_file)})
                                     : FormatText(IDS_PRINTING_ON_PORT, {printer.port}));
   // Declared after the dialog: the owner must be enabled again by the time the dialog goes, or it is not activated.
-  const DisabledScope owner(GetModalOwner(view.hwnd()));
+  const DisabledScope owner(GetAncestor(view.hwnd(), GA_ROOT));
 
   SetAbortProc(dc, PrintAbortProc);
   const DOCINFO document{sizeof(DOCINFO), job_name.c_str(), output_file ? output_file->c_str() : nullptr, nullptr, 0};

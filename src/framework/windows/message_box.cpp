@@ -1,5 +1,6 @@
 #include "framework/windows/message_box.h"
 
+#include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
 
@@ -8,6 +9,15 @@ int ShowMessage(const std::string& text, UINT style) {
     const UINT buttons = style & MB_TYPEMASK;
     style |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
   }
+
+  // A host that is ending may have posted WM_QUIT before it closes its pages. That would dismiss the box unseen, and
+  // with it the offer to save.
+  MSG quit;
+  const bool quitting = PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  const ScopeExit post_again([&] {
+    if (quitting) PostQuitMessage(static_cast<int>(quit.wParam));
+  });
+
   const HWND owner = GetModalOwner();
   const HWND focus = GetFocus();
   const int answer = MessageBox(owner, text.c_str(), AfxGetAppName().c_str(), owner ? style : style | MB_TASKMODAL);

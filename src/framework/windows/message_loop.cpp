@@ -1,22 +1,33 @@
 #include "framework/windows/message_loop.h"
 
-bool TakeMessage(MSG& message) {
-  const BOOL result = GetMessage(&message, nullptr, 0, 0);
-  if (result == 0) PostQuitMessage(static_cast<int>(message.wParam));
-  return result > 0;
+namespace {
+
+bool PutBackIfQuit(const MSG& message) {
+  if (message.message != WM_QUIT) return false;
+  PostQuitMessage(static_cast<int>(message.wParam));
+  return true;
 }
+
+void Dispatch(const MSG& message) {
+  TranslateMessage(&message);
+  DispatchMessage(&message);
+}
+
+}  // namespace
+
+bool TakeMessage(MSG& message) { return GetMessage(&message, nullptr, 0, 0) != -1 && !PutBackIfQuit(message); }
 
 bool PumpMessage() {
   MSG message;
   if (!TakeMessage(message)) return false;
-  TranslateMessage(&message);
-  DispatchMessage(&message);
+  Dispatch(message);
   return true;
 }
 
-bool PumpWaitingMessages() {
-  for (MSG message; PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);) {
-    if (!PumpMessage()) return false;
+bool PumpWaitingMessages(HWND dialog) {
+  for (MSG message; PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);) {
+    if (PutBackIfQuit(message)) return false;
+    if (!dialog || !IsDialogMessage(dialog, &message)) Dispatch(message);
   }
   return true;
 }

@@ -11,5 +11,5 @@ bool TakeMessage(MSG& message);
 // Waits for the next message and dispatches it.
 bool PumpMessage();
 
-// Dispatches the messages that are waiting.
-bool PumpWaitingMessages();
+// Dispatches the messages that are waiting. A modeless dialog, if one is given, gets its keys.
+bool PumpWaitingMessages(HWND dialog = nullptr);

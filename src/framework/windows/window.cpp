@@ -125,8 +125,8 @@ CWnd* CWnd::ClaimWindow(HWND window) {
 }
 
 void CWnd::Attach(HWND window) {
-  hwnd_ = window;
   bindings[window] = {this, super_procedure_};
+  hwnd_ = window;
 }
 
 bool CWnd::SubclassWindow(HWND window) {
@@ -154,9 +154,12 @@ void CWnd::UnsubclassWindow() {
 LRESULT CALLBACK CWnd::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (!bindings.contains(window)) {
     // A window of one of our classes, at its first message.
-    if (!being_created) return ::DefWindowProc(window, message, wparam, lparam);
-    being_created->created_here_ = true;
-    std::exchange(being_created, nullptr)->Attach(window);
+    const auto claim = [window] {
+      being_created->created_here_ = true;
+      std::exchange(being_created, nullptr)->Attach(window);
+      return true;
+    };
+    if (!being_created || !GuardedCall(claim, false)) return ::DefWindowProc(window, message, wparam, lparam);
   }
   const Binding binding = bindings[window];
   if (!binding.object) {

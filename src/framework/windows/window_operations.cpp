@@ -11,9 +11,11 @@ void ModifyStyleWord(HWND window, int index, DWORD remove, DWORD add) {
   if (window) SetWindowLong(window, index, (GetWindowLong(window, index) & ~remove) | add);
 }
 
-BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
-  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-  return TRUE;
+void CollectDescendants(HWND parent, std::vector<HWND>& windows) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    windows.push_back(child);
+    CollectDescendants(child, windows);
+  }
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ bool CWnd::PostMessage(UINT message, WPARAM wparam, LPARAM lparam) const {
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wparam, LPARAM lparam) const {
   std::vector<HWND> descendants;
-  if (hwnd_) EnumChildWindows(hwnd_, CollectWindow, reinterpret_cast<LPARAM>(&descendants));
+  if (hwnd_) CollectDescendants(hwnd_, descendants);
   for (const HWND window : descendants) {
     if (FromHandle(window)) ::SendMessage(window, message, wparam, lparam);
   }

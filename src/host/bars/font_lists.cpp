@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "framework/base/library_call.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
 #include "framework/gdi/device_context.h"
@@ -22,7 +23,7 @@ template <class Visitor>
 void ForEachFont(HDC dc, const char* face, Visitor visit) {
   struct Enumeration {
     static int CALLBACK Procedure(const LOGFONT* font, const TEXTMETRIC* metrics, DWORD, LPARAM visitor) noexcept {
-      (*reinterpret_cast<Visitor*>(visitor))(*font, *metrics);
+      GuardedCall([&] { (*reinterpret_cast<Visitor*>(visitor))(*font, *metrics); });
       return TRUE;
     }
   };

@@ -1,5 +1,7 @@
 #include "model/fonts/font_families.h"
 
+#include "framework/base/library_call.h"
+
 namespace {
 
 struct Search {
@@ -9,8 +11,11 @@ struct Search {
 
 int CALLBACK CollectFont(const LOGFONTA* description, const TEXTMETRICA* metrics, DWORD, LPARAM parameter) {
   Search& search = *reinterpret_cast<Search*>(parameter);
-  search.found.push_back({*description, *metrics});
-  return !search.first_only;
+  const auto collect = [&] {
+    search.found.push_back({*description, *metrics});
+    return !search.first_only;
+  };
+  return GuardedCall(collect, false);
 }
 
 std::vector<DeviceFont> Enumerate(HDC dc, const char* family) {

@@ -1,5 +1,6 @@
 #include "filling/printing/form_print_dialog.h"
 #include "filling/views/form_view_fixture.h"
+#include "support/printed_pages.h"
 
 namespace {
 
@@ -41,6 +42,48 @@ TEST_F(PrintingTest, ABandingPrinterGetsThePageBandByBandAtActualSize) {
   EXPECT_EQ(sheet.Count(kRed, {50, 0, 51, 30}), 30);
   EXPECT_EQ(sheet.Count(kRed, {0, 30, 200, 60}), 0);
   EXPECT_NEAR(sheet.Count(kRed, {50, 60, 51, 200}), 36, 1);
+}
+
+class PrintingOnPrinter : public FormViewTest {
+ protected:
+  PrintingOnPrinter() {
+    form_.Box({1440, 1440, 2880, 2880}).Fill(kRed).NoFrame();
+    DeleteFile(kPrinterOutput);
+  }
+};
+
+TEST_F(PrintingOnPrinter, ARangeThatEndsBeforeItsStartIsPrintedBackwards) {
+  struct SecondPageFirst : CPrintDialog {
+    SecondPageFirst() : CPrintDialog(0) {}
+    int DoModal() override {
+      SetPages({2, 1});
+      return IDOK;
+    }
+  };
+  form_.NewPage();
+  form_.NewPage();
+  ShowForm();
+  CPrintInfo job(CPrintInfo::Kind::Ask, std::make_unique<SecondPageFirst>());
+  struct PrintLoop : CView {
+    using CView::DoPrint;
+  };
+  (view().*&PrintLoop::DoPrint)(job);
+
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_TRUE(pages[0].ExtentOf(kRed).IsRectEmpty());
+  EXPECT_FALSE(pages[1].ExtentOf(kRed).IsRectEmpty());
+}
+
+TEST_F(PrintingOnPrinter, ALandscapePageOfItsOwnSizeAsksForTheSheetUpright) {
+  form_.NewPage({7200, 4320});
+  ShowForm();
+  view().SetCurrentPage(2);
+  CFormPrintInfo job(CPrintInfo::Kind::Preview);
+  ASSERT_TRUE(view().OnPreparePrinting(job));
+  const DEVMODE& mode = *app_.printer().mode();
+  EXPECT_EQ(mode.dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(CSize(mode.dmPaperWidth, mode.dmPaperLength), CSize(762, 1270));
 }
 
 TEST(PrinterDefaultsOnPrinter, FollowTheLayout) {

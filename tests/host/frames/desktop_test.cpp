@@ -10,12 +10,14 @@
 #include "host/dialogs/color_menu.h"
 #include "host/frames/child_frame.h"
 #include "host/frames/main_frame.h"
+#include "model/fonts/typeface_table.h"
 #include "model/objects/field.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/desktop_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
+#include "support/printed_pages.h"
 
 namespace {
 
@@ -216,6 +218,52 @@ TEST_F(Desktop, OffersTextColoursInAMenu) {
   EXPECT_GT(
       Picture::Of(document->GetFirstView()->hwnd()).Count(RGB(128, 0, 0), document->GetFirstView()->GetClientRect()),
       0);
+}
+
+TEST_F(Desktop, TheFormatBoxesChangeWhatIsTypedIntoAMemo) {
+  Start();
+  FILLDOCUMENT* document = Open(form_path_);
+  FFILLVIEW& view = *document->GetFormView();
+  const FORMATTOOL& bar = app_.frame->tools().format_bar();
+  Send(ID_VIEW_FORMAT_TOOLBAR);
+  EXPECT_FALSE(IsWindowEnabled(bar.face_combo()) || IsWindowEnabled(bar.size_combo()));
+  Type("\tplain ");
+  Settle();
+
+  const auto choose = [&](HWND box, const std::string& text) {
+    SetFocus(box);
+    SendMessage(box, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(text.c_str()));
+    Press(VK_RETURN);
+    Settle();
+  };
+  choose(bar.face_combo(), "Courier New");
+  choose(bar.size_combo(), "20");
+  Type("large");
+  Settle();
+  const auto format_at_caret = [&] {
+    const CHARFORMAT& format = view.GetCurrentCharFormat();
+    return GetTypefaceTable().GetAt(format.typeface)->GetName() + ' ' + std::to_string(format.size);
+  };
+  EXPECT_EQ(format_at_caret(), "Courier New 400");
+  SendMessage(bar.size_combo(), CB_SHOWDROPDOWN, TRUE, 0);  // Refilled, it still shows the size.
+  SendMessage(bar.size_combo(), CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_EQ(GetComboFontSize(bar.size_combo()), 20);
+
+  Press(VK_HOME);
+  Settle();
+  EXPECT_THAT(format_at_caret(), Not(testing::AnyOf(HasSubstr("Courier"), HasSubstr("400"))));
+  EXPECT_NE(GetComboFontName(bar.face_combo()), "Courier New");
+  Press(VK_END);
+  Settle();
+  EXPECT_EQ(GetComboFontName(bar.face_combo()), "Courier New");
+}
+
+TEST_F(DesktopOnPrinter, PrintToTakesTheNamedPrinterWithoutAsking) {
+  DeleteFile(kPrinterOutput);
+  Start(R"(/aut /pt order.vlm "Test Printer" wineps.drv C:\printed.ps)");
+  Open(form_path_);
+  Send(ID_FILE_PRINT);
+  EXPECT_EQ(RenderPrintedPages().size(), 2u);
 }
 
 TEST_F(DesktopOnPrinter, ShowsThePreviewInTheMainFrame) {
