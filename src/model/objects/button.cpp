@@ -117,9 +117,13 @@ void FBUTTON::DrawFace(DRAWCONTEXT& context, const CRect& inner) const {
   const SaveDCScope saved(dc);
   SetBkMode(dc, TRANSPARENT);
   if (context.output_kind == OutputKind::Presentation) {
-    SetTextAlign(dc, TA_CENTER);  // A metafile cannot measure.
-  } else {
-    area = CentreCaptionVertically(dc, caption, area);
+    // A metafile cannot measure, and so cannot break the caption into lines.
+    const CPoint centre = area.CenterPoint();
+    SetTextAlign(dc, TA_CENTER | TA_TOP);
+    ExtTextOut(dc, centre.x, centre.y - GetCharFormat().value_or(format_).size / 2, ETO_CLIPPED, &area, caption.c_str(),
+               static_cast<UINT>(caption.size()), nullptr);
+    return;
   }
+  area = CentreCaptionVertically(dc, caption, area);
   DrawText(dc, caption.c_str(), -1, &area, kCaptionLayout);
 }
