@@ -2,6 +2,7 @@
 #include "model/objects/field.h"
 #include "resources/command_ids.h"
 #include "support/filler_test.h"
+#include "support/import_patch.h"
 
 namespace {
 
@@ -101,6 +102,27 @@ TEST_F(FillDocument, NothingThatIsCancelledOrFailsLosesEntries) {
   EXPECT_EQ(ReadWholeFile(data_path_), saved);
   EXPECT_EQ(ReadWholeFile(csv_path), "earlier");
   EXPECT_THAT(FilesIn(folder_.path()), ElementsAre("mine.csv", "mine.vld", "order.vlm"));
+}
+
+BOOL WINAPI WriteToFullDisk(HANDLE, const void*, DWORD, DWORD* written, OVERLAPPED*) {
+  *written = 0;
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+TEST_F(FillDocument, AFailedSaveValuesKeepsTheEntriesUnsaved) {
+  OpenForm();
+  TypeOver("Ann");
+  {
+    const ImportPatch full_disk(GetModuleHandle("ole32.dll"), "WriteFile", WriteToFullDisk);
+    ExpectMessage("Failed to open data stream");
+    SendCommand(ID_SAVE_VALUES);
+  }
+  ExpectMessage("Save current contents ?", IDCANCEL);
+  SendCommand(ID_FILE_CLOSE);
+  ASSERT_TRUE(document_);
+  EXPECT_EQ(TextOf("Name"), "Ann");
+  EXPECT_TRUE(view().GetCurrentField());
 }
 
 TEST_F(FillDocument, ADataFileWhoseFormHasMovedAsksForIt) {
