@@ -32,6 +32,14 @@ void CopyWithoutFormatCodes(const char* source, FormulaTextBuffer& target) {
   target[length] = '\0';
 }
 
+// The error that takes the place of an operation's result, if any does.
+std::optional<FORMULA_VALUE> PropagateErrors(const FormulaOperation& operation,
+                                             std::span<const FORMULA_VALUE> operands) {
+  if (operation.errors == FormulaOperation::Errors::Inspect) return std::nullopt;
+  const auto leftmost = std::ranges::find_if(operands, IsErrorValue);
+  return leftmost == operands.end() ? std::nullopt : std::optional(*leftmost);
+}
+
 // The values that wait for their operation. Every place has room for a text of its own, so nothing is allocated.
 class ValueStack {
  public:
@@ -143,9 +151,7 @@ class Evaluation {
   FORMULA_VALUE Apply(const FormulaOperation& operation, int operand_count) {
     if (!operation.Takes(operand_count)) throw CIntException(IDS_FORMULA_WRONG_PARAMETER_COUNT);
     const auto operands = stack_.Pop(operand_count);
-    if (operation.errors == FormulaOperation::Errors::Propagate) {
-      if (const auto error = std::ranges::find_if(operands, IsErrorValue); error != operands.end()) return *error;
-    }
+    if (const auto error = PropagateErrors(operation, operands)) return *error;
     return operation.run({operands, owner_, scratch_});
   }
 

@@ -116,17 +116,17 @@ uint16_t CCINTERFACE::AnswerFromModel(FormulaRequest request, uintptr_t a, uintp
 uint16_t CCINTERFACE::AnswerFromArchive(FormulaRequest request, uintptr_t a, uintptr_t b) {
   switch (request) {
     case FormulaRequest::ReadWord:
-      return archive_->Read<uint16_t>();
+      return ReadWord();
     case FormulaRequest::ReadByte:
-      return archive_->Read<uint8_t>();
+      return ReadByte();
     case FormulaRequest::ReadBytes:
       ReadBytes({reinterpret_cast<uint8_t*>(a), b});
       break;
     case FormulaRequest::WriteWord:
-      archive_->Write<uint16_t>(static_cast<uint16_t>(a));
+      WriteWord(static_cast<uint16_t>(a));
       break;
     case FormulaRequest::WriteByte:
-      archive_->Write<uint8_t>(static_cast<uint8_t>(a));
+      WriteByte(static_cast<uint8_t>(a));
       break;
     case FormulaRequest::WriteBytes:
       WriteBytes({reinterpret_cast<const uint8_t*>(a), b});
@@ -140,6 +140,14 @@ uint16_t CCINTERFACE::AnswerFromArchive(FormulaRequest request, uintptr_t a, uin
   return 0;
 }
 
+uint16_t CCINTERFACE::ReadWord() { return archive_->Read<uint16_t>(); }
+
+uint8_t CCINTERFACE::ReadByte() { return archive_->Read<uint8_t>(); }
+
+void CCINTERFACE::WriteWord(uint16_t value) { archive_->Write<uint16_t>(value); }
+
+void CCINTERFACE::WriteByte(uint8_t value) { archive_->Write<uint8_t>(value); }
+
 // Form files hold the tokens with the last byte first.
 void CCINTERFACE::ReadBytes(std::span<uint8_t> bytes) {
   std::ranges::reverse_copy(archive_->ReadBytes(bytes.size()), bytes.begin());
@@ -151,13 +159,13 @@ void CCINTERFACE::WriteBytes(std::span<const uint8_t> bytes) {
 
 // Unlike the rest of the form file, this group has no record with a 32-bit length.
 void CCINTERFACE::SkipRecord(uint8_t tag) {
-  for (size_t depth = 0;; tag = archive_->Read<uint8_t>()) {
+  for (size_t depth = 0;; tag = ReadByte()) {
     if (tag < kFirstRecordTag) {
       ++depth;
     } else if (tag == kEndOfGroup && depth > 0) {
       --depth;
     } else {
-      archive_->Skip(archive_->Read<uint16_t>());
+      archive_->Skip(ReadWord());
     }
     if (depth == 0) return;
   }

@@ -35,8 +35,8 @@ class CCINTERFACE : public CObject {
   void SetFieldDependantsOOD(uint16_t field_id) { set_.SetFieldDependantsOOD(field_id); }
 
   bool SaveSet(uint8_t tag, CArchive& archive);
-  [[nodiscard]] bool Load(
-      CArchive& archive);  // The group's tag has been read. After a failure the archive is mid-record.
+  // The group's tag has been read. After a failure the archive is mid-record.
+  [[nodiscard]] bool Load(CArchive& archive);
 
   void FillFunctionList(HWND list_box);
   void FillFieldList(HWND list_box);  // The special fields, each with its object as item data.
@@ -46,7 +46,11 @@ class CCINTERFACE : public CObject {
   uint16_t AnswerFromModel(FormulaRequest request, uintptr_t a, uintptr_t b);
   uint16_t AnswerFromArchive(FormulaRequest request, uintptr_t a, uintptr_t b);
 
+  uint16_t ReadWord();
+  uint8_t ReadByte();
   void ReadBytes(std::span<uint8_t> bytes);
+  void WriteWord(uint16_t value);
+  void WriteByte(uint8_t value);
   void WriteBytes(std::span<const uint8_t> bytes);
   void SkipRecord(uint8_t tag);
 

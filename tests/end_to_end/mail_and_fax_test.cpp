@@ -22,7 +22,7 @@ constexpr char kAskToSave[] = "Do you want to save information";
 class MailAndFax : public BrowserTest {
  protected:
   MailAndFax() {
-    WritePrivateProfileString("mail", "MAPIDLLNAME32", (GetModuleFolder() + '\\' + MailLibrary::kName).c_str(),
+    WritePrivateProfileString("mail", "MAPIDLLNAME32", (GetModuleDirectory() + '\\' + MailLibrary::kName).c_str(),
                               "NPVELLUM.INI");
     Restart();
     FormBuilder form;
@@ -203,7 +203,7 @@ class FaxOnPrinter : public MailAndFax {
     }
     WriteProfileString("devices", "WinFax", (std::string("wineps.drv,") + kFaxOutput).c_str());
     WriteProfileString("WinFax", "Version", "7.0");
-    WriteProfileString("WinFax", "exepath", (GetModuleFolder() + "\\peers\\fax manager\\").c_str());
+    WriteProfileString("WinFax", "exepath", (GetModuleDirectory() + "\\peers\\fax manager\\").c_str());
     for (const char* output : {kFaxOutput, kPrinterOutput, "C:\\poked.txt"}) DeleteFile(output);
   }
 

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include "fielddata/text/format_codes.h"
 #include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
 #include "framework/windows/window.h"
@@ -113,6 +114,42 @@ TEST_F(PrintOnPrinter, ThePrintActionAsksNothing) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].IsBlank(kName));
   ExpectFillingToGoOn();
+}
+
+// Each word is underlined in a colour of its own, by which it is found again.
+TEST_F(PrintOnPrinter, LinesBreakWhereTheyDoOnTheScreenAtEveryZoom) {
+  constexpr int kStep = 51;  // Fifths survive the printer's rounding of colours.
+  std::string text = EncodeFormatCode(CodeLetter::Underline, static_cast<uint8_t>(UnderlineKind::Words));
+  std::vector<COLORREF> colours;
+  for (const char* word : {"Illicit", "little", "mills", "will", "fill", "their", "tills,", "while", "mammoth",
+                           "woodwork", "warms", "a", "meadow", "till", "it", "wilts."}) {
+    colours.push_back(RGB(colours.size() % 4 * kStep, colours.size() / 4 * kStep, kStep));
+    text += EncodeFormatChange({}, {.colour = colours.back()}) + word + ' ';
+  }
+  FormBuilder form;
+  form.Label(text, {400, 400, 2500, 2800});
+  form.Save(folder_ / "words.vlm");
+  ASSERT_TRUE(browser_->Open(folder_ / "words.vlm"));
+  const auto words_that_open_lines = [&](const auto& picture) {
+    std::vector<size_t> words;
+    int right = INT_MAX;
+    for (size_t word = 0; word < colours.size(); ++word) {
+      const CRect place = picture.ExtentOf(colours[word]);
+      EXPECT_FALSE(place.IsRectEmpty()) << word;
+      if (place.CenterPoint().x < std::exchange(right, place.right)) words.push_back(word);
+    }
+    return words;
+  };
+
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  const std::vector<PrintedPage> pages = RenderPrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<size_t> on_paper = words_that_open_lines(pages[0]);
+  EXPECT_GE(on_paper.size(), 4u);
+  for (const UINT zoom : {ID_ZOOM_50, ID_ZOOM_75, ID_ZOOM_100, ID_ZOOM_150}) {
+    browser_->SendCommand(zoom);
+    EXPECT_EQ(words_that_open_lines(Picture::Of(browser_->view())), on_paper) << zoom;
+  }
 }
 
 TEST_F(PrintOnPrinter, DataOnlyLeavesTheFormOut) {
@@ -257,7 +294,7 @@ class PrintProgramOnPrinter : public PrintTest {
  protected:
   PrintProgramOnPrinter() {
     CreateDirectory(plugins_.c_str(), nullptr);
-    CopyOneFile(GetModuleFolder() + "\\NPVELLUM.dll", plugins_ + "\\NPVELLUM.dll", false);
+    CopyOneFile(GetModuleDirectory() + "\\NPVELLUM.dll", plugins_ + "\\NPVELLUM.dll", false);
     browser_.reset();
     library_.reset();
     library_ = std::make_unique<PlugInLibrary>(kPlugInInterfaceVersion, plugins_ + "\\NPVELLUM.dll");
@@ -282,7 +319,7 @@ class PrintProgramOnPrinter : public PrintTest {
 };
 
 TEST_F(PrintProgramOnPrinter, TakesTheJobWhetherItRunsOrNot) {
-  CopyOneFile(GetModuleFolder() + "\\print_program.exe", plugins_ + "\\VLPrint.exe", false);
+  CopyOneFile(GetModuleDirectory() + "\\print_program.exe", plugins_ + "\\VLPrint.exe", false);
   OpenAndType();
   for (const char* route : {"started:", "posted: "}) {
     browser_->SendCommand(ID_PRINT_DIRECT);

@@ -48,6 +48,17 @@ class Picture {
     return count;
   }
 
+  // The smallest rectangle around everything of that colour; empty when there is nothing.
+  CRect ExtentOf(COLORREF colour) const {
+    CRect extent;
+    for (int y = 0; y < size_.cy; ++y) {
+      for (int x = 0; x < size_.cx; ++x) {
+        if (At(x, y) == colour) extent = extent | CRect(x, y, x + 1, y + 1);
+      }
+    }
+    return extent;
+  }
+
   bool operator==(const Picture& other) const {
     GdiFlush();
     return size_ == other.size_ && std::equal(pixels_, pixels_ + size_.cx * size_.cy, other.pixels_,

@@ -157,7 +157,8 @@ void CHECK_DATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& 
   DrawBox(context, field, box, GetStyle() == CheckStyle::Dot);
   if (checked_) DrawMark(context, field, box, GetStyle());
   if (!GetLabel().empty()) {
-    DrawFormattedText(context, GetLabel(), field.GetTextStyle(), context.PageToLogical(GetLabelRect(context, field)));
+    DrawFormattedTextFromAttr(context, GetLabel(), field.GetTextStyle(),
+                              context.PageToLogical(GetLabelRect(context, field)));
   }
   if (check_window_) DrawOutline(context, field);
 }

@@ -56,7 +56,7 @@ void DATATYPE::DrawValueText(DRAWCONTEXT& context, const CRect& rect, const FFIE
 
   const CRect box = context.PageToLogical(rect);
   const ValueScope scope(context, box);
-  DrawFormattedText(context, shown, field.GetTextStyle(), box);
+  DrawFormattedTextFromAttr(context, shown, field.GetTextStyle(), box);
 }
 
 void TEXTDATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& field) const {

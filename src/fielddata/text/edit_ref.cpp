@@ -103,18 +103,12 @@ void TEXTEDITREF::SetSelectionFormat(const CHARFORMAT& format) {
 
 void TEXTEDITREF::SetDefaultFormat(const CHARFORMAT& format) {
   if (!IsOpen()) return;
-  TextStyle style = GetEngine()->GetLayout().GetStyle();
-  style.format = format;
-  GetEngine()->SetStyle(style);
+  GetEngine()->SetDefaultFormat(format);
   Redraw();
 }
 
 void TEXTEDITREF::SetAlignment(uint8_t alignment) {
-  if (!IsOpen()) return;
-  TextStyle style = GetEngine()->GetLayout().GetStyle();
-  if (std::exchange(style.alignment, alignment) == alignment) return;
-  GetEngine()->SetStyle(style);
-  Redraw();
+  if (IsOpen() && GetEngine()->SetAlignment(alignment)) Redraw();
 }
 
 void TEXTEDITREF::ReportCaret() {

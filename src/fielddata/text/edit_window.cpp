@@ -29,8 +29,6 @@ class HiddenCaret {
   HWND window_;
 };
 
-CSize PixelInTwips(const CDC& dc) { return dc.DPtoLP(CRect(0, 0, 1, 1)).Size(); }
-
 }  // namespace
 
 TEXTEDITWND::TEXTEDITWND(ITipTarget& owner) : owner_(owner) {}
@@ -45,9 +43,8 @@ bool TEXTEDITWND::Open(const EditParameters& parameters, bool hidden) {
   covers_same_text_ = parameters.no_redraw;
   engine_ = std::make_unique<TEXTENGINE>(owner_, device_.printer, parameters.style, parameters.box, parameters.text);
   if (parameters.click_point && !engine_->GetText().empty()) {
-    const EditorDC dc(hwnd(), device_);
-    engine_->SetCaretPosition(
-        engine_->PositionAtPoint(dc.target(), dc.DPtoLP(ScreenToClient(*parameters.click_point))));
+    const EditorDC dc = GetDrawTarget();
+    engine_->PlaceCaretAtPoint(dc.target(), dc.DPtoLP(ScreenToClient(*parameters.click_point)));
   }
   return true;
 }
@@ -68,11 +65,13 @@ COLORREF TEXTEDITWND::GetBackColor() const {
   return GetRValue(ink) + GetGValue(ink) + GetBValue(ink) < kDarkTextLimit ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }
 
+EditorDC TEXTEDITWND::GetDrawTarget() const { return {hwnd(), device_}; }
+
 void TEXTEDITWND::SetScaling(const Zoom& zoom) {
   device_.zoom = zoom;
-  const EditorDC dc(hwnd(), device_);
+  const EditorDC dc = GetDrawTarget();
   const CSize area = dc.DPtoLP(GetClientRect()).Size();
-  const CSize pixel = PixelInTwips(dc);
+  const CSize pixel = dc.GetPixelSize();
   // The box follows the window, but not its rounding to pixels: that would move line breaks.
   const auto follow = [](int box, int window, int rounding) {
     return std::abs(window - box) > rounding + 1 ? window : box;
@@ -106,7 +105,7 @@ void TEXTEDITWND::OnPaint() {
   covers_same_text_ = false;
   // A dialog, a popup or another program that has come to the front meanwhile keeps the focus.
   if (!std::exchange(painted_, true) && GetActiveWindow() == GetAncestor(hwnd(), GA_ROOT)) SetFocus();
-  if (IsOpen()) PlaceCaret(EditorDC(hwnd(), device_).target());
+  if (IsOpen()) PlaceCaret(GetDrawTarget().target());
 }
 
 void TEXTEDITWND::PaintText(const TEXTDRAWTARGET& target, bool repaint_all) {
@@ -117,7 +116,7 @@ void TEXTEDITWND::PaintText(const TEXTDRAWTARGET& target, bool repaint_all) {
 // Shows the engine's state at once, unless the first paint message is still to come and will.
 void TEXTEDITWND::Refresh() {
   if (!painted_ || !IsOpen()) return;
-  const EditorDC dc(hwnd(), device_);
+  const EditorDC dc = GetDrawTarget();
   const HiddenCaret hidden(hwnd(), caret_height_ != 0);
   PaintText(dc.target(), false);
   PlaceCaret(dc.target());
@@ -150,8 +149,8 @@ void TEXTEDITWND::ScrollToCaret(int previous_x) {
   CRect visible;
   int pixel = 0;
   const auto shows_in_one_piece = [&] {
-    const EditorDC dc(hwnd(), device_);
-    pixel = PixelInTwips(dc).cx;
+    const EditorDC dc = GetDrawTarget();
+    pixel = dc.GetPixelSize().cx;
     return GetClipBox(dc, &visible) == SIMPLEREGION;
   };
   if (!shows_in_one_piece()) {

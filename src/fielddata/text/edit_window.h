@@ -11,6 +11,7 @@
 #include "framework/windows/window.h"
 
 class DropDownList;
+class EditorDC;
 class ITipTarget;
 class TEXTENGINE;
 struct TEXTDRAWTARGET;
@@ -64,6 +65,7 @@ class TEXTEDITWND : public CWnd {
   friend class TEXTEDITREF;
 
   // Showing (edit_window.cpp).
+  EditorDC GetDrawTarget() const;
   void SetScaling(const Zoom& zoom);
   void Refresh();
   void RefreshAndScroll();

@@ -3,19 +3,26 @@
 #include "fielddata/text/line_painter.h"
 #include "model/drawing/draw_context.h"
 
+namespace {
+
+void DrawLayout(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target) {
+  LinePainter painter(layout, target);
+  for (const TEXTLINE& line : layout.GetShownLines()) painter.Draw(line);
+}
+
+}  // namespace
+
 TextDevice GetTextDevice(const DRAWCONTEXT& context) { return {context.output_kind, context.printer, context.zoom}; }
 
 void DrawFormattedText(CDC& dc, const TextDevice& device, std::string_view text, const TextStyle& style,
                        const CRect& box) {
   // On the screen the text starts on a whole pixel, as the frame around it does.
   const CPoint origin = device.kind == OutputKind::Screen ? dc.DPtoLP(dc.LPtoDP(box.TopLeft())) : box.TopLeft();
-  const TEXTDRAWTARGET target{dc, device, origin};
-  const TEXTLAYOUT layout(device.printer, style, box.Size(), text);
-  LinePainter painter(layout, target);
-  for (const TEXTLINE& line : layout.GetShownLines()) painter.Draw(line);
+  DrawLayout(TEXTLAYOUT(device.printer, style, box.Size(), text), {dc, device, origin});
 }
 
-void DrawFormattedText(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style, const CRect& box) {
+void DrawFormattedTextFromAttr(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style,
+                               const CRect& box) {
   DrawFormattedText(context.GetDC(), GetTextDevice(context), text, style, box);
 }
 

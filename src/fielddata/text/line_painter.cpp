@@ -26,12 +26,19 @@ LinePainter::~LinePainter() { GetFontPool().RestoreFont(font_target_); }
 
 void LinePainter::Draw(const TEXTLINE& line, std::optional<CRect> erase, TextRange selection) {
   const LineText text(layout_, line, target_);
+  DrawRuns(text, line.GetBaseline(), erase);
+  if (!selection.empty()) InvertSelection(text, line, selection);
+}
+
+void LinePainter::DrawRuns(const LineText& text, int baseline, std::optional<CRect> erase) {
   if (erase) *erase = *erase + target_.origin;
   for (const LineText::Run& run : text.GetRuns()) {
-    DrawRun(text, run, line.GetBaseline(), erase && run.first == 0 ? &*erase : nullptr);
-    DrawDecorations(text, run, line.GetBaseline());
+    DrawRun(text, run, baseline, erase && run.first == 0 ? &*erase : nullptr);
+    DrawDecorations(text, run, baseline);
   }
-  if (selection.empty()) return;
+}
+
+void LinePainter::InvertSelection(const LineText& text, const TEXTLINE& line, TextRange selection) {
   const CRect selected(text.GetXOfPosition(selection.begin), line.GetTop(), text.GetXOfPosition(selection.end),
                        line.GetBottom());
   if (selected.IsRectEmpty()) return;

@@ -19,6 +19,8 @@ class LinePainter {
   void Draw(const TEXTLINE& line, std::optional<CRect> erase = std::nullopt, TextRange selection = {});
 
  private:
+  void DrawRuns(const LineText& text, int baseline, std::optional<CRect> erase);
+  void InvertSelection(const LineText& text, const TEXTLINE& line, TextRange selection);
   void DrawRun(const LineText& text, const LineText::Run& run, int baseline, const CRect* erase);
   void DrawDecorations(const LineText& text, const LineText::Run& run, int baseline);
   void DrawUnderline(const LineText& text, const LineText::Run& run, int y);

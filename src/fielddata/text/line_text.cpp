@@ -16,13 +16,13 @@ CharWidths GetTargetWidths(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& targe
 }  // namespace
 
 LineText::LineText(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target) {
-  Collect(layout, line, target);
+  BuildText(layout, line, target);
   edges_.reserve(widths_.size() + 1);
-  edges_.push_back(Align(layout, line));
+  edges_.push_back(ApplyLineAlignment(layout, line));
   for (const int width : widths_) edges_.push_back(edges_.back() + width);
 }
 
-void LineText::Collect(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target) {
+void LineText::BuildText(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target) {
   const size_t end = line.GetRange().end + (line.IsLast() ? 1 : 0);
   positions_.reserve(end - line.GetRange().begin);
   widths_.reserve(positions_.capacity());
@@ -49,7 +49,7 @@ void LineText::Collect(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEX
 }
 
 // Answers the x of the first character.
-int LineText::Align(const TEXTLAYOUT& layout, const TEXTLINE& line) {
+int LineText::ApplyLineAlignment(const TEXTLAYOUT& layout, const TEXTLINE& line) {
   const size_t first = IndexOf(line.GetWords().begin);
   const size_t end = IndexOf(line.GetWords().end);
   const int spare = layout.GetBox().cx - std::accumulate(widths_.begin(), widths_.begin() + end, 0);

@@ -35,8 +35,8 @@ class LineText {
   size_t GetPositionAtX(int x) const;
 
  private:
-  void Collect(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target);
-  int Align(const TEXTLAYOUT& layout, const TEXTLINE& line);
+  void BuildText(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target);
+  int ApplyLineAlignment(const TEXTLAYOUT& layout, const TEXTLINE& line);
   bool SpreadOverSpaces(size_t first, size_t end, int amount);
   size_t IndexOf(size_t position) const;
 

@@ -13,16 +13,21 @@ FormatCode TEXTCURSOR::ReadFormatCode() const {
   return SplitFormatCode(buffer_->GetText({offset_, offset_ + kFormatCodeSize}));
 }
 
+void TEXTCURSOR::ApplyFormatCode() {
+  ReadFormatCode().ApplyTo(format_);
+  offset_ += kFormatCodeSize;
+}
+
 void TEXTCURSOR::AdvanceTo(size_t position) {
   while (offset_ < position && Advance()) continue;
 }
 
 void TEXTCURSOR::ApplyCodes() {
-  while (AtCode()) Advance();
+  while (AtCode()) ApplyFormatCode();
 }
 
 void TEXTCURSOR::SkipCodes() {
-  while (AtCode() && !AtBarrier()) Advance();
+  while (AtCode() && !AtBarrier()) ApplyFormatCode();
 }
 
 bool TEXTCURSOR::StepForward() {
@@ -43,14 +48,16 @@ bool TEXTCURSOR::StepBack() {
   return true;
 }
 
+bool TEXTCURSOR::BackOverFormatCode(bool stop_at_barrier) {
+  if (ByteBefore() != kEscape) return false;
+  offset_ -= kFormatCodeSize;
+  if (!stop_at_barrier || !AtBarrier()) return true;
+  offset_ += kFormatCodeSize;
+  return false;
+}
+
 void TEXTCURSOR::BackToCodeRunStart(bool stop_at_barrier) {
-  while (ByteBefore() == kEscape) {
-    offset_ -= kFormatCodeSize;
-    if (stop_at_barrier && AtBarrier()) {
-      offset_ += kFormatCodeSize;
-      return;
-    }
-  }
+  while (BackOverFormatCode(stop_at_barrier)) continue;
 }
 
 char TEXTCURSOR::CharacterBefore() const {

@@ -44,6 +44,8 @@ class TEXTCURSOR {
 
  private:
   FormatCode ReadFormatCode() const;
+  void ApplyFormatCode();
+  bool BackOverFormatCode(bool stop_at_barrier);  // False, without a move, when there is no such code to pass.
   bool AtBarrier() const { return AtCode() && ReadFormatCode().letter == CodeLetter::Barrier; }
   char ByteBefore() const { return offset_ ? (*buffer_)[offset_ - 1] : '\0'; }
   char CharacterBefore() const;  // 0 when there is none.
@@ -56,8 +58,7 @@ class TEXTCURSOR {
 inline bool TEXTCURSOR::Advance() {
   if (AtEnd()) return false;
   if (AtCode()) {
-    ReadFormatCode().ApplyTo(format_);
-    offset_ += kFormatCodeSize;
+    ApplyFormatCode();
   } else {
     ++offset_;
   }

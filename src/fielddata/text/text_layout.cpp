@@ -1,7 +1,7 @@
 #include "fielddata/text/text_layout.h"
 
 std::vector<TEXTLINE> TEXTLAYOUT::GetLines(bool only_shown) const {
-  std::vector<TEXTLINE> lines{TEXTLINE(*this, TEXTCURSOR(buffer_), 0)};
+  std::vector<TEXTLINE> lines{TEXTLINE(*this, TEXTCURSOR(buffer_), first_line_top_)};
   while (!lines.back().IsLast()) {
     const TEXTLINE line = lines.back().Next(*this);
     if (only_shown && !Shows(line)) break;
@@ -11,7 +11,7 @@ std::vector<TEXTLINE> TEXTLAYOUT::GetLines(bool only_shown) const {
 }
 
 bool TEXTLAYOUT::Shows(const TEXTLINE& line) const {
-  return line.GetRange().begin == 0 || line.GetBottom() - line.GetMetrics().descent <= box_.cy;
+  return line.GetRange().begin == 0 || line.GetBottom() - line.GetMetrics().descent <= box_.cy - vertical_offset_;
 }
 
 CharWidths TEXTLAYOUT::GetPrinterWidths(const CHARFORMAT& format) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fielddata/text/text_buffer.h"
@@ -20,9 +21,13 @@ class TEXTLAYOUT {
 
   PrinterRef GetPrinter() const { return printer_; }
   const TextStyle& GetStyle() const { return style_; }
-  void SetStyle(const TextStyle& style) { style_ = style; }
+  void SetCharFormat(const CHARFORMAT& format) { style_.format = format; }
+  uint8_t SetAlignment(uint8_t alignment) { return std::exchange(style_.alignment, alignment); }  // The previous one.
   CSize GetBox() const { return box_; }
   void SetBox(CSize box) { box_ = box; }
+  // Room that is kept free above the first line, and below the last that is shown.
+  void SetLineMark(int top) { first_line_top_ = top; }
+  void SetVertOffset(int offset) { vertical_offset_ = offset; }
   const TEXTBUFFER& GetBuffer() const { return buffer_; }
   TEXTBUFFER& GetBuffer() { return buffer_; }
 
@@ -43,5 +48,7 @@ class TEXTLAYOUT {
   PrinterRef printer_;
   TextStyle style_;
   CSize box_;
+  int first_line_top_ = 0;
+  int vertical_offset_ = 0;
   TEXTBUFFER buffer_;
 };

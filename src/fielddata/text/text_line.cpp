@@ -74,7 +74,7 @@ void LineMetrics::Raise(const LineMetrics& other) {
 TEXTLINE::TEXTLINE(const TEXTLAYOUT& layout, const TEXTCURSOR& raw_start, int top)
     : raw_start_(raw_start.GetOffset()), start_(raw_start), end_(raw_start), top_(top) {
   start_.ApplyCodes();
-  FindEnd(layout);
+  Measure(layout);
 
   const int fixed_height = layout.GetStyle().line_height;
   if (fixed_height == kAutomaticLineHeight) {
@@ -89,7 +89,7 @@ TEXTLINE::TEXTLINE(const TEXTLAYOUT& layout, const TEXTCURSOR& raw_start, int to
 
 TEXTLINE TEXTLINE::Next(const TEXTLAYOUT& layout) const { return {layout, end_, std::min(GetBottom(), kFarAway)}; }
 
-void TEXTLINE::FindEnd(const TEXTLAYOUT& layout) {
+void TEXTLINE::Measure(const TEXTLAYOUT& layout) {
   LineScanner scanner(layout, start_);
   const bool only_spaces = scanner.PassSpaces() > kMostLeadingSpaces || scanner.IsOverfull();
   const size_t first_word = scanner.cursor().GetOffset();

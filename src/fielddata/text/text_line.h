@@ -43,7 +43,7 @@ class TEXTLINE {
   const LineMetrics& GetMetrics() const { return metrics_; }
 
  private:
-  void FindEnd(const TEXTLAYOUT& layout);
+  void Measure(const TEXTLAYOUT& layout);
   LineMetrics MeasureHeight(const TEXTLAYOUT& layout, TEXTCURSOR raw_start) const;
 
   size_t raw_start_;

@@ -11,7 +11,7 @@ constexpr char kWindowClass[] = "VederUve Window";
 constexpr size_t kAtomLengthLimit = 255;
 constexpr UINT kHighestStartError = 32;
 
-std::string ProgramPath() { return GetModuleFolder() + "\\VLPrint.exe"; }
+std::string ProgramPath() { return GetModuleDirectory() + "\\VLPrint.exe"; }
 
 bool PostParameters(HWND program, const std::string& parameters) {
   const ATOM atom = parameters.size() < kAtomLengthLimit ? GlobalAddAtom(parameters.c_str()) : 0;

@@ -155,7 +155,7 @@ void FFILLVIEW::ApplyCharFormat(const CHARFORMAT& format) {
 void FFILLVIEW::UpdateFormatToolbar() {
   FORMATTOOL* toolbar = GetFormatToolBar(this);
   if (!toolbar || !toolbar->IsFloating() ||
-      GetUserSettings().format_bar_preference != FormatBarPreference::ForFormattedText)
+      GetUserSettings().format_bar_preference != FormatToolbarMode::ForFormattedText)
     return;
   const DATATYPE* data_type = current_field_ ? current_field_->GetDataType() : nullptr;
   const bool wanted = data_type && data_type->IsMultiLine();

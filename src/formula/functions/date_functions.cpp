@@ -29,10 +29,17 @@ std::optional<chrono::year_month_day> SerialToDate(double serial) {
   return kDayZero + chrono::days(static_cast<int>(serial));
 }
 
-// With the sign of the serial.
-int SecondsOfDay(double serial) {
-  if (!std::isfinite(serial)) return 0;
-  return static_cast<int>(RoundToDigits((serial - std::trunc(serial)) * kSecondsPerDay, 0));
+struct TimeOfDay {
+  int hours;
+  int minutes;
+  int seconds;
+};
+
+// Each part has the sign of the serial.
+TimeOfDay SplitTimeOfDay(double serial) {
+  if (!std::isfinite(serial)) return {};
+  const int seconds = static_cast<int>(RoundToDigits((serial - std::trunc(serial)) * kSecondsPerDay, 0));
+  return {seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 }  // namespace
@@ -76,8 +83,8 @@ FORMULA_VALUE YearOfSerial(double serial) {
   return date ? FORMULA_VALUE::Number(int{date->year()} - kFirstYear) : kInvalidArgumentError;
 }
 
-double HourOfSerial(double serial) { return SecondsOfDay(serial) / 3600; }
+double HourOfSerial(double serial) { return SplitTimeOfDay(serial).hours; }
 
-double MinuteOfSerial(double serial) { return SecondsOfDay(serial) / 60 % 60; }
+double MinuteOfSerial(double serial) { return SplitTimeOfDay(serial).minutes; }
 
-double SecondOfSerial(double serial) { return SecondsOfDay(serial) % 60; }
+double SecondOfSerial(double serial) { return SplitTimeOfDay(serial).seconds; }

@@ -41,7 +41,7 @@ bool HasCellBelow(const FFIELD* field) {
 }  // namespace
 
 MATHTOOL::MATHTOOL(HWND frame, HWND view, CCINTERFACE& formulas)
-    : CDialog(IDD_MATH_TOOL, frame), view_(view), formulas_(formulas) {}
+    : CDialog(IDD_MATH_TOOL, frame), view_(view), formulas_(&formulas) {}
 
 const MessageMap& MATHTOOL::GetMessageMap() const {
   static const MessageMap map(CDialog::GetMessageMap(),
@@ -162,7 +162,7 @@ void MATHTOOL::SetCurrentField(FORMOBJ* object) {
 
 void MATHTOOL::ShowCurrentField() {
   SetWindowText(LoadText(IDS_MATH_TOOL_CAPTION) + (field_ ? field_->GetName() : LoadText(IDS_NO_FIELD_SELECTED)));
-  edit_.SetWindowText(field_ ? formulas_.GetFormulaString(field_->GetFieldId()).value_or("") : "");
+  edit_.SetWindowText(field_ && formulas_ ? formulas_->GetFormulaString(field_->GetFieldId()).value_or("") : "");
   edit_.SendMessage(EM_SETSEL, 0, -1);
   UpdateControls(field_);
 }
@@ -179,17 +179,19 @@ void MATHTOOL::UpdateControls(bool whole_formula_commands) {
 }
 
 void MATHTOOL::OnSpecialField() {
+  if (!formulas_) return;
   const Watched<MATHTOOL> self(this);
-  CSpecialFieldDlg dialog(formulas_, hwnd());
-  if (dialog.DoModal() != IDOK || !self || !dialog.chosen()) return;
+  CSpecialFieldDlg dialog(*formulas_, hwnd());
+  if (dialog.DoModal() != IDOK || !self || !formulas_ || !dialog.chosen()) return;
   SetCurrentField(dialog.chosen());
   SetExpanded(true);
   special_field_mode_ = true;
 }
 
 bool MATHTOOL::ApplyFormula(const std::string& text, uint16_t field_id) {
+  if (!formulas_) return false;
   std::string error;
-  if (!formulas_.AddFormula(field_id, text, error)) {
+  if (!formulas_->AddFormula(field_id, text, error)) {
     const Watched<MATHTOOL> self(this);
     ShowMessage(error);
     if (self) FocusFormula();

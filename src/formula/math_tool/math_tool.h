@@ -70,7 +70,7 @@ class MATHTOOL : public CDialog {
   void InsertChosenFunction();
 
   HWND view_;
-  CCINTERFACE& formulas_;
+  Watched<CCINTERFACE> formulas_;  // The frame may keep the tool for longer than the form is open.
   Watched<FFIELD> field_;
   bool special_field_mode_ = false;
   std::string copied_formula_;

@@ -67,7 +67,7 @@ void MATHTOOL::FillDown() {
 
 void MATHTOOL::OpenFunctionList() {
   CListBox list(function_list_.hwnd());
-  if (list.GetCount() == 0) formulas_.FillFunctionList(list.hwnd());
+  if (list.GetCount() == 0 && formulas_) formulas_->FillFunctionList(list.hwnd());
   list.SetCurSel(-1);
   ShowFunctionList(true);
 }
@@ -76,8 +76,8 @@ void MATHTOOL::CloseFunctionList() {
   if (!IsWindowEnabled(function_list_.hwnd())) return;
   ShowFunctionList(false);
   const std::string function = GetChosenFunction();
-  if (function.empty()) return;
-  const bool takes_parameters = formulas_.GetParameters(formulas_.GetIndex(function + "(")) != 0;
+  if (function.empty() || !formulas_) return;
+  const bool takes_parameters = formulas_->GetParameters(formulas_->GetIndex(function + "(")) != 0;
   PlaceCaret(GetSelectionEnd() - (takes_parameters ? 1 : 0));
 }
 

@@ -11,4 +11,4 @@ std::string GetModulePath() {
   return {path, GetModuleFileName(AfxGetInstanceHandle(), path, MAX_PATH)};
 }
 
-std::string GetModuleFolder() { return FolderOf(GetModulePath()); }
+std::string GetModuleDirectory() { return FolderOf(GetModulePath()); }

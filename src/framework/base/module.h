@@ -10,4 +10,4 @@ HINSTANCE AfxGetInstanceHandle();
 std::string GetModulePath();
 
 // Without a closing backslash.
-std::string GetModuleFolder();
+std::string GetModuleDirectory();

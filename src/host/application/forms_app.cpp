@@ -150,7 +150,7 @@ bool CSheaf95App::ShowsSplash() const {
 
 std::string CSheaf95App::GetProfileName() const { return LoadText(IDS_PROFILE_NAME); }
 
-std::string CSheaf95App::GetHelpFilePath() const { return GetModuleFolder() + "\\MANUAL.HLP"; }
+std::string CSheaf95App::GetHelpFilePath() const { return GetModuleDirectory() + "\\MANUAL.HLP"; }
 
 void CSheaf95App::OnIdle() {
   // It may be floating, outside the main window.

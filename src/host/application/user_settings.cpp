@@ -52,7 +52,7 @@ void ForEachNumber(Settings& settings, Visitor visit) {
   visit_bar("StandardTB", settings.standard_bar, true);
   visit_bar("TextTool", settings.format_bar, true);
   visit_bar("DBTool", settings.database_bar, false);
-  visit("FormatTBPreference", settings.format_bar_preference, static_cast<int>(FormatBarPreference::ForFormattedText));
+  visit("FormatTBPreference", settings.format_bar_preference, static_cast<int>(FormatToolbarMode::ForFormattedText));
   visit("PrintPattternFine", settings.print_pattern_fine, false);  // So spelt in every user's profile.
   visit("PrintShadeFine", settings.print_shade_fine, true);
   visit("DisableCMCMail", settings.disable_cmc_mail, 0);
@@ -71,7 +71,7 @@ void WritePrivate(const std::string& key, const std::string& value) {
 
 std::string ReadFolder(UINT key_id, const char* default_subfolder) {
   const std::string folder = ReadPrivate(LoadText(key_id), {});
-  return folder.empty() ? GetModuleFolder() + default_subfolder : folder;
+  return folder.empty() ? GetModuleDirectory() + default_subfolder : folder;
 }
 
 void CaptureBar(const CControlBar* bar, BARPLACEMENT& placement) {

@@ -16,7 +16,7 @@ struct BARPLACEMENT {
 };
 
 // When the format toolbar is shown.
-enum class FormatBarPreference { Always = 0, Never = 1, ForFormattedText = 2 };
+enum class FormatToolbarMode { Always = 0, Never = 1, ForFormattedText = 2 };
 
 // The user's preferences. They are read once at start-up and written once at exit.
 struct USERSETTINGS {
@@ -41,7 +41,7 @@ struct USERSETTINGS {
   BARPLACEMENT standard_bar;
   BARPLACEMENT format_bar;
   BARPLACEMENT database_bar;  // Only carried through.
-  FormatBarPreference format_bar_preference = FormatBarPreference::ForFormattedText;
+  FormatToolbarMode format_bar_preference = FormatToolbarMode::ForFormattedText;
 
   bool color_buttons = true;
   bool large_buttons = false;

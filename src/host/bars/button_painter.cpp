@@ -22,34 +22,26 @@ struct PalettedHeader {
   RGBQUAD colours[Colours];
 };
 
-RGBQUAD SystemQuad(int system_colour) {
-  const COLORREF colour = GetSysColor(system_colour);
-  return {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0};
-}
-
-std::array<COLORREF, 4> ButtonColours() {
-  return {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE),
-          GetSysColor(COLOR_BTNHIGHLIGHT)};
-}
+RGBQUAD ToQuad(COLORREF colour) { return {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0}; }
 
 // The four greys of a picture stand for the colours of a button.
-RGBQUAD InSystemColours(RGBQUAD colour) {
+RGBQUAD InSystemColours(RGBQUAD colour, const TOOLBARCOLORS& system) {
   switch (RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue)) {
     case 0x000000:
-      return SystemQuad(COLOR_BTNTEXT);
+      return ToQuad(system.text);
     case 0x808080:
-      return SystemQuad(COLOR_BTNSHADOW);
+      return ToQuad(system.shadow);
     case 0xC0C0C0:
-      return SystemQuad(COLOR_BTNFACE);
+      return ToQuad(system.face);
     case 0xFFFFFF:
-      return SystemQuad(COLOR_BTNHIGHLIGHT);
+      return ToQuad(system.highlight);
     default:
       return colour;
   }
 }
 
 // The resource is one of our own bitmaps of 16 colours. A missing one draws nothing.
-void DrawSysColorBitmap(HDC dc, UINT id, const CRect& cell) {
+void LoadSysColorBitmap(UINT id, const TOOLBARCOLORS& colours, HDC dc, const CRect& cell) {
   const HINSTANCE module = AfxGetInstanceHandle();
   const HRSRC resource = FindResource(module, MAKEINTRESOURCE(id), RT_BITMAP);
   PalettedHeader<kMostColours> info;
@@ -57,7 +49,7 @@ void DrawSysColorBitmap(HDC dc, UINT id, const CRect& cell) {
   const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
   std::memcpy(&info, bytes, sizeof info);
   if (info.header.biBitCount != 4) return;
-  for (RGBQUAD& colour : info.colours) colour = InSystemColours(colour);
+  for (RGBQUAD& colour : info.colours) colour = InSystemColours(colour, colours);
 
   const SaveDCScope state(dc);
   IntersectClipRect(dc, cell.left, cell.top, cell.right, cell.bottom);
@@ -67,12 +59,12 @@ void DrawSysColorBitmap(HDC dc, UINT id, const CRect& cell) {
                 reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY);
 }
 
-CBrush CreateDitherBrush() {
+CBrush CreateDitherBrush(const TOOLBARCOLORS& colours) {
   const struct {
     PalettedHeader<2> info;
     BYTE rows[8][4];
   } pattern{{{sizeof(BITMAPINFOHEADER), 8, 8, 1, 1, BI_RGB, 0, 0, 0, 0, 0},
-             {SystemQuad(COLOR_BTNFACE), SystemQuad(COLOR_BTNHIGHLIGHT)}},
+             {ToQuad(colours.face), ToQuad(colours.highlight)}},
             {{0x55}, {0xAA}, {0x55}, {0xAA}, {0x55}, {0xAA}, {0x55}, {0xAA}}};
   return CBrush(CreateDIBPatternBrushPt(&pattern, DIB_RGB_COLORS));
 }
@@ -88,34 +80,15 @@ CFont CreateLabelFont() {
 
 CRect CellOf(int index, CSize image) { return {CPoint(index * image.cx, 0), image}; }
 
-// `area` is the button without its outermost line of pixels.
-void DrawButtonFrame(CDC& dc, const CRect& area, bool flat, bool hot, bool down) {
-  const auto fill = [&](int left, int top, int width, int height, int colour) {
-    dc.FillSolidRect({CPoint(left, top), CSize(width, height)}, GetSysColor(colour));
-  };
-  const int x = area.left, y = area.top, w = area.Width(), h = area.Height();
-
-  if (flat) {
-    fill(x - 1, y - 1, w + 1, h + 1, COLOR_BTNFACE);
-    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
-    if (down || hot) dc.Draw3dRect(area, down ? dark : light, down ? light : dark);
-  } else if (down) {
-    fill(x, y, w, h, COLOR_BTNFACE);
-    fill(x - 1, y - 1, w + 2, 1, COLOR_WINDOWFRAME);
-    fill(x - 1, y - 1, 1, h + 2, COLOR_WINDOWFRAME);
-    fill(x, y + h, w, 1, COLOR_BTNHIGHLIGHT);
-    fill(x + w, y, 1, h + 1, COLOR_BTNHIGHLIGHT);
-    fill(x, y, w, 1, COLOR_BTNSHADOW);
-    fill(x, y, 1, h, COLOR_BTNSHADOW);
-  } else {
-    fill(x, y, w - 1, h - 1, COLOR_BTNFACE);
-    dc.Draw3dRect(area.Inflated(1, 1), GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_WINDOWFRAME));
-    fill(x, y + h - 1, w - 1, 1, COLOR_BTNSHADOW);
-    fill(x + w - 1, y, 1, h, COLOR_BTNSHADOW);
-  }
-}
-
 }  // namespace
+
+TOOLBARCOLORS TOOLBARCOLORS::Current() {
+  return {.face = GetSysColor(COLOR_BTNFACE),
+          .shadow = GetSysColor(COLOR_BTNSHADOW),
+          .highlight = GetSysColor(COLOR_BTNHIGHLIGHT),
+          .text = GetSysColor(COLOR_BTNTEXT),
+          .frame = GetSysColor(COLOR_WINDOWFRAME)};
+}
 
 ButtonPainter::ButtonPainter()
     : label_font_(CreateLabelFont()), strip_dc_(CreateCompatibleDC(nullptr)), mask_dc_(CreateCompatibleDC(nullptr)) {
@@ -132,16 +105,18 @@ void ButtonPainter::LoadImages(std::span<const TOOLBUTTON> items, UINT ButtonIma
   SelectObject(mask_dc_, mask);
   strip_ = std::move(strip);
   mask_ = std::move(mask);
-  dither_ = CreateDitherBrush();
-  loaded_colours_ = ButtonColours();
+  colours_ = TOOLBARCOLORS::Current();
+  dither_ = CreateDitherBrush(colours_);
 
   FillRect(strip_dc_, &whole, GetSysColorBrush(COLOR_BTNFACE));
   for (int index = 0; index < count; ++index) {
-    if (const UINT id = items[index].images.*variant) DrawSysColorBitmap(strip_dc_, id, CellOf(index, look.image));
+    if (const UINT id = items[index].images.*variant) {
+      LoadSysColorBitmap(id, colours_, strip_dc_, CellOf(index, look.image));
+    }
   }
 }
 
-bool ButtonPainter::HaveSystemColoursChanged() const { return loaded_colours_ != ButtonColours(); }
+bool ButtonPainter::HaveSystemColoursChanged() const { return colours_ != TOOLBARCOLORS::Current(); }
 
 CSize ButtonPainter::MeasureLabel(const std::string& label) const {
   if (label.empty()) return {};
@@ -165,17 +140,11 @@ void ButtonPainter::DrawButton(CDC& dc, const TOOLBUTTON& button, int index, con
   offset = offset + push;
 
   DrawButtonFrame(dc, face, look.flat, button.hot, down);
-  if (button.disabled) {
-    CreateMask(cell, offset, face.Size(), false);
-    PaintThroughMask(dc, GetSysColorBrush(COLOR_BTNHIGHLIGHT), face + CPoint(1, 1), kBrushWhereClear);
-    PaintThroughMask(dc, GetSysColorBrush(COLOR_BTNSHADOW), face, kBrushWhereClear);
-  } else {
-    BitBlt(dc, face.left + offset.x, face.top + offset.y, cell.Width(), cell.Height(), strip_dc_, cell.left, cell.top,
-           SRCCOPY);
-  }
+  DrawImage(dc, cell, face, offset, button.disabled);
   if (button.checked && !button.hot && !button.pressed) {
     CreateMask(cell, offset - CSize(1, 1), face.Size(), button.disabled);
-    PaintThroughMask(dc, dither_, face.Inflated(-1, -1), kBrushWhereSet);
+    const int rim = look.flat ? 0 : 1;  // What stays free at the right and at the bottom.
+    PaintThroughMask(dc, dither_, {face.left + 1, face.top + 1, face.right - rim, face.bottom - rim}, kBrushWhereSet);
   }
   if (with_label) {
     const CPoint place((face.Width() - label.cx) >> 1, face.Height() - label.cy - kLabelMargin);
@@ -183,15 +152,54 @@ void ButtonPainter::DrawButton(CDC& dc, const TOOLBUTTON& button, int index, con
   }
 }
 
+// `area` is the button without its outermost line of pixels.
+void ButtonPainter::DrawButtonFrame(CDC& dc, const CRect& area, bool flat, bool hot, bool down) const {
+  const auto fill = [&](int left, int top, int width, int height, COLORREF colour) {
+    dc.FillSolidRect({CPoint(left, top), CSize(width, height)}, colour);
+  };
+  const int x = area.left, y = area.top, w = area.Width(), h = area.Height();
+
+  if (flat) {
+    fill(x - 1, y - 1, w + 1, h + 1, colours_.face);
+    const COLORREF light = colours_.highlight, dark = colours_.shadow;
+    if (down || hot) dc.Draw3dRect(area, down ? dark : light, down ? light : dark);
+  } else if (down) {
+    fill(x, y, w, h, colours_.face);
+    fill(x - 1, y - 1, w + 2, 1, colours_.frame);
+    fill(x - 1, y - 1, 1, h + 2, colours_.frame);
+    fill(x, y + h, w, 1, colours_.highlight);
+    fill(x + w, y, 1, h + 1, colours_.highlight);
+    fill(x, y, w, 1, colours_.shadow);
+    fill(x, y, 1, h, colours_.shadow);
+  } else {
+    fill(x, y, w - 1, h - 1, colours_.face);
+    dc.Draw3dRect(area.Inflated(1, 1), colours_.highlight, colours_.frame);
+    fill(x, y + h - 1, w - 1, 1, colours_.shadow);
+    fill(x + w - 1, y, 1, h, colours_.shadow);
+  }
+}
+
+// A disabled picture is embossed.
+void ButtonPainter::DrawImage(CDC& dc, const CRect& cell, const CRect& face, CPoint offset, bool disabled) const {
+  if (disabled) {
+    CreateMask(cell, offset, face.Size(), false);
+    PaintThroughMask(dc, GetSysColorBrush(COLOR_BTNHIGHLIGHT), face + CPoint(1, 1), kBrushWhereClear);
+    PaintThroughMask(dc, GetSysColorBrush(COLOR_BTNSHADOW), face, kBrushWhereClear);
+  } else {
+    BitBlt(dc, face.left + offset.x, face.top + offset.y, cell.Width(), cell.Height(), strip_dc_, cell.left, cell.top,
+           SRCCOPY);
+  }
+}
+
 // The mask is clear where the picture has ink: any colour but those of the face and the highlight.
 void ButtonPainter::CreateMask(const CRect& cell, CPoint offset, CSize size, bool with_shadow) const {
-  const auto set_where = [&](int colour, DWORD operation) {
-    SetBkColor(strip_dc_, GetSysColor(colour));
+  const auto set_where = [&](COLORREF colour, DWORD operation) {
+    SetBkColor(strip_dc_, colour);
     BitBlt(mask_dc_, offset.x, offset.y, cell.Width(), cell.Height(), strip_dc_, cell.left, cell.top, operation);
   };
   PatBlt(mask_dc_, 0, 0, size.cx, size.cy, WHITENESS);
-  set_where(COLOR_BTNFACE, SRCCOPY);
-  set_where(COLOR_BTNHIGHLIGHT, SRCPAINT);
+  set_where(colours_.face, SRCCOPY);
+  set_where(colours_.highlight, SRCPAINT);
   if (with_shadow) BitBlt(mask_dc_, 1, 1, size.cx - 1, size.cy - 1, mask_dc_, 0, 0, SRCAND);
 }
 
@@ -205,18 +213,18 @@ void ButtonPainter::PaintThroughMask(CDC& dc, HBRUSH brush, const CRect& area, D
 void ButtonPainter::DrawLabel(CDC& dc, const TOOLBUTTON& button, const CRect& area) const {
   const SelectScope font(dc, label_font_);
   const BkModeScope mode(dc, TRANSPARENT);
-  const auto draw = [&](CRect rect, int colour) {
-    const TextColorScope ink(dc, GetSysColor(colour));
+  const auto draw = [&](CRect rect, COLORREF colour) {
+    const TextColorScope ink(dc, colour);
     DrawText(dc, button.label.c_str(), -1, &rect, DT_LEFT);
   };
-  if (button.disabled) draw(area + CPoint(1, 1), COLOR_BTNHIGHLIGHT);
-  draw(area, button.disabled ? COLOR_BTNSHADOW : COLOR_BTNTEXT);
+  if (button.disabled) draw(area + CPoint(1, 1), colours_.highlight);
+  draw(area, button.disabled ? colours_.shadow : colours_.text);
 }
 
-void ButtonPainter::DrawDivider(CDC& dc, const CRect& item, CSize bar, bool horizontal) {
+void ButtonPainter::DrawDivider(CDC& dc, const CRect& item, CSize bar, bool horizontal) const {
   const CPoint middle = item.CenterPoint() - CSize(1, 1);
   const CRect line =
       horizontal ? CRect(middle.x, item.top, middle.x + 1, bar.cy) : CRect(item.left, middle.y, bar.cx, middle.y + 1);
-  dc.FillSolidRect(line, GetSysColor(COLOR_BTNSHADOW));
-  dc.FillSolidRect(line + (horizontal ? CPoint(1, 0) : CPoint(0, 1)), GetSysColor(COLOR_BTNHIGHLIGHT));
+  dc.FillSolidRect(line, colours_.shadow);
+  dc.FillSolidRect(line + (horizontal ? CPoint(1, 0) : CPoint(0, 1)), colours_.highlight);
 }

@@ -1,11 +1,23 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 
 #include "framework/gdi/device_context.h"
 #include "host/bars/tool_button.h"
+
+// The system's colours for buttons.
+struct TOOLBARCOLORS {
+  static TOOLBARCOLORS Current();
+
+  bool operator==(const TOOLBARCOLORS&) const = default;
+
+  COLORREF face;
+  COLORREF shadow;
+  COLORREF highlight;
+  COLORREF text;
+  COLORREF frame;
+};
 
 // Draws the items of one toolbar. It keeps their pictures side by side in one bitmap, in the system's colours.
 class ButtonPainter {
@@ -29,14 +41,16 @@ class ButtonPainter {
 
   // `index` is the button's place among the items whose pictures were loaded.
   void DrawButton(CDC& dc, const TOOLBUTTON& button, int index, const Look& look) const;
-  static void DrawDivider(CDC& dc, const CRect& item, CSize bar, bool horizontal);
+  void DrawDivider(CDC& dc, const CRect& item, CSize bar, bool horizontal) const;
 
  private:
+  void DrawButtonFrame(CDC& dc, const CRect& area, bool flat, bool hot, bool down) const;
+  void DrawImage(CDC& dc, const CRect& cell, const CRect& face, CPoint offset, bool disabled) const;
   void CreateMask(const CRect& cell, CPoint offset, CSize size, bool with_shadow) const;
   void PaintThroughMask(CDC& dc, HBRUSH brush, const CRect& area, DWORD operation) const;
   void DrawLabel(CDC& dc, const TOOLBUTTON& button, const CRect& area) const;
 
-  std::array<COLORREF, 4> loaded_colours_{};
+  TOOLBARCOLORS colours_{};  // Those of the loaded pictures.
   CFont label_font_;
   CBrush dither_;
   CBitmap strip_;

@@ -13,21 +13,33 @@
 
 namespace {
 
+constexpr int kPointsPerInch = 72;
 constexpr int kSmallestScalableSize = 6;
 constexpr int kLargestScalableSize = 72;
 constexpr int kDefaultSize = 12;
 constexpr size_t kMostSizes = 128;
 
-// Visits one font of every family or, given a face, every font of that family.
-template <class Visitor>
-void ForEachFont(HDC dc, const char* face, Visitor visit) {
-  struct Enumeration {
-    static int CALLBACK Procedure(const LOGFONT* font, const TEXTMETRIC* metrics, DWORD, LPARAM visitor) noexcept {
-      GuardedCall([&] { (*reinterpret_cast<Visitor*>(visitor))(*font, *metrics); });
-      return TRUE;
-    }
-  };
-  EnumFontFamilies(dc, face, Enumeration::Procedure, reinterpret_cast<LPARAM>(&visit));
+struct FaceSearch {
+  CComboBox list;
+  bool only_scalable;
+};
+
+struct SizeSearch {
+  int resolution;
+  FONTSIZELIST list = {};
+};
+
+int CALLBACK AddFaceNameProc(const LOGFONT* font, const TEXTMETRIC* metrics, DWORD, LPARAM data) noexcept {
+  auto& search = *reinterpret_cast<FaceSearch*>(data);
+  if (search.only_scalable && !(metrics->tmPitchAndFamily & TMPF_VECTOR)) return TRUE;
+  GuardedCall([&] {
+    if (search.list.FindStringExact(font->lfFaceName) < 0) search.list.AddString(font->lfFaceName);
+  });
+  return TRUE;
+}
+
+void AddFacesOf(HDC dc, FaceSearch search) {
+  EnumFontFamilies(dc, nullptr, AddFaceNameProc, reinterpret_cast<LPARAM>(&search));
 }
 
 void InsertFontSize(std::vector<int>& sizes, int size) {
@@ -35,15 +47,19 @@ void InsertFontSize(std::vector<int>& sizes, int size) {
   if (sizes.size() < kMostSizes && (place == sizes.end() || *place != size)) sizes.insert(place, size);
 }
 
+int CALLBACK AddFontSizeProc(const LOGFONT*, const TEXTMETRIC* metrics, DWORD, LPARAM data) noexcept {
+  auto& search = *reinterpret_cast<SizeSearch*>(data);
+  if (metrics->tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) search.list.scalable = true;
+  const int points = MulDiv(metrics->tmHeight - metrics->tmInternalLeading, kPointsPerInch, search.resolution);
+  GuardedCall([&] { InsertFontSize(search.list.sizes, points); });
+  return TRUE;
+}
+
 // Has no sizes when the device does not know the face.
 FONTSIZELIST SizesOn(HDC dc, const std::string& face) {
-  FONTSIZELIST list;
-  const int resolution = GetDeviceCaps(dc, LOGPIXELSY);
-  ForEachFont(dc, face.c_str(), [&](const LOGFONT&, const TEXTMETRIC& metrics) {
-    if (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) list.scalable = true;
-    InsertFontSize(list.sizes, MulDiv(metrics.tmHeight - metrics.tmInternalLeading, 72, resolution));
-  });
-  return list;
+  SizeSearch search{GetDeviceCaps(dc, LOGPIXELSY)};
+  EnumFontFamilies(dc, face.c_str(), AddFontSizeProc, reinterpret_cast<LPARAM>(&search));
+  return search.list;
 }
 
 }  // namespace
@@ -58,13 +74,8 @@ void FillFontNameCombo(HWND face_combo) {
   const std::string selected = list.GetText(list.GetCurSel());
   list.ResetContent();
 
-  const auto add = [&](const LOGFONT& font) {
-    if (list.FindStringExact(font.lfFaceName) < 0) list.AddString(font.lfFaceName);
-  };
-  ForEachFont(CreatePrinterDC(), nullptr, [&](const LOGFONT& font, const TEXTMETRIC&) { add(font); });
-  ForEachFont(CClientDC(nullptr), nullptr, [&](const LOGFONT& font, const TEXTMETRIC& metrics) {
-    if (metrics.tmPitchAndFamily & TMPF_VECTOR) add(font);
-  });
+  AddFacesOf(CreatePrinterDC(), {.list = list, .only_scalable = false});
+  AddFacesOf(CClientDC(nullptr), {.list = list, .only_scalable = true});
   if (!selected.empty()) list.SetCurSel(list.FindStringExact(selected));
 }
 

@@ -41,16 +41,16 @@ constexpr CommandImages kImages[] = {
 struct ShowMode {
   UINT command;
   UINT text;
-  FormatBarPreference preference;
+  FormatToolbarMode preference;
 };
 
 constexpr ShowMode kModes[] = {
-    {ID_FORMAT_TOOLBAR_ALWAYS, IDS_ALWAYS_SHOW, FormatBarPreference::Always},
-    {ID_FORMAT_TOOLBAR_NEVER, IDS_NEVER_SHOW, FormatBarPreference::Never},
-    {ID_FORMAT_TOOLBAR_WHEN_USABLE, IDS_SHOW_WHEN_USABLE, FormatBarPreference::ForFormattedText},
+    {ID_FORMAT_TOOLBAR_ALWAYS, IDS_ALWAYS_SHOW, FormatToolbarMode::Always},
+    {ID_FORMAT_TOOLBAR_NEVER, IDS_NEVER_SHOW, FormatToolbarMode::Never},
+    {ID_FORMAT_TOOLBAR_WHEN_USABLE, IDS_SHOW_WHEN_USABLE, FormatToolbarMode::ForFormattedText},
 };
 
-FormatBarPreference PreferenceOf(UINT command) {
+FormatToolbarMode PreferenceOf(UINT command) {
   return std::ranges::find(kModes, command, &ShowMode::command)->preference;
 }
 
@@ -90,7 +90,8 @@ bool FORMATTOOL::Create(CWnd& frame) {
   if (!QLToolBar::Create(frame.hwnd(), style, ID_VIEW_FORMAT_TOOLBAR)) return false;
   SetLargeButtons(false);
   SetShowLabels(false);
-  AddItems();
+  MakePlaceholders();
+  AddButtons();
   ApplySettings();
   if (!CreateCombos()) return false;
   FillCombos();
@@ -98,11 +99,14 @@ bool FORMATTOOL::Create(CWnd& frame) {
   return true;
 }
 
-void FORMATTOOL::AddItems() {
+void FORMATTOOL::MakePlaceholders() {
   AddSeparator(kFaceBoxWidth, ID_FACE_BOX, false);
   AddSeparator(GetSeparatorWidth(), 0, false);
   AddSeparator(kSizeBoxWidth, ID_SIZE_BOX, false);
   AddSeparator(GetSeparatorWidth(), 0, true);
+}
+
+void FORMATTOOL::AddButtons() {
   for (const UINT command : kButtons) {
     AddButton(command);
     SetButtonImages(command, GetCommandImages(command));

@@ -41,7 +41,8 @@ class FORMATTOOL : public QLToolBar {
   void OnRButtonDown(UINT keys, CPoint point) override;
 
  private:
-  void AddItems();
+  void MakePlaceholders();
+  void AddButtons();
   bool CreateCombos();
   void FillCombos();
   void ShowFace(const std::string& face);

@@ -120,7 +120,7 @@ void STDTOOLBAR::ApplyUIModifiers() {
 void STDTOOLBAR::ApplySettings() {
   const USERSETTINGS& settings = GetUserSettings();
   ApplyToolTipSetting(*this);
-  zoom_combo_.SetFontSize(settings.large_buttons);
+  zoom_combo_.SetComboFont(settings.large_buttons);
   ApplyButtonSizes(*this);
   SetColorButtons(settings.color_buttons);
   SetTrackingButtons(settings.tracking_buttons);

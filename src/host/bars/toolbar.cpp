@@ -226,16 +226,16 @@ void QLToolBar::DoPaint(CDC& dc) {
     painter_->LoadImages(items_, colour_ ? in_colour : in_mono, look);
   }
 
+  CControlBar::DoPaint(dc);
   for (int index = 0; index < GetCount(); ++index) {
     const TOOLBUTTON& item = items_[index];
     if (!RectVisible(dc, &item.rect)) continue;
     if (!item.IsSeparator()) {
       painter_->DrawButton(dc, item, index, look);
     } else if (item.divider && look.flat && !look.labels) {
-      ButtonPainter::DrawDivider(dc, item.rect, GetClientRect().Size(), RunsHorizontally());
+      painter_->DrawDivider(dc, item.rect, GetClientRect().Size(), RunsHorizontally());
     }
   }
-  CControlBar::DoPaint(dc);
 }
 
 void QLToolBar::OnUpdateCmdUI(CFrameWnd& target, bool disable_if_no_handler) {

@@ -20,13 +20,13 @@ bool CToolBarComboBox::Create(QLToolBar& bar, int placeholder, DWORD style, UINT
     return false;
   }
   edit_.SubclassWindow(GetWindow(hwnd(), GW_CHILD));
-  SetFontSize(bar.IsLarge());
+  SetComboFont(bar.IsLarge());
   return true;
 }
 
 void CToolBarComboBox::PlaceOver(const CRect& placeholder, bool large) { MoveWindow(PlaceFor(placeholder, large)); }
 
-void CToolBarComboBox::SetFontSize(bool large) {
+void CToolBarComboBox::SetComboFont(bool large) {
   LOGFONT description{};
   description.lfHeight = large ? -14 : -12;
   description.lfWeight = FW_NORMAL;

@@ -17,7 +17,7 @@ class CToolBarComboBox : public CWnd {
 
   CComboBox list() const { return CComboBox(hwnd()); }
   void PlaceOver(const CRect& placeholder, bool large);
-  void SetFontSize(bool large);
+  void SetComboFont(bool large);
 
   // Selects the entry that reads exactly so, after adding it at the end if need be.
   void SelectOrAdd(const std::string& text);

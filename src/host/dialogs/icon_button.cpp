@@ -1,10 +1,9 @@
 #include "host/dialogs/icon_button.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "framework/base/module.h"
-#include "framework/gdi/device_context.h"
+#include "framework/gdi/draw_path.h"
 
 namespace {
 
@@ -12,21 +11,15 @@ constexpr int kIconSize = 32;
 constexpr int kFocusInset = 3;
 constexpr UINT kCaptionFormat = DT_WORDBREAK | DT_CENTER | DT_NOPREFIX;
 
-void DrawLines(HDC dc, int system_colour, std::initializer_list<POINT> points) {
-  const CPen pen(CreatePen(PS_SOLID, 1, GetSysColor(system_colour)));
-  const SelectScope selection(dc, pen);
-  Polyline(dc, points.begin(), static_cast<int>(points.size()));
-}
-
 void DrawEdges(HDC dc, const CRect& face, bool sunken) {
   const auto [l, t, r, b] = face;
   Rectangle(dc, l, t, r, b);
   if (sunken) {
-    DrawLines(dc, COLOR_BTNHIGHLIGHT, {{r - 1, t + 1}, {r - 1, b - 1}, {l, b - 1}});
-    DrawLines(dc, COLOR_BTNSHADOW, {{l + 1, b - 1}, {l + 1, t + 1}, {r - 1, t + 1}});
+    DrawPath(dc, GetSysColor(COLOR_BTNHIGHLIGHT), {{r - 1, t + 1}, {r - 1, b - 1}, {l, b - 1}});
+    DrawPath(dc, GetSysColor(COLOR_BTNSHADOW), {{l + 1, b - 1}, {l + 1, t + 1}, {r - 1, t + 1}});
   } else {
-    DrawLines(dc, COLOR_BTNHIGHLIGHT, {{l, b - 2}, {l, t}, {r - 1, t}});
-    DrawLines(dc, COLOR_BTNSHADOW, {{r - 2, t + 1}, {r - 2, b - 2}, {l, b - 2}});
+    DrawPath(dc, GetSysColor(COLOR_BTNHIGHLIGHT), {{l, b - 2}, {l, t}, {r - 1, t}});
+    DrawPath(dc, GetSysColor(COLOR_BTNSHADOW), {{r - 2, t + 1}, {r - 2, b - 2}, {l, b - 2}});
   }
 }
 

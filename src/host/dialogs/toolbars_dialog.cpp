@@ -66,7 +66,7 @@ void RunToolbarsDialog(CFrameWnd& frame) {
   if (format_bar && format_bar->hwnd()) {
     format_bar->ApplySettings();
     if (show_format != IsShown(format_bar)) {
-      settings.format_bar_preference = show_format ? FormatBarPreference::Always : FormatBarPreference::Never;
+      settings.format_bar_preference = show_format ? FormatToolbarMode::Always : FormatToolbarMode::Never;
     }
   }
   Show(standard_bar, show_standard);

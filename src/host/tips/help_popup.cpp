@@ -107,6 +107,12 @@ void CFieldHelpPopup::OnLButtonDown(UINT, CPoint point) {
 
 void CFieldHelpPopup::OnRButtonDown(UINT keys, CPoint point) { OnLButtonDown(keys, point); }
 
+// Without the capture it would hear of no click elsewhere, and stay on top of the form. Its own destruction takes the
+// capture too, so it must not be destroyed from here.
+void CFieldHelpPopup::OnCaptureChanged(HWND next) {
+  if (next != hwnd()) ::PostMessage(hwnd(), WM_CLOSE, 0, 0);
+}
+
 void CFieldHelpPopup::OnPaint() {
   const CPaintDC dc(hwnd());
   const SaveDCScope saved(dc);

@@ -26,6 +26,7 @@ class CFieldHelpPopup : public CWnd {
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
   void OnLButtonDown(UINT keys, CPoint point) override;
   void OnRButtonDown(UINT keys, CPoint point) override;
+  void OnCaptureChanged(HWND next) override;
   void OnPaint() override;
   bool OnEraseBkgnd(CDC&) override { return true; }
   void PostNcDestroy() override;

@@ -101,10 +101,9 @@ void CTipContextDlg::Expand(bool grow) {
   Invalidate();
   EnableItem(IDOK, grow);
   EnableItem(IDCANCEL, grow);
-  if (!context_) return;
-  EnableItem(IDC_TIP_DEFINE, !grow);
-  EnableItem(IDC_TIP_OF_DAY, !grow);
-  EnableItem(IDC_TIP_ALLOW_OF_DAY, grow);
+  EnableItem(IDC_TIP_DEFINE, context_ && !grow);
+  EnableItem(IDC_TIP_OF_DAY, context_ && !grow);
+  EnableItem(IDC_TIP_ALLOW_OF_DAY, context_ && grow);
 }
 
 void CTipContextDlg::OnDefine() {

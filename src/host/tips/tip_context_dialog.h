@@ -30,6 +30,7 @@ class CTipContextDlg : public CDialog {
   bool OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
+  void OnClose() override { OnCancel(); }  // The system would refuse while Cancel is disabled.
 
  private:
   void ShowCharFormat(const CHARFORMAT& format);

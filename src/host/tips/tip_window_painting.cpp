@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 #include "fielddata/text/tip_drawing.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
+#include "framework/gdi/draw_path.h"
 #include "host/tips/tip_context_dialog.h"
 #include "host/tips/tip_environment.h"
 #include "host/tips/tip_window.h"
@@ -26,10 +26,9 @@ constexpr uint16_t kArial = 1;
 constexpr uint16_t kLargeTextSize = 200;
 constexpr uint16_t kSmallTextSize = 160;
 
-void DrawPath(HDC dc, COLORREF colour, std::initializer_list<POINT> points) {
-  const CPen pen(CreatePen(PS_SOLID, 1, colour));
-  const SelectScope select(dc, pen);
-  Polyline(dc, points.begin(), static_cast<int>(points.size()));
+void DrawLink(HDC dc, const CRect& place, const std::string& caption) {
+  ExtTextOut(dc, place.left, place.top, ETO_CLIPPED, &place, caption.data(), static_cast<UINT>(caption.size()),
+             nullptr);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void TIPWINDOW::OpenEditor() {
   ModifyStyle(0, WS_CLIPCHILDREN);
   editor_.Create(*this);
   editor_.SetColor(kPaper);
-  editor_.Open(parameters);
+  if (editor_.Open(parameters)) OnCharFormatChanged(parameters.style.format);
 }
 
 bool TIPWINDOW::OnEraseBkgnd(CDC& dc) {
@@ -136,11 +135,7 @@ void TIPWINDOW::DrawLinks(CDC& dc) const {
       {Link::PriorPage, IDS_TIP_PRIOR_PAGE}, {Link::More, IDS_TIP_MORE}, {Link::Close, IDS_TIP_CLOSE}};
   const TIPTEXTDC link_style(dc, large_text_);
   for (const auto& [link, caption_id] : kCaptions) {
-    const std::optional<CRect> place = GetButtonRect(link);
-    if (!place) continue;
-    const std::string caption = LoadText(caption_id);
-    ExtTextOut(dc, place->left, place->top, ETO_CLIPPED, &*place, caption.data(), static_cast<UINT>(caption.size()),
-               nullptr);
+    if (const std::optional<CRect> place = GetButtonRect(link)) DrawLink(dc, *place, LoadText(caption_id));
   }
 }
 

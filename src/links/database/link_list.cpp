@@ -92,7 +92,7 @@ void DBDATASOURCE::Read(RECORDARCHIVE& records) {
   });
 }
 
-DBLINK::DBLINK() : database_path(GetModuleFolder() + "\\*.mdb") {}
+DBLINK::DBLINK() : database_path(GetModuleDirectory() + "\\*.mdb") {}
 
 void DBLINK::Read(RECORDARCHIVE& records) {
   records.ReadGroup([&](RecordTag tag) {

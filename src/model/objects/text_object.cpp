@@ -139,5 +139,5 @@ void FTEXTOBJ::DrawText(DRAWCONTEXT& context) const {
   }
   const TextStyle style{GetCharFormat().value_or(format_), GetTextOption().value_or(alignment_), GetLineHeight(),
                         GetAngle()};
-  DrawFormattedText(context, GetText(), style, box);
+  DrawFormattedTextFromAttr(context, GetText(), style, box);
 }

@@ -123,6 +123,21 @@ TEST_F(EditWindow, AClickPutsTheCaretBeforeTheCharacterAndADragSelects) {
   EXPECT_GE(owner_.scrolls.back().cx, 360);
 }
 
+TEST_F(EditWindow, ADragScrollsUpOrDownOnlyTowardHiddenText) {
+  Open("abcdef", 20, 1);
+  Drag(window(), At(0), At(3, 2));
+  Drag(window(), At(0), At(3, -2));
+  EXPECT_THAT(owner_.scrolls, testing::IsEmpty());
+
+  CWnd cover;
+  cover.Create(nullptr, nullptr, WS_VISIBLE, {0, 0, 400, 58}, parent_.hwnd(), 1);
+  BringWindowToTop(cover.hwnd());
+  PumpMessages();
+  Drag(window(), At(0) + CSize(0, 7), At(3));
+  ASSERT_FALSE(owner_.scrolls.empty());
+  EXPECT_LE(owner_.scrolls.back().cy, -360);
+}
+
 TEST_F(EditWindow, RefusesWhatDoesNotFitAndLeavesTheTextAsItWas) {
   Open("", 5, 1);
   Type("abcdefg\n");

@@ -96,7 +96,7 @@ class SummaryLibrary : public testing::Test {
   }
 
   bool Load(const std::string& variant) {
-    SetDllDirectory((GetModuleFolder() + "\\peers\\summary_" + variant).c_str());
+    SetDllDirectory((GetModuleDirectory() + "\\peers\\summary_" + variant).c_str());
     return LoadSummaryInfoLibrary();
   }
   std::string Calls() { return FindExport<const char*()>(GetModuleHandle("summinfo.dll"), "StandInGetCalls")(); }

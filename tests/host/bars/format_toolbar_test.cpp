@@ -61,14 +61,14 @@ TEST_F(FormatToolbarTest, ItsMenuChoosesWhenItIsShown) {
   EXPECT_TRUE(bar_.IsVisible());
   bar_.SendMessage(WM_COMMAND, ID_FORMAT_TOOLBAR_WHEN_USABLE);
   EXPECT_TRUE(bar_.IsVisible());
-  EXPECT_EQ(settings_.format_bar_preference, FormatBarPreference::ForFormattedText);
+  EXPECT_EQ(settings_.format_bar_preference, FormatToolbarMode::ForFormattedText);
 
   QueueKey('N', true);
   QueueKey('N', false);
   bar_.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(4, 4));
   PumpMessages();
   EXPECT_FALSE(bar_.IsVisible());
-  EXPECT_EQ(settings_.format_bar_preference, FormatBarPreference::Never);
+  EXPECT_EQ(settings_.format_bar_preference, FormatToolbarMode::Never);
   EXPECT_THAT(frame_.commands, testing::IsEmpty());
 }
 

@@ -151,7 +151,7 @@ TEST_F(Desktop, ShowsAndHidesItsBarsAndRemembersThem) {
   EXPECT_TRUE(tools.standard_bar().IsVisible());
   EXPECT_FALSE(tools.standard_bar().IsLarge());
   EXPECT_FALSE(tools.format_bar().IsVisible());
-  EXPECT_EQ(GetUserSettings().format_bar_preference, FormatBarPreference::Never);
+  EXPECT_EQ(GetUserSettings().format_bar_preference, FormatToolbarMode::Never);
 
   app_.frame->MoveWindow({30, 40, 830, 640});
   app_.frame->SendMessage(WM_CLOSE);

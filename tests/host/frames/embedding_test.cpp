@@ -21,7 +21,7 @@ class EmbeddingTest : public FillerTest {
     settings_.win_height = 600;
     settings_.standard_bar = {.show = true, .rect = {0, 40, 400, 70}};
     settings_.format_bar = {.show = true, .rect = {0, 70, 400, 100}};
-    settings_.format_bar_preference = FormatBarPreference::Always;
+    settings_.format_bar_preference = FormatToolbarMode::Always;
 
     kind_.SetServerInfo(RuntimeClass<IPFRAME>());
     EXPECT_TRUE(app_.template_server().ConnectTemplate(kFormClass, kind_, CLSCTX_INPROC_SERVER));

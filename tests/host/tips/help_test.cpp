@@ -60,6 +60,13 @@ TEST_F(HelpPopup, GivesTheFocusBackWhenAKeyClosesIt) {
   }
 }
 
+TEST_F(HelpPopup, ClosesWhenTheMouseIsTakenFromIt) {
+  const Watched popup = Show("Help");
+  popup->SendMessage(WM_CANCELMODE);
+  PumpMessages();
+  EXPECT_FALSE(popup);
+}
+
 TEST_F(HelpPopup, GoesWithItsEditor) {
   EXPECT_FALSE(Show(""));
   const Watched popup = Show("Help");

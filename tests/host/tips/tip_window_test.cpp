@@ -110,6 +110,16 @@ class TipContextDialog : public TipBar {
     PumpMessages();
   }
 
+  // Opens a button's menu and takes that entry, counted from 1. The keys wait in the queue for the menu's loop.
+  void Choose(int button, int entry) {
+    for (int count = 0; count <= entry; ++count) {
+      const WORD key = count < entry ? VK_DOWN : VK_RETURN;
+      QueueKey(key, true);
+      QueueKey(key, false);
+    }
+    Push(button);
+  }
+
   std::optional<CTipContextDlg> dialog_;
 };
 
@@ -119,6 +129,7 @@ TEST_F(TipContextDialog, DefineUnfoldsThePanelThatFormatsTheSelection) {
   Push(IDC_TIP_DEFINE);
   EXPECT_EQ(dialog_->GetWindowRect().Height(), folded + 75);
   EXPECT_FALSE(IsWindowEnabled(dialog_->GetDlgItem(IDC_TIP_DEFINE)));
+  EXPECT_EQ(dialog_->GetItemText(IDC_TIP_TYPEFACE), "Arial");
 
   bar().GetEditor().SelectAll();
   Push(IDC_TIP_BOLD);
@@ -138,6 +149,32 @@ TEST_F(TipContextDialog, WithDefaultTickedItEditsTheDefaultFormatAndIgnoresTheBa
   Push(IDC_TIP_WORD_UNDERLINE);
   EXPECT_EQ(bar().GetFormat().underline, UnderlineKind::Words);
   EXPECT_EQ(bar().GetEditor().GetText(), "Hint");
+}
+
+TEST_F(TipContextDialog, ItsMenusColourTheSelectionAndAlignTheTip) {
+  Push(IDC_TIP_DEFINE);
+  bar().GetEditor().SelectAll();
+  Choose(IDC_TIP_COLOR, 2);
+  EXPECT_EQ(bar().GetEditor().GetText(), EncodeFormatChange({}, {.colour = RGB(128, 0, 0)}) + "Hint" +
+                                             EncodeFormatCode(CodeLetter::DefaultColour, kMixedCodeValue));
+  EXPECT_EQ(GetParent(GetFocus()), bar().hwnd());
+
+  const CRect left(10, 10, 50, 30);
+  Choose(IDC_TIP_ALIGN, 3);
+  Push(IDOK);
+  EXPECT_FALSE(HasInk(left));
+  EXPECT_TRUE(HasInk(left + CPoint(100, 0)));
+}
+
+TEST_F(TipContextDialog, WithoutAContextItCanOnlyBeClosed) {
+  environment_.panel = &dialog_.emplace(bar(), std::nullopt, frame_->hwnd());
+  ASSERT_TRUE(dialog_->CreateModeless());
+  dialog_->ShowWindow(SW_SHOW);
+  for (const int id : {IDC_TIP_DEFINE, IDC_TIP_OF_DAY, IDC_TIP_ALLOW_OF_DAY}) {
+    EXPECT_FALSE(IsWindowEnabled(dialog_->GetDlgItem(id))) << id;
+  }
+  dialog_->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(dialog_->IsWindowVisible());
 }
 
 TEST_F(TipContextDialog, ATipOfDayNumberStartsTheDefinition) {

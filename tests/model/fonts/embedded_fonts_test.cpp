@@ -54,7 +54,7 @@ ComPtr<IStorage> MakeFormCarrying(const std::string& face, Bytes file) {
 }
 
 size_t CountFontFiles() {
-  const auto files = FilesIn(GetModuleFolder());
+  const auto files = FilesIn(GetModuleDirectory());
   return std::count_if(files.begin(), files.end(), [](const std::string& name) { return name.starts_with("qlf"); });
 }
 

@@ -11,6 +11,8 @@ constexpr int kDragMargin = 360;
 // An edge of the box that is no further out of sight than this counts as seen.
 constexpr int kEdgeTolerance = 20;
 
+bool SeesEdge(int edge, int visible_edge, int pixel) { return edge - visible_edge <= std::max(kEdgeTolerance, pixel); }
+
 int ScrollSideways(int x, CaretDirection direction, const CRect& visible, bool sees_right_edge) {
   if (direction == CaretDirection::Still || x < 0) return 0;
   if (x < visible.left) return x - visible.left - kSidewaysMargin;
@@ -37,12 +39,14 @@ int ScrollToward(int position, int low, int high) {
 }  // namespace
 
 CSize ScrollForCaret(const CRect& caret, CaretDirection direction, CSize box, const CRect& visible, int pixel) {
-  const int tolerance = std::max(kEdgeTolerance, pixel);
   const int x = std::min<int>(caret.left, box.cx - pixel);
-  return {ScrollSideways(x, direction, visible, box.cx - visible.right <= tolerance),
-          ScrollUpright(caret, visible, box.cy - visible.bottom <= tolerance)};
+  return {ScrollSideways(x, direction, visible, SeesEdge(box.cx, visible.right, pixel)),
+          ScrollUpright(caret, visible, SeesEdge(box.cy, visible.bottom, pixel))};
 }
 
-CSize ScrollForDrag(CPoint pointer, const CRect& visible) {
-  return {ScrollToward(pointer.x, visible.left, visible.right), ScrollToward(pointer.y, visible.top, visible.bottom)};
+CSize ScrollForDrag(CPoint pointer, CSize box, const CRect& visible, int pixel) {
+  // The pointer slips off a low field all the time. Following it where no text is hidden would carry the field away.
+  const int dy = ScrollToward(pointer.y, visible.top, visible.bottom);
+  const bool hides_text = dy < 0 ? visible.top > 0 : !SeesEdge(box.cy, visible.bottom, pixel);
+  return {ScrollToward(pointer.x, visible.left, visible.right), hides_text ? dy : 0};
 }

@@ -10,4 +10,4 @@ enum class CaretDirection { Left, Still, Right };
 CSize ScrollForCaret(const CRect& caret, CaretDirection direction, CSize box, const CRect& visible, int pixel);
 
 // How far it scrolls while a selection is dragged to `pointer`.
-CSize ScrollForDrag(CPoint pointer, const CRect& visible);
+CSize ScrollForDrag(CPoint pointer, CSize box, const CRect& visible, int pixel);

@@ -30,7 +30,7 @@ bool TEXTEDITWND::PreTranslateMessage(MSG& message) {
       if (key == VK_F1) {
         const TEXTLINE& line = engine_->GetCaretLine();
         const CRect twips(0, line.GetTop(), engine_->GetLayout().GetBox().cx, line.GetBottom());
-        const CRect screen_rect = ClientToScreen(EditorDC(hwnd(), device_).LPtoDP(twips));
+        const CRect screen_rect = ClientToScreen(GetDrawTarget().LPtoDP(twips));
         owner_.OnHelp(hwnd(), screen_rect);
         return true;
       }
@@ -82,7 +82,7 @@ void TEXTEDITWND::OnChar(UINT character, UINT, UINT) {
 
 void TEXTEDITWND::MoveCaret(UINT key) {
   const CaretKey caret_key{key, IsDown(VK_CONTROL), IsDown(VK_SHIFT)};
-  const bool moved = engine_->HandleKey(caret_key, EditorDC(hwnd(), device_).target());
+  const bool moved = engine_->HandleKey(caret_key, GetDrawTarget().target());
   ReportState();
   const Watched<TEXTEDITWND> self(this);
   RefreshAndScroll();

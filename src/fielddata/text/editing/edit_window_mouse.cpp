@@ -7,8 +7,8 @@
 void TEXTEDITWND::OnLButtonDown(UINT, CPoint point) {
   if (!AcceptsInput()) return;
   {
-    const EditorDC dc(hwnd(), device_);
-    engine_->SetCaretPosition(engine_->PositionAtPoint(dc.target(), dc.DPtoLP(point)));
+    const EditorDC dc = GetDrawTarget();
+    engine_->PlaceCaretAtPoint(dc.target(), dc.DPtoLP(point));
   }
   Refresh();
   SetCapture(hwnd());
@@ -26,11 +26,13 @@ void TEXTEDITWND::OnMouseMove(UINT, CPoint point) {
   if (!mouse_selecting_ || !AcceptsInput()) return;
   CSize distance;
   {
-    const EditorDC dc(hwnd(), device_);
+    const EditorDC dc = GetDrawTarget();
     const CPoint pointer = dc.DPtoLP(point);
     engine_->ExtendSelection(engine_->PositionAtPoint(dc.target(), pointer));
     CRect visible;
-    if (GetClipBox(dc, &visible) == SIMPLEREGION) distance = ScrollForDrag(pointer, visible);
+    if (GetClipBox(dc, &visible) == SIMPLEREGION) {
+      distance = ScrollForDrag(pointer, engine_->GetLayout().GetBox(), visible, dc.GetPixelSize().cy);
+    }
   }
   Refresh();
   owner_.OnCharFormatChanged(engine_->GetFormatAt(engine_->GetCaret()));

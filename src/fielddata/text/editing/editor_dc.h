@@ -18,6 +18,7 @@ class EditorDC : public CClientDC {
   EditorDC(HWND editor, const TextDevice& device) : CClientDC(editor), target_(MapForEditor(*this, device)) {}
 
   const TEXTDRAWTARGET& target() const { return target_; }
+  CSize GetPixelSize() const { return DPtoLP(CRect(0, 0, 1, 1)).Size(); }  // In twips.
 
  private:
   TEXTDRAWTARGET target_;

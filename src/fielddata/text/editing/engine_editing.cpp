@@ -32,7 +32,10 @@ CHARFORMAT FormatAfter(std::string_view text, const CHARFORMAT& format) {
 void BeepForOverflow() { Beep(kBeepPitch, kBeepMilliseconds); }
 
 void TEXTENGINE::Replace(TextRange range, std::string_view bytes) {
-  const TextEdit edit = layout_.GetBuffer().Replace(range, bytes);
+  AdjustHeldPositions(layout_.GetBuffer().Replace(range, bytes));
+}
+
+void TEXTENGINE::AdjustHeldPositions(const TextEdit& edit) {
   for (size_t* held : {&anchor_, &caret_, &check_word_.begin, &check_word_.end}) *held = edit.AdjustPosition(*held);
 }
 
@@ -103,7 +106,7 @@ bool TEXTENGINE::InsertChar(char character) {
   const bool fits = EditIfItFits([&] {
     if (HasSelection()) typing_format_ = FormatAt(GetSelection().begin);
     ReplaceSelection({&character, 1}, typing_format_);
-    anchor_ = caret_;
+    ClearSelection();
   });
   if (!fits) BeepForOverflow();
   return fits;
@@ -119,7 +122,7 @@ bool TEXTENGINE::Delete(TextRange range) {
   // Codes alone would make a field count as filled in.
   const bool emptied = StripFormatCodes(GetText()).empty();
   if (emptied) Replace({0, buffer().End()}, {});
-  anchor_ = caret_;
+  ClearSelection();
   typing_format_ = emptied ? of_deleted : TypingFormatAt(caret_);
   Relayout();
   return true;

@@ -10,14 +10,23 @@ TEXTENGINE::TEXTENGINE(ITipTarget& owner, PrinterRef printer, const TextStyle& s
   SetCaretPosition(0);
 }
 
-void TEXTENGINE::SetStyle(const TextStyle& style) {
-  layout_.SetStyle(style);
-  painted_.clear();
-  Relayout();
+void TEXTENGINE::SetDefaultFormat(const CHARFORMAT& format) {
+  layout_.SetCharFormat(format);
+  RelayoutAfresh();
+}
+
+bool TEXTENGINE::SetAlignment(uint8_t alignment) {
+  if (layout_.SetAlignment(alignment) == alignment) return false;
+  RelayoutAfresh();
+  return true;
 }
 
 void TEXTENGINE::SetBox(CSize box) {
   layout_.SetBox(box);
+  RelayoutAfresh();
+}
+
+void TEXTENGINE::RelayoutAfresh() {
   painted_.clear();
   Relayout();
 }
@@ -58,6 +67,10 @@ size_t TEXTENGINE::PositionAtPoint(const TEXTDRAWTARGET& target, CPoint point) c
   const int y = std::min(point.y, box.cy - 1);
   const auto line = std::find_if(lines_.begin(), lines_.end() - 1, [&](auto& each) { return y < each.GetBottom(); });
   return LineText(layout_, *line, target).GetPositionAtX(std::min(point.x, box.cx));
+}
+
+void TEXTENGINE::PlaceCaretAtPoint(const TEXTDRAWTARGET& target, CPoint point) {
+  SetCaretPosition(PositionAtPoint(target, point));
 }
 
 void TEXTENGINE::SelectRange(TextRange range) {

@@ -35,7 +35,8 @@ class TEXTENGINE {
   const TEXTLAYOUT& GetLayout() const { return layout_; }
   std::string_view GetText() const { return buffer().GetText(); }
   int GetTextHeight() const { return layout_.GetShownLines().back().GetBottom(); }
-  void SetStyle(const TextStyle& style);
+  void SetDefaultFormat(const CHARFORMAT& format);
+  bool SetAlignment(uint8_t alignment);  // False when it is no change.
   void SetBox(CSize box);
 
   // The caret and the selection (engine_navigation.cpp). Points are in the layout's twips.
@@ -46,6 +47,7 @@ class TEXTENGINE {
   CRect GetCaretRect(const TEXTDRAWTARGET& target) const;  // Without width.
   size_t PositionAtPoint(const TEXTDRAWTARGET& target, CPoint point) const;
   void SetCaretPosition(size_t position) { SelectRange({position, position}); }
+  void PlaceCaretAtPoint(const TEXTDRAWTARGET& target, CPoint point);
   void SelectRange(TextRange range);
   void SelectAll() { SelectRange({0, buffer().End()}); }
   void SelectWord();  // From then on the selection grows by whole words.
@@ -103,6 +105,8 @@ class TEXTENGINE {
 
   const TEXTBUFFER& buffer() const { return layout_.GetBuffer(); }
   void Relayout() { lines_ = layout_.GetAllLines(); }
+  void RelayoutAfresh();  // After a change that no line's bytes show.
+  void ClearSelection() { anchor_ = caret_; }
 
   size_t LineIndexOf(size_t position) const;
   TEXTCURSOR CursorAt(size_t position) const { return {buffer(), position}; }
@@ -112,6 +116,7 @@ class TEXTENGINE {
   size_t FindDestination(const CaretKey& key, const TEXTDRAWTARGET& target) const;
 
   void Replace(TextRange range, std::string_view bytes);
+  void AdjustHeldPositions(const TextEdit& edit);
   void NormaliseCodesAt(size_t position);
   void ReplaceSelection(std::string_view text, const CHARFORMAT& format);
   bool Delete(TextRange range);
