@@ -110,7 +110,7 @@ class Program:
 
     def report(self, result, test, log, counts):
         counts[result] += 1
-        if result != "passed" or log:
+        if result != "passed":
             print("\n    ".join([f"{result}: {self.kind} {test}", *with_source_lines(log, self.folder)]), flush=True)
 
     def run_until_it_ends(self, wine, waiting, counts):
