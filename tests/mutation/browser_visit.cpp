@@ -34,6 +34,7 @@ class Page {
     SetBrowserFunctions(&browser_);
     FillPlugInFunctions(plugin_);
 
+    ForgetEntries();
     plugin_.newp(nullptr, &instance_, NP_FULL, 0, nullptr, nullptr, nullptr);
     NPWindow place{};
     place.window = window;
@@ -44,6 +45,7 @@ class Page {
     plugin_.destroy(&instance_, nullptr);
     SetBrowserFunctions(nullptr);
     PumpMessages();
+    ForgetEntries();
   }
 
   // Null when the form is refused.
@@ -57,6 +59,8 @@ class Page {
   }
 
  private:
+  static void ForgetEntries() { RemoveFolder(WindowsFolder() + "\\Orvindelcache"); }
+
   NPNetscapeFuncs browser_{};
   NPPluginFuncs plugin_{};
   NPP_t instance_{};
@@ -121,7 +125,6 @@ bool VisitForm(const Sandbox& sandbox, const FormStreams& form, Dice& dice) {
   WriteStreams(form, file.storage());
   const Bytes bytes = file.GetBytes();
   CFile(path, CFile::Mode::Create).Write(bytes.data(), bytes.size());
-  RemoveFolder(WindowsFolder() + "\\Orvindelcache");
 
   Page page(sandbox.window());
   FFILLVIEW* view = page.Show(path);

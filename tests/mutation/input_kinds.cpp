@@ -145,11 +145,11 @@ bool TryClipboard(Trial& trial) {
 }
 
 constexpr InputKind kInputKinds[] = {
-    {"form", 46, TryForm},           {"form in browser", 2, TryFormInBrowser},
-    {"token stream", 12, TryTokens}, {"image", 15, TryImage},
+    {"form", 49, TryForm},           {"form in browser", 1, TryFormInBrowser},
+    {"token stream", 15, TryTokens}, {"image", 15, TryImage},
     {"OLE item", 2, TryOleItem},     {"summary, fonts", 8, TrySideStream},
-    {"values file", 7, TryValues},   {"cache index", 5, TryCacheIndex},
-    {"clipboard", 3, TryClipboard},
+    {"values file", 5, TryValues},   {"cache index", 3, TryCacheIndex},
+    {"clipboard", 2, TryClipboard},
 };
 
 }  // namespace

@@ -14,14 +14,6 @@ namespace {
 std::atomic<DWORD> input_began;  // In ticks; 0 between inputs.
 DWORD hang_limit;
 
-// Unlike the time on the clock, this does not depend on what else the machine is doing.
-MutationRun::Milliseconds GetProcessorTime() {
-  FILETIME created, ended, in_kernel, in_program;
-  GetProcessTimes(GetCurrentProcess(), &created, &ended, &in_kernel, &in_program);
-  using Ticks = std::chrono::duration<uint64_t, std::ratio<1, 10'000'000>>;
-  return Ticks(std::bit_cast<uint64_t>(in_kernel) + std::bit_cast<uint64_t>(in_program));
-}
-
 const InputKind& KindOf(uint32_t number) {
   int place = number * 37 % 100;  // Any hundred numbers in a row take every place, and neighbours differ.
   for (const InputKind& kind : GetInputKinds()) {
@@ -93,4 +85,11 @@ void StartHangWatch(std::chrono::seconds limit) {
   hang_limit = limit.count() * 1000;
   CloseHandle(
       CreateThread(nullptr, 0, WatchForHang, OpenThread(THREAD_ALL_ACCESS, FALSE, GetCurrentThreadId()), 0, nullptr));
+}
+
+MutationRun::Milliseconds GetProcessorTime() {
+  FILETIME created, ended, in_kernel, in_program;
+  GetProcessTimes(GetCurrentProcess(), &created, &ended, &in_kernel, &in_program);
+  using Ticks = std::chrono::duration<uint64_t, std::ratio<1, 10'000'000>>;
+  return Ticks(std::bit_cast<uint64_t>(in_kernel) + std::bit_cast<uint64_t>(in_program));
 }

@@ -40,3 +40,6 @@ class MutationRun {
 
 // From now on an input that takes that long ends the program with a trace of where it is.
 void StartHangWatch(std::chrono::seconds limit);
+
+// Unlike the time on the clock, this does not depend on what else the machine is doing.
+MutationRun::Milliseconds GetProcessorTime();

@@ -16,6 +16,9 @@ int WINAPI AnswerMessage(HWND, const char* text, const char*, UINT style) {
 }
 
 INT_PTR WINAPI CancelDialog(HINSTANCE, const char*, HWND, DLGPROC, LPARAM) { return IDCANCEL; }
+BOOL WINAPI CancelFileDialog(OPENFILENAME*) { return FALSE; }
+HCURSOR WINAPI KeepCursor(HCURSOR) { return nullptr; }  // The hourglass would take a good part of the time.
+BOOL WINAPI ForgetSetting(const char*, const char*, const char*, const char*) { return TRUE; }
 BOOL WINAPI KeepSilent(UINT) { return TRUE; }
 HMODULE WINAPI FindNoLibrary(const char*) { return nullptr; }
 UINT WINAPI FindNoProgram(const char*, UINT) { return ERROR_FILE_NOT_FOUND; }
@@ -25,6 +28,10 @@ UINT WINAPI FindNoProgram(const char*, UINT) { return ERROR_FILE_NOT_FOUND; }
 Sandbox::Sandbox()
     : patches_{{program_, "MessageBoxA", AnswerMessage},
                {program_, "DialogBoxParamA", CancelDialog},
+               {program_, "GetOpenFileNameA", CancelFileDialog},
+               {program_, "GetSaveFileNameA", CancelFileDialog},
+               {program_, "SetCursor", KeepCursor},
+               {program_, "WritePrivateProfileStringA", ForgetSetting},
                {program_, "MessageBeep", KeepSilent},
                {program_, "LoadLibraryA", FindNoLibrary},
                {program_, "WinExec", FindNoProgram}},

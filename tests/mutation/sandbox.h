@@ -8,7 +8,7 @@
 #include "support/import_patch.h"
 
 // The plug-in's application, running inside this program with nobody at the screen: every message is answered at once
-// with OK or Yes, every dialog is cancelled, and no mail library or other program can be started.
+// with OK or Yes, every dialog is cancelled, no setting is kept, and no mail library or other program can be started.
 class Sandbox {
  public:
   Sandbox();
@@ -20,7 +20,7 @@ class Sandbox {
 
  private:
   const HMODULE program_ = GetModuleHandle(nullptr);
-  const ImportPatch patches_[5];
+  const ImportPatch patches_[9];
   const TemporaryFolder folder_;
   const Picture canvas_{{820, 700}};
   FPlugInModuleApp application_;

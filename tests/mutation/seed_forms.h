@@ -14,6 +14,7 @@ using FormStreams = std::map<std::string, Bytes>;
 
 inline constexpr char kContents[] = "Contents";
 
+// Saves the form at `scratch_path` and takes the file apart.
 FormStreams StreamsOf(FormBuilder& form, const std::string& scratch_path);
 void WriteStreams(const FormStreams& streams, IStorage* root);
 

@@ -75,7 +75,7 @@ void COleClientItem::Load(CArchive& archive) {
 
 // The storage is copied, not rebuilt by OleSave, so that streams which only the server knows survive.
 void COleClientItem::Store(CArchive& archive) {
-  if (storage_number_ == 0) {
+  if (storage_ && storage_number_ == 0) {
     do {
       ++storage_number_;
     } while (IsStorageNumberTaken());

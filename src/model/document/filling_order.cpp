@@ -12,6 +12,9 @@ namespace {
 constexpr RecordTag kIdsGroup = '1';
 constexpr uint16_t kIdSize = sizeof(uint16_t);
 
+// A field's value is posted and saved once for each of its places, and a place costs the file only two bytes.
+constexpr int kMostPlacesOfOneField = 16;
+
 }  // namespace
 
 FFIELD* FILLORDER::GetAt(int index) const { return index >= 0 && index < GetCount() ? fields_[index] : nullptr; }
@@ -83,8 +86,10 @@ void FILLORDER::ReadIds(RECORDARCHIVE& records) {
   if (count > 0 && element_size < kIdSize) ThrowUnsupportedFormat();
 
   std::vector<uint16_t> ids;
+  std::unordered_map<uint16_t, int> places;
   for (int index = 0; index < count; ++index) {
-    ids.push_back(records.Read<uint16_t>());
+    const uint16_t id = ids.emplace_back(records.Read<uint16_t>());
+    if (id != FFIELD::kNoId && ++places[id] > kMostPlacesOfOneField) ThrowUnsupportedFormat();
     records.Skip(element_size - kIdSize);
   }
   records.ReadTag();

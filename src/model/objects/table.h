@@ -146,6 +146,7 @@ class FTABLE : public FORMOBJ {
   Axis columns_{true};
   Axis rows_{false};
   std::vector<std::unique_ptr<FCELL>> cells_;
+  mutable size_t last_found_ = 0;  // Each step of a walk over a range asks for the range's last cell again.
   std::vector<std::string> column_names_;
   SHADOW shadow_;
   uint16_t options_ = 0;  // Stored, and not used.

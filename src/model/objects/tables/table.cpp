@@ -134,10 +134,11 @@ FCELL* FTABLE::GetCell(int column, int row) const {
 }
 
 FCELL* FTABLE::FindCellById(uint16_t field_id) const {
-  for (const auto& cell : cells_) {
-    if (cell->GetFieldId() == field_id) return cell.get();
+  const auto has_id = [field_id](const auto& cell) { return cell->GetFieldId() == field_id; };
+  if (last_found_ >= cells_.size() || !has_id(cells_[last_found_])) {
+    last_found_ = std::ranges::find_if(cells_, has_id) - cells_.begin();
   }
-  return nullptr;
+  return last_found_ < cells_.size() ? cells_[last_found_].get() : nullptr;
 }
 
 std::optional<uint16_t> FTABLE::FindCellIdByName(std::string_view name) const {
