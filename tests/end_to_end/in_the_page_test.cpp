@@ -42,8 +42,8 @@ class InThePage : public BrowserTest {
 };
 
 TEST_F(InThePage, AFormIsDownloadedFilledAndSubmittedToAWebServer) {
-  WebServer server;
-  server.Publish("/forms/order.vlm", ReadWholeFile(WriteForm("order.vlm", "../orders")));
+  WriteForm("order.vlm", "../orders");
+  const WebServer server(folder_);
   browser_->on_request = nullptr;
   ASSERT_TRUE(browser_->Navigate(server.Url("/forms/order.vlm")));
   PumpMessages();
@@ -51,10 +51,9 @@ TEST_F(InThePage, AFormIsDownloadedFilledAndSubmittedToAWebServer) {
   Type("Ann Lee\t3");
   browser_->ClickPage(kSubmitButton.CenterPoint());
   ASSERT_TRUE(PumpUntil([&] { return browser_->page_text() == "Thank you"; }));
-  ASSERT_EQ(server.posts().size(), 1u);
-  EXPECT_EQ(server.posts()[0].path, "/orders");
-  EXPECT_THAT(server.posts()[0].headers, HasSubstr("application/x-www-form-urlencoded"));
-  EXPECT_EQ(server.posts()[0].body, "name=Ann%20Lee\n&qty=3\n&total=7%2E5\n");
+  EXPECT_THAT(server.LastPost(),
+              testing::AllOf(testing::StartsWith("POST /orders "), HasSubstr("application/x-www-form-urlencoded"),
+                             testing::EndsWith("\r\n\r\nname=Ann%20Lee\n&qty=3\n&total=7%2E5\n")));
 }
 
 TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {

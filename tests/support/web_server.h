@@ -1,36 +1,22 @@
 #pragma once
 
-#include <winsock2.h>
-
-#include <map>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
-// A real HTTP server on the loopback address. It serves the given pages, and answers every post with "Thank you".
+#include "framework/base/handle.h"
+#include "support/files.h"
+
+// Runs a real HTTP server on the loopback address, for the files of a folder. It is a program of its own, since the
+// stand-in browser blocks while it fetches and the emulator does not cope with a second thread that waits on a socket.
 class WebServer {
  public:
-  struct Post {
-    std::string path;
-    std::string headers;
-    std::string body;
-  };
-
-  WebServer();
+  explicit WebServer(const TemporaryFolder& folder);
   ~WebServer();
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  void Publish(const std::string& path, std::string content);
-  std::vector<Post> posts();
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + port_ + path; }
+  std::string LastPost() const { return ReadWholeFile(folder_ / "posted.txt"); }  // With its headers.
 
  private:
-  void Answer(SOCKET connection);
-
-  SOCKET listener_;
-  int port_;
-  std::mutex mutex_;
-  std::map<std::string, std::string> pages_;
-  std::vector<Post> posts_;
-  std::thread thread_;
+  const TemporaryFolder& folder_;
+  UniqueHandle<HANDLE, ::CloseHandle> process_;
+  std::string port_;
 };
