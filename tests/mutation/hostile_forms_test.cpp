@@ -54,6 +54,16 @@ constexpr HostileForm kHostileForms[] = {
      [](const Sandbox&) {
        return FormOf("29 0F" + kPlace + "81 0A00 6400 6400 0000 0000 0000 FF FF F0 1027" + Repeated("00", 10000));
      }},
+    {"HugeLetters",
+     [](const Sandbox& sandbox) {
+       return Built(sandbox, [](FormBuilder& form) {
+         for (int page = 0; page < 4; ++page) {  // Each is drawn at another zoom.
+           form.Label("ABCDEFGHKMNOPQRSUVWXYZabdeghkmnopqsuwy0235689@%&#", {0, 0, 1 << 24, 1 << 24})
+               .Font("Arial", 3200);
+           form.NewPage();
+         }
+       });
+     }},
     {"OneFieldInEveryPlace",
      [](const Sandbox& sandbox) {
        return Built(sandbox, [](FormBuilder& form) {

@@ -1,9 +1,21 @@
 #include "model/fonts/log_font.h"
 
+#include <algorithm>
+
 #include "framework/base/text.h"
 #include "model/attributes/char_format.h"
 #include "model/drawing/output_kind.h"
 #include "model/fonts/typeface_table.h"
+
+namespace {
+
+// The system makes a bitmap of each letter, and a file can ask for letters over a metre high.
+int GetHeightInTwips(const CHARFORMAT& format) {
+  constexpr int kTallest = 5 * kTwipsPerInch;
+  return std::min<int>(format.size, kTallest);
+}
+
+}  // namespace
 
 const TYPEFACE& FindRotatable(const TYPEFACETABLE& table, const TYPEFACE& typeface, uint8_t traits) {
   if ((traits & TMPF_TRUETYPE) || (traits & (TMPF_VECTOR | TMPF_DEVICE)) == TMPF_VECTOR) return typeface;
@@ -38,12 +50,12 @@ LOGFONTA MakeLogFont(const CHARFORMAT& format, uint16_t angle) {
 
 LOGFONTA MakeLogFontTwips(const CHARFORMAT& format, uint16_t angle) {
   LOGFONTA font = MakeLogFont(format, angle);
-  font.lfHeight = -format.size;
+  font.lfHeight = -GetHeightInTwips(format);
   return font;
 }
 
 LOGFONTA MakeLogFontForDC(HDC dc, const CHARFORMAT& format, uint16_t angle) {
   LOGFONTA font = MakeLogFont(format, angle);
-  font.lfHeight = -MulDiv(format.size, GetDeviceCaps(dc, LOGPIXELSY), kTwipsPerInch);
+  font.lfHeight = -MulDiv(GetHeightInTwips(format), GetDeviceCaps(dc, LOGPIXELSY), kTwipsPerInch);
   return font;
 }
