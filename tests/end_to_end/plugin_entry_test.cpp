@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "framework/base/text.h"
 #include "support/browser_test.h"
 
@@ -30,6 +34,23 @@ TEST_F(PlugInEntry, AttachesDetachesUnloadsAndDoesItAllAgain) {
     EXPECT_EQ(GetModuleHandle("NPVELLUM.dll"), nullptr);
     Restart();
   }
+}
+
+TEST_F(PlugInEntry, StaysLoadedForAWindowThatTheBrowserHasSubclassedAfterIt) {
+  browser_->CreateInstance();
+  const HWND window = browser_->plugin_window();
+  const SUBCLASSPROC pass_on = [](HWND target, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR)
+                                   CALLBACK { return DefSubclassProc(target, message, wparam, lparam); };
+  ASSERT_TRUE(SetWindowSubclass(window, pass_on, 0, 0));
+  EXPECT_EQ(plugin().destroy(browser_->instance(), nullptr), NPERR_NO_ERROR);
+
+  const HMODULE module = library_->module();
+  FindExport<decltype(NP_Shutdown)>(module, "NP_Shutdown")();
+  browser_.reset();
+  library_.reset();
+  ASSERT_EQ(GetModuleHandle("NPVELLUM.dll"), module);
+  FreeLibrary(module);
+  EXPECT_EQ(GetModuleHandle("NPVELLUM.dll"), nullptr);
 }
 
 TEST_F(PlugInEntry, AnswersMisuseWithTheInterfacesCodes) {

@@ -34,9 +34,10 @@ void DrawMarginGuides(DRAWCONTEXT& context, const CRect& printable) {
   const SaveDCScope state(dc);
   SetBrushOrgEx(dc, 0, 0, nullptr);
   SetBkMode(dc, TRANSPARENT);
+  const auto light_grey = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
   for (const Guide& guide : guides) {
     if (!guide.has_margin) continue;
-    FillRect(dc, &guide.line, GetPatternBrush(kGuidePattern));
-    for (const CRect& tick : guide.ticks) FillRect(dc, &tick, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    context.FillRectWithBrush(guide.line, GetPatternBrush(kGuidePattern));
+    for (const CRect& tick : guide.ticks) context.FillRectWithBrush(tick, light_grey);
   }
 }

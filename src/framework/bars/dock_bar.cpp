@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/base/library_call.h"
 #include "framework/documents/frame_window.h"
 #include "resources/framework_ids.h"
 
@@ -26,10 +27,11 @@ constexpr DockSide kSides[] = {
 void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
   for (const DockSide& side : kSides) {
     if (!(sides & side.alignment) || !GetDocks(frame, side.alignment).empty()) continue;
-    auto dock = std::make_unique<CDockBar>();
+    auto* dock = new CDockBar;
+    const LibraryCall call;  // A dock whose window fails half-way has retired already.
     dock->frame_ = &frame;
-    if (dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
-      dock.release();
+    if (!dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+      dock->DeleteLater();
     }
   }
 }

@@ -62,6 +62,8 @@ void UnregisterWndClasses() {
                 [](const std::string& name) { return UnregisterClass(name.c_str(), AfxGetInstanceHandle()); });
 }
 
+bool ServesAnyWindow() { return !bindings.empty(); }
+
 CWnd::CreationScope::CreationScope(CWnd& window) : previous_(std::exchange(being_created, &window)) {}
 
 CWnd::CreationScope::~CreationScope() { being_created = previous_; }

@@ -26,6 +26,10 @@ const char* RegisterNamedWndClass(const char* name, UINT style, HCURSOR cursor =
 // Before the library is unloaded: a class that stayed would point into unmapped code.
 void UnregisterWndClasses();
 
+// Whether messages still come through the library. They do for a window that somebody else has subclassed after us,
+// even when its object has let go of it.
+bool ServesAnyWindow();
+
 // A window whose messages come to this object: one that it created, or another's that it has subclassed. The object
 // may be deleted inside its own handler; deleting it destroys a window that it created.
 class CWnd : public CCmdTarget {

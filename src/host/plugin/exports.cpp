@@ -50,11 +50,10 @@ NPError WINAPI NP_Shutdown() {
   SetBrowserFunctions(nullptr);
   plugin_functions = nullptr;
   wanted = false;
-  GuardedCall([] {
-    // Called from one of our modal loops, the browser is about to unload code that has yet to return.
-    if (LibraryCall::depth() > 1) LoadLibrary(GetModulePath().c_str());
-    AfterLibraryCall(EndApplication);
-  });
+  GuardedCall([] { AfterLibraryCall(EndApplication); });
+
+  // The browser is about to unload code that a modal loop has yet to return to, or that a window will still call.
+  if (LibraryCall::depth() > 0 || ServesAnyWindow()) GuardedCall([] { LoadLibrary(GetModulePath().c_str()); });
   return NPERR_NO_ERROR;
 }
 

@@ -136,15 +136,17 @@ bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
 
 CRect DRAWCONTEXT::GetPageRect() const { return {-scroll_origin, page_size}; }
 
-int DRAWCONTEXT::GetPageWidthDevice() const { return Scale(page_size, window_extent_, viewport_extent_).cx; }
+int DRAWCONTEXT::GetPageWidthDevice() const { return LogicalToDeviceExtent(page_size).cx; }
 
-int DRAWCONTEXT::GetPageHeightDevice() const { return Scale(page_size, window_extent_, viewport_extent_).cy; }
+int DRAWCONTEXT::GetPageHeightDevice() const { return LogicalToDeviceExtent(page_size).cy; }
 
 bool DRAWCONTEXT::IsPointOnPage(CPoint device_point) const {
   return CRect(0, 0, GetPageWidthDevice() + 1, GetPageHeightDevice() + 1).PtInRect(device_point);
 }
 
 CSize DRAWCONTEXT::DeviceToLogicalExtent(CSize pixels) const { return Scale(pixels, viewport_extent_, window_extent_); }
+
+CSize DRAWCONTEXT::LogicalToDeviceExtent(CSize length) const { return Scale(length, window_extent_, viewport_extent_); }
 
 bool DRAWCONTEXT::SetClipRect(const CRect& rect) {
   if (!CanClip()) return false;

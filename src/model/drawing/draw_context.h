@@ -71,6 +71,9 @@ class DRAWCONTEXT {
   // All four edges count as on the page.
   bool IsPointOnPage(CPoint device_point) const;
   CSize DeviceToLogicalExtent(CSize pixels) const;
+  CSize LogicalToDeviceExtent(CSize length) const;
+
+  void FillRectWithBrush(const CRect& logical, HBRUSH brush) const { FillRect(*dc_, &logical, brush); }
 
   // Clipping, in device units. Each is false for a presentation, and when nothing is left to draw on.
   bool SetClipRect(const CRect& rect);
