@@ -74,7 +74,7 @@ TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
   Visit();
   Type("Ann");
   {
-    const CFile lock(cache_ + "\\orvindel cache index", CFile::Mode::ReadWrite);
+    const auto lock = KeepFromOthers(cache_ + "\\orvindel cache index");
     ExpectMessage(kWillBeSaved);
     ExpectMessage("could not be saved");
     browser_->SendCommand(ID_FILE_SAVE);
@@ -87,7 +87,7 @@ TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
   const std::string saved = ReadWholeFile(file);
   Type("\t7");
   {
-    const CFile lock(file, CFile::Mode::ReadWrite);
+    const auto lock = KeepFromOthers(file);
     ExpectMessage(kWillBeSaved);
     ExpectMessage("order-1.vld");
     browser_->SendCommand(ID_FILE_SAVE);

@@ -21,6 +21,11 @@ void WriteWholeFile(const std::string& path, std::string_view content) {
   CFile(path, CFile::Mode::Create).Write(content.data(), content.size());
 }
 
+UniqueHandle<HANDLE, ::CloseHandle> KeepFromOthers(const std::string& path) {
+  return UniqueHandle<HANDLE, ::CloseHandle>(
+      CreateFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
 std::set<std::string> FilesIn(const std::string& folder) {
   std::set<std::string> names;
   WIN32_FIND_DATA found;

@@ -24,6 +24,9 @@ class TemporaryFolder {
 std::string ReadWholeFile(const std::string& path);  // Empty for a missing file.
 void WriteWholeFile(const std::string& path, std::string_view content);
 
+// Nobody can open the file until the handle goes.
+UniqueHandle<HANDLE, ::CloseHandle> KeepFromOthers(const std::string& path);
+
 std::set<std::string> FilesIn(const std::string& folder);
 std::set<std::string> SystemTemporaryFiles();
 void RemoveFolder(const std::string& folder);

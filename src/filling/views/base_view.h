@@ -67,6 +67,8 @@ class FBASEVIEW : public CView {
   // These carry out a scroll bar code and answer how far the window's content moved, in pixels.
   CSize ScrollHorz(UINT code, int position) { return Scroll(Axis::Horizontal, code, position); }
   CSize ScrollVert(UINT code, int position) { return Scroll(Axis::Vertical, code, position); }
+  // A code and a position for each axis: horizontal in the low byte, vertical in the high byte.
+  void OnScroll(UINT codes, UINT positions);
   // Shows the page and scrolls by a distance in twips, with the other panes of a splitter kept in step.
   bool ScrollPointIntoView(int dx, int dy, int page);
   void ScrollObjectIntoView(const FORMOBJ& object);
@@ -101,7 +103,6 @@ class FBASEVIEW : public CView {
   void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
   void OnUpdate(CView* sender, LPARAM hint, CObject* hint_object) override;
   void OnDraw(CDC& dc) override;
-  bool OnScroll(UINT codes, UINT position, bool do_scroll) override;
   HWND GetScrollBarCtrl(int bar) const override;
   bool OnCmdMsg(const Command& command) override;
 

@@ -95,10 +95,9 @@ void FBASEVIEW::ResetScrollPosition() {
   vertical_.GoHome();
 }
 
-bool FBASEVIEW::OnScroll(UINT codes, UINT position, bool) {
-  ScrollVert(HIBYTE(codes), HIBYTE(position));
-  ScrollHorz(LOBYTE(codes), LOBYTE(position));
-  return true;
+void FBASEVIEW::OnScroll(UINT codes, UINT positions) {
+  ScrollVert(HIBYTE(codes), HIBYTE(positions));
+  ScrollHorz(LOBYTE(codes), LOBYTE(positions));
 }
 
 bool FBASEVIEW::ScrollPointIntoView(int dx, int dy, int page) {

@@ -55,7 +55,6 @@ struct CRect : RECT {
 
   constexpr void OffsetRect(int dx, int dy) { *this = *this + CPoint(dx, dy); }
   constexpr void InflateRect(int dx, int dy) { *this = Inflated(dx, dy); }
-  constexpr void NormalizeRect() { *this = Normalized(); }
 
   constexpr CRect Inflated(int dx, int dy) const { return {left - dx, top - dy, right + dx, bottom + dy}; }
   constexpr CRect Normalized() const {

@@ -1,7 +1,5 @@
 #include "framework/commands/command_target.h"
 
-#include <utility>
-
 namespace {
 
 LRESULT DoNothing(CCmdTarget&, const MapEntry::Arguments&) { return 0; }
@@ -30,7 +28,7 @@ bool CCmdTarget::OnCmdMsg(const Command& command) {
       GetMessageMap().Find(updating ? MapEntry::Kind::Update : MapEntry::Kind::Command, command.id, command.code);
   if (!entry) return false;
   if (command.kind != Command::Kind::FindHandler) entry->call(*this, {.id = command.id, .ui = command.ui});
-  return !updating || !std::exchange(command.ui->continue_routing_, false);
+  return true;
 }
 
 const MessageMap& CCmdTarget::GetMessageMap() const {

@@ -21,17 +21,12 @@ class CCmdUI {
   virtual ~CCmdUI() = default;
 
   UINT id() const { return id_; }
-  virtual HMENU menu() const { return nullptr; }    // Null unless this is a menu item.
-  virtual HWND control() const { return nullptr; }  // Null unless this is a control.
+  virtual HMENU menu() const { return nullptr; }  // Null unless this is a menu item.
 
   // An override calls the base too.
   virtual void Enable(bool enable = true) { enabled_ = enable; }
   virtual void SetCheck(bool /*checked*/ = true) {}
-  virtual void SetRadio(bool on = true) { SetCheck(on); }
   virtual void SetText(const std::string& /*text*/) {}
-
-  // Lets the update go on to the next target although a handler has seen it.
-  void ContinueRouting() { continue_routing_ = true; }
 
   // Runs the command's update handler. When that leaves the state open and `disable_if_no_handler` is set, the command
   // is enabled exactly when somebody would handle it.
@@ -41,11 +36,8 @@ class CCmdUI {
   std::optional<bool> enabled() const { return enabled_; }
 
  private:
-  friend class CCmdTarget;
-
   UINT id_;
   std::optional<bool> enabled_;
-  bool continue_routing_ = false;
 };
 
 // A command, or a question about one, on its way along the command targets.

@@ -21,7 +21,6 @@ class ControlCmdUI : public CCmdUI {
  public:
   explicit ControlCmdUI(HWND control) : CCmdUI(GetDlgCtrlID(control)), control_(control) {}
 
-  HWND control() const override { return control_; }
   void Enable(bool enable = true) override;
   void SetCheck(bool checked = true) override;
   void SetText(const std::string& text) override;

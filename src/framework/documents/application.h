@@ -39,7 +39,6 @@ class CWinApp : public CCmdTarget {
   std::string GetProfileString(const std::string& section, const std::string& key) const;
   void WriteProfileInt(const std::string& section, const std::string& key, int value) const;
 
-  const std::string& help_file() const { return help_file_; }
   void SetHelpFile(std::string path) { help_file_ = std::move(path); }
   virtual void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT);
 

@@ -8,7 +8,6 @@
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
 #include "framework/documents/frame_window.h"
-#include "framework/io/archive.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
@@ -75,36 +74,6 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hint_object)
 bool CDocument::OnNewDocument() {
   DeleteContents();
   path_.clear();
-  SetModifiedFlag(false);
-  return true;
-}
-
-bool CDocument::OnOpenDocument(const std::string& path) {
-  try {
-    CFile file(path, CFile::Mode::Read);
-    DeleteContents();
-    SetModifiedFlag();  // Half-read contents count as changed.
-    CArchive archive(file, CArchive::Mode::Load);
-    Serialize(archive);
-  } catch (const std::exception& exception) {
-    ReportSaveLoadException(path, exception, IDS_FAILED_TO_OPEN_DOCUMENT);
-    return false;
-  }
-  SetModifiedFlag(false);
-  return true;
-}
-
-bool CDocument::OnSaveDocument(const std::string& path) {
-  try {
-    CMemFile content;
-    CArchive archive(content, CArchive::Mode::Store);
-    Serialize(archive);
-    archive.Close();
-    ReplaceFileWith(path, content.bytes());
-  } catch (const std::exception& exception) {
-    ReportSaveLoadException(path, exception, IDS_FAILED_TO_SAVE_DOCUMENT);
-    return false;
-  }
   SetModifiedFlag(false);
   return true;
 }

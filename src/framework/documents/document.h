@@ -43,8 +43,8 @@ class CDocument : public CCmdTarget {
   virtual void Serialize(CArchive&) {}
   virtual void DeleteContents() {}
   virtual bool OnNewDocument();
-  virtual bool OnOpenDocument(const std::string& path);
-  virtual bool OnSaveDocument(const std::string& path);
+  virtual bool OnOpenDocument(const std::string& path) = 0;
+  virtual bool OnSaveDocument(const std::string& path) = 0;
   virtual void OnCloseDocument();  // Destroys the frames, and then the document.
   virtual void OnIdle() {}
 

@@ -59,13 +59,10 @@ CDocument* CDocTemplate::CreateNewDocument() {
   return document;
 }
 
-CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* other) {
-  return CreateFrameUnder(nullptr, document, other);
-}
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* document) { return CreateFrameUnder(nullptr, document); }
 
-CFrameWnd* CDocTemplate::CreateFrameUnder(HWND parent, CDocument* document, CFrameWnd* other) {
-  CCreateContext context{
-      .view_class = view_class_, .document = document, .document_template = this, .current_frame = other};
+CFrameWnd* CDocTemplate::CreateFrameUnder(HWND parent, CDocument* document) {
+  CCreateContext context{.view_class = view_class_, .document = document};
   return LoadNewFrame<CFrameWnd>(frame_class_, resource_id_, parent, &context);
 }
 
@@ -77,7 +74,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path, bool make_vis
   const LibraryCall call;
   const Watched<CDocument> document = CreateNewDocument();
   if (document) document->SetAutoDelete(false);
-  const Watched<CFrameWnd> frame = document ? CreateNewFrame(document, nullptr) : nullptr;
+  const Watched<CFrameWnd> frame = document ? CreateNewFrame(document) : nullptr;
   if (!frame) {
     if (CDocument* unused = document) {
       RemoveDocument(*unused);

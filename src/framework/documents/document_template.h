@@ -22,8 +22,6 @@ class CDocTemplate : public CCmdTarget {
   ~CDocTemplate() override;
 
   std::string GetDocString(DocString which) const;
-  UINT resource_id() const { return resource_id_; }
-  const CRuntimeClass* view_class() const { return view_class_; }
 
   const std::vector<CDocument*>& documents() const { return documents_; }
   void AddDocument(CDocument& document);
@@ -31,7 +29,7 @@ class CDocTemplate : public CCmdTarget {
 
   // Each answers null on failure. What they make owns itself.
   virtual CDocument* CreateNewDocument();
-  virtual CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);
+  virtual CFrameWnd* CreateNewFrame(CDocument* document);
 
   // Opens the file, or a new document for an empty path, in a frame of its own.
   virtual CDocument* OpenDocumentFile(const std::string& path, bool make_visible = true);
@@ -51,7 +49,7 @@ class CDocTemplate : public CCmdTarget {
   void OnIdle();
 
  protected:
-  CFrameWnd* CreateFrameUnder(HWND parent, CDocument* document, CFrameWnd* other);
+  CFrameWnd* CreateFrameUnder(HWND parent, CDocument* document);
 
   // Fills a document from the file, or makes it a new one for an empty path.
   bool LoadDocument(CDocument& document, const std::string& path, bool make_visible);

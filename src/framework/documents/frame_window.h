@@ -74,7 +74,6 @@ class CFrameWnd : public CWnd {
 
   // What `LoadFrame` does before it creates the window.
   void LoadFrameResources(UINT resource_id);
-  UINT resource_id() const { return resource_id_; }
 
   bool CloseProcAllows();
 

@@ -79,7 +79,7 @@ void CMDIFrameWnd::OnArrange(UINT command) {
 void CMDIFrameWnd::OnWindowNew() {
   CDocument* document = GetActiveDocument();
   CDocTemplate* maker = document ? document->GetDocTemplate() : nullptr;
-  if (CFrameWnd* frame = maker ? maker->CreateNewFrame(document, GetActiveFrame()) : nullptr) {
+  if (CFrameWnd* frame = maker ? maker->CreateNewFrame(document) : nullptr) {
     maker->InitialUpdateFrame(*frame, document);
   }
 }

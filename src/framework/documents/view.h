@@ -4,7 +4,6 @@
 
 #include "framework/windows/window.h"
 
-class CDocTemplate;
 class CDocument;
 class CView;
 struct CPrintInfo;
@@ -13,9 +12,6 @@ struct CPrintInfo;
 struct CCreateContext {
   const CRuntimeClass* view_class = nullptr;
   CDocument* document = nullptr;
-  CDocTemplate* document_template = nullptr;
-  CView* last_view = nullptr;
-  CFrameWnd* current_frame = nullptr;
 };
 
 // A window that shows a document. A view owns itself and goes with its window.
@@ -35,9 +31,8 @@ class CView : public CWnd {
   // When only the frame gains or loses activation, both views are this one.
   virtual void OnActivateView(bool activate, CView* activated, CView* deactivated);
 
-  // A scroll bar code for each axis: horizontal in the low byte, vertical in the high byte.
-  virtual bool OnScroll(UINT /*codes*/, UINT /*position*/, bool /*do_scroll*/ = true) { return false; }
-  virtual bool OnScrollBy(CSize /*distance*/, bool /*do_scroll*/ = true) { return false; }
+  // An embedded object asks to be scrolled into view.
+  virtual bool OnScrollBy(CSize /*distance*/) { return false; }
 
   // Printing and print preview. A preparation that answers false ends the job without a word more.
   virtual bool OnPreparePrinting(CPrintInfo& info) { return DoPreparePrinting(info); }

@@ -70,7 +70,6 @@ class CPaintDC : private PAINTSTRUCT, public CDC {
   ~CPaintDC() override { EndPaint(window_, this); }
 
   using CDC::hdc;
-  CRect paint_rect() const { return rcPaint; }
 
  private:
   HWND window_;

@@ -44,7 +44,7 @@ bool CFile::Open(const std::string& path, Mode mode) {
   const bool reading = mode == Mode::Read;
   const HANDLE handle =
       CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, reading ? FILE_SHARE_READ : 0,
-                 nullptr, mode == Mode::Create ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                 nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) handle_.reset(handle);
   return IsOpen();
 }

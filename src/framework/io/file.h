@@ -32,9 +32,8 @@ class CFileBase {
 class CFile : public CFileBase {
  public:
   enum class Mode {
-    Read,       // An existing file; others may read it too.
-    ReadWrite,  // An existing file, kept from others.
-    Create,     // A new or emptied file, kept from others.
+    Read,    // An existing file; others may read it too.
+    Create,  // A new or emptied file, kept from others.
   };
 
   CFile() = default;

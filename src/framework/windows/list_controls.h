@@ -6,7 +6,7 @@
 
 // The messages in which a list box and a combo box differ.
 struct ListMessages {
-  UINT add, insert, remove, clear, count, get_selection, set_selection, get_length, get_text, get_data, set_data, find;
+  UINT add, clear, count, get_selection, set_selection, get_length, get_text, get_data, set_data, find;
 };
 
 // A borrowed list box or combo box. An index of -1 means no entry.
@@ -15,8 +15,6 @@ class ListControl {
   HWND hwnd() const { return window_; }
 
   int AddString(const std::string& text) { return Send(messages_.add, 0, text.c_str()); }
-  int InsertString(int index, const std::string& text) { return Send(messages_.insert, index, text.c_str()); }
-  void DeleteString(int index) { Send(messages_.remove, index); }
   void ResetContent() { Send(messages_.clear); }
   int GetCount() const { return Send(messages_.count); }
   int GetCurSel() const { return Send(messages_.get_selection); }
@@ -51,9 +49,9 @@ class CListBox : public ListControl {
   explicit CListBox(HWND window) : ListControl(window, kMessages) {}
 
  private:
-  static constexpr ListMessages kMessages{LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT,
-                                          LB_GETCOUNT,  LB_GETCURSEL,    LB_SETCURSEL,    LB_GETTEXTLEN,
-                                          LB_GETTEXT,   LB_GETITEMDATA,  LB_SETITEMDATA,  LB_FINDSTRINGEXACT};
+  static constexpr ListMessages kMessages{LB_ADDSTRING,   LB_RESETCONTENT,   LB_GETCOUNT, LB_GETCURSEL,
+                                          LB_SETCURSEL,   LB_GETTEXTLEN,     LB_GETTEXT,  LB_GETITEMDATA,
+                                          LB_SETITEMDATA, LB_FINDSTRINGEXACT};
 };
 
 class CComboBox : public ListControl {
@@ -61,7 +59,7 @@ class CComboBox : public ListControl {
   explicit CComboBox(HWND window) : ListControl(window, kMessages) {}
 
  private:
-  static constexpr ListMessages kMessages{CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT,
-                                          CB_GETCOUNT,  CB_GETCURSEL,    CB_SETCURSEL,    CB_GETLBTEXTLEN,
-                                          CB_GETLBTEXT, CB_GETITEMDATA,  CB_SETITEMDATA,  CB_FINDSTRINGEXACT};
+  static constexpr ListMessages kMessages{CB_ADDSTRING,   CB_RESETCONTENT,   CB_GETCOUNT,  CB_GETCURSEL,
+                                          CB_SETCURSEL,   CB_GETLBTEXTLEN,   CB_GETLBTEXT, CB_GETITEMDATA,
+                                          CB_SETITEMDATA, CB_FINDSTRINGEXACT};
 };

@@ -208,8 +208,6 @@ bool CWnd::OfferForTranslation(MSG& message) {
   return false;
 }
 
-const MSG& CWnd::GetCurrentMessage() { return current_message; }
-
 LRESULT CWnd::Default() {
   // A handler may be called from another window's message, and it may have destroyed its own window or object.
   if (FromHandle(current_message.hwnd) != this) return 0;

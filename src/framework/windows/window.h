@@ -104,7 +104,6 @@ class CWnd : public CCmdTarget {
  protected:
   // Gives the message being handled its default processing.
   LRESULT Default();
-  static const MSG& GetCurrentMessage();
 
   virtual bool PreCreateWindow(CREATESTRUCT& /*create*/) { return true; }
   virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);

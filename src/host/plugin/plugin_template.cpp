@@ -11,8 +11,8 @@ void FPlugInDocTemplate::SetSource(NPP instance, std::string stream_url) {
   stream_url_ = std::move(stream_url);
 }
 
-CFrameWnd* FPlugInDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* other) {
-  CFrameWnd* frame = host_ ? CreateFrameUnder(host_->hwnd(), document, other) : nullptr;
+CFrameWnd* FPlugInDocTemplate::CreateNewFrame(CDocument* document) {
+  CFrameWnd* frame = host_ ? CreateFrameUnder(host_->hwnd(), document) : nullptr;
   if (frame) host_->FitFrames();  // Before the first field is scrolled into a view that has no size yet.
   return frame;
 }

@@ -18,7 +18,7 @@ class FPlugInDocTemplate : public CSingleDocTemplate {
   NPP instance() const { return host_ ? instance_ : nullptr; }  // Null once the browser has destroyed it.
   const std::string& stream_url() const { return stream_url_; }
 
-  CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other) override;
+  CFrameWnd* CreateNewFrame(CDocument* document) override;
   CDocument* OpenDocumentFile(const std::string& path, bool make_visible = true) override;
 
  private:

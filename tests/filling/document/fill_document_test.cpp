@@ -69,7 +69,7 @@ TEST_F(FillDocument, NothingThatIsCancelledOrFailsLosesEntries) {
   TypeOver("Ann");
 
   const auto in_use = [](const std::string& path, const std::function<void()>& act) {
-    const CFile lock(path, CFile::Mode::ReadWrite);
+    const auto lock = KeepFromOthers(path);
     act();
   };
   const std::function<void()> mishaps[] = {

@@ -94,7 +94,7 @@ TEST_F(FormCache, IsClearedWhenItsIndexIsGoneOrForeignButNotWhenItIsBusy) {
   WriteWholeFile(folder_ / "other.txt", "stays");
   Save(key);
   {
-    const CFile lock(index_, CFile::Mode::ReadWrite);
+    const auto lock = KeepFromOthers(index_);
     EXPECT_EQ(Lookup(key), Found(CacheMatch::None));
     EXPECT_FALSE(cache_.Register({.cache_file_path = folder_ / "b.vld", .url = "b"}));
   }
