@@ -24,9 +24,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 LOCKS = Path.home() / ".cache/vellum-wine"
 PROGRAMS = ("vellum_tests.exe", "export_tests.exe", "mutation_tests.exe")
-SILENCE_LIMIT = {"win64": 90, "win32": 600}  # Seconds.
+SILENCE_LIMIT = {"win64": 90, "win32": 400}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
+RESTART_REQUEST = "The program ended with code 75."  # See tests/support/main.cpp.
 FRAME_LINE = re.compile(r"  at (\S+) (0x[0-9a-f]+)")
 STATUS_LINE = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
 
@@ -117,7 +118,7 @@ class Program:
         """Runs the waiting tests in one process and removes those that got a result."""
         with tempfile.NamedTemporaryFile("w") as flags:
             print("--gtest_filter=" + ":".join(waiting), file=flags, flush=True)
-            running, log, before = None, [], counts["failed"]
+            running, log, total, before = None, [], len(waiting), counts["failed"]
             for line in self.output(wine, f"--gtest_flagfile={flags.name}"):
                 status = STATUS_LINE.search(line)
                 if status and status[1] == "RUN":
@@ -128,6 +129,8 @@ class Program:
                     running, log = None, []
                 else:
                     log.append(line)
+        if RESTART_REQUEST in log and len(waiting) < total:
+            return
         if running or waiting:
             culprit = running or waiting[0]
             waiting.remove(culprit)

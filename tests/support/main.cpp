@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <ole2.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "support/crash_handler.h"
@@ -11,9 +12,27 @@
 
 namespace {
 
+// Asks the test runner to go on, from the test that has just begun, in a new process.
+constexpr UINT kRestartExitCode = 75;
+
+std::atomic<bool> thread_was_started = false;
+
+void NTAPI OnThreadEvent(void*, DWORD event, void*) {
+  if (event == DLL_THREAD_ATTACH) thread_was_started = true;
+}
+
+[[gnu::section(".CRT$XLB"), gnu::used]] const PIMAGE_TLS_CALLBACK kThreadWatcher = OnThreadEvent;
+
 // Gives every test the same start, whatever the one before it left behind.
 class Housekeeping : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { StartWatchingDialogs(); }
+  void OnTestProgramStart(const testing::UnitTest&) override { thread_was_started = false; }
+
+  void OnTestStart(const testing::TestInfo&) override {
+    // Under the emulator only the thread made last survives a signal, and sockets and pipes raise signals. The system's
+    // dialogs and OLE start threads.
+    if (thread_was_started && IsEmulated()) TerminateProcess(GetCurrentProcess(), kRestartExitCode);
+    StartWatchingDialogs();
+  }
 
   void OnTestEnd(const testing::TestInfo&) override {
     PumpMessages();

@@ -48,7 +48,7 @@ TEST(Locale, SwapsTheSeparatorsOfANumber) {
 }
 
 TEST(Locale, ABlankBetweenThousandsDoesNotSwallowTheDecimalComma) {
-  const LocaleSettings before = LocaleSettings::FromProfile();
+  const LocaleSettings before = GetLocaleSettings();  // Its first use reads the profile.
   const auto set_separators = [](char decimal, char thousand) {
     WriteProfileString("Intl", "sDecimal", std::string(1, decimal).c_str());
     WriteProfileString("Intl", "sThousand", std::string(1, thousand).c_str());
