@@ -7,24 +7,13 @@
 #include "fielddata/types/number_type.h"
 #include "fielddata/types/text_type.h"
 #include "filling/views/base_view.h"
+#include "model/drawing/screen_clip.h"
 #include "model/fonts/font_cache.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/field.h"
 #include "resources/fields_ids.h"
 
 namespace {
-
-// Saves the state of the device and, on the screen, clips to a logical rectangle.
-class ValueScope {
- public:
-  ValueScope(const DRAWCONTEXT& context, const CRect& box) : saved_(context.GetDC()) {
-    if (context.output_kind != OutputKind::Screen) return;
-    IntersectClipRect(context.GetDC(), box.left, box.top, box.right, box.bottom);
-  }
-
- private:
-  SaveDCScope saved_;
-};
 
 int AlignedStart(const CRect& box, int width, uint8_t alignment) {
   if (alignment == kAlignRight) return box.right - width;
@@ -55,7 +44,7 @@ void DATATYPE::DrawValueText(DRAWCONTEXT& context, const CRect& rect, const FFIE
   if (shown.empty() || editor_shows_it) return;
 
   const CRect box = context.PageToLogical(rect);
-  const ValueScope scope(context, box);
+  const ScreenClipScope clip(context, box);
   DrawFormattedTextFromAttr(context, shown, field.GetTextStyle(), box);
 }
 
@@ -75,15 +64,15 @@ void NUMBERDATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& 
   CDC& dc = context.GetDC();
   const TextStyle style = field.GetTextStyle();
   const CRect box = context.PageToLogical(rect);
-  const ValueScope scope(context, box);
+  const ScreenClipScope inside(context, box);
   const PooledFontScope font(context, style.format);
   const CharWidths widths = GetFontCache().GetDeviceCharWidths(dc, context.output_kind, context.printer, style.format);
   const std::optional<NumberLayout> layout = GetErrorMarker() ? std::nullopt : LayoutNumber(widths, box.Width());
 
   const COLORREF colour = (layout ? masks_.For(value_.value_or(0)) : masks_.positive).colour;
-  SetTextColor(dc, colour == NUMBERFORMAT::kFieldColour ? style.format.GetInk() : colour);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextAlign(dc, TA_BASELINE);
+  const TextColorScope ink(dc, colour == NUMBERFORMAT::kFieldColour ? style.format.GetInk() : colour);
+  const BkModeScope background(dc, TRANSPARENT);
+  const TextAlignScope alignment(dc, TA_BASELINE);
 
   const int baseline = box.top + field.GetFontMetrics(context).tmAscent;
   CRect clip = box;

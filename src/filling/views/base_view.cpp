@@ -16,7 +16,9 @@ constexpr int kActualSize = 100;
 constexpr int kGapsInInch = 12;
 
 int ScreenPixelsPerInch(Axis axis) {
-  return CClientDC(nullptr).GetDeviceCaps(axis == Axis::Horizontal ? LOGPIXELSX : LOGPIXELSY);
+  static const int across = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSX);
+  static const int down = CClientDC(nullptr).GetDeviceCaps(LOGPIXELSY);
+  return axis == Axis::Horizontal ? across : down;
 }
 
 bool HasIconicAncestor(HWND window) {
@@ -143,8 +145,8 @@ void FBASEVIEW::Relayout(std::optional<CRect> area) {
   Invalidate();
   if (!layout_) return;
   PlacePage(area.value_or(GetClientRect()));
-  UpdateScrollBar(Axis::Horizontal);
-  UpdateScrollBar(Axis::Vertical);
+  UpdateScrollBar(Axis::Horizontal, Repaint::Later);
+  UpdateScrollBar(Axis::Vertical, Repaint::Later);
 }
 
 void FBASEVIEW::OnSize(UINT type, int width, int height) {

@@ -142,7 +142,8 @@ class FBASEVIEW : public CView {
   // Scrolling.
   CSize Scroll(Axis axis, UINT code, int position);
   void ScrollOtherPanes(int dx, int dy);
-  void UpdateScrollBar(Axis axis);
+  enum class Repaint { Now, Later };
+  void UpdateScrollBar(Axis axis, Repaint repaint);
   void ZoomByWheel(int delta);
   void TurnPageByWheel(int delta);
 

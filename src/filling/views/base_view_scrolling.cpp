@@ -1,5 +1,7 @@
 // How the form view scrolls: by its scroll bars, the page keys and the wheel, and to bring an object into view.
 
+#include <tuple>
+
 #include "filling/views/base_view.h"
 #include "filling/views/form_splitter.h"
 #include "filling/views/mouse_wheel.h"
@@ -44,6 +46,26 @@ CRect VisibleArea(const CWnd& window) {
   return visible.IsRectEmpty() ? window.GetClientRect() : visible;
 }
 
+auto GetScrollState(HWND window, int bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  GetScrollInfo(window, bar, &info);
+  return std::tuple(info.nMin, info.nMax, info.nPage, info.nPos);
+}
+
+// Drawing a scroll bar can take longer than drawing the page, so only a change is drawn.
+void SetScrollBar(HWND window, int bar, const SCROLLINFO& info, bool draw_now) {
+  const auto before = GetScrollState(window, bar);
+  SetScrollInfo(window, bar, &info, FALSE);
+  if (GetScrollState(window, bar) == before) return;
+  if (draw_now) {
+    SetScrollInfo(window, bar, &info, TRUE);
+  } else {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+  }
+}
+
 }  // namespace
 
 HWND FBASEVIEW::GetScrollBarCtrl(int bar) const {
@@ -56,7 +78,7 @@ HWND FBASEVIEW::GetScrollBarCtrl(int bar) const {
   return cell ? splitter->GetRowScrollBar(cell->row) : nullptr;
 }
 
-void FBASEVIEW::UpdateScrollBar(Axis axis) {
+void FBASEVIEW::UpdateScrollBar(Axis axis, Repaint repaint) {
   const AxisMetrics metrics = Measure(axis, GetClientRect());
   const PageAxis& place = AxisOf(axis);
   const SCROLLINFO info{.cbSize = sizeof info,
@@ -67,9 +89,9 @@ void FBASEVIEW::UpdateScrollBar(Axis axis) {
                         .nPos = place.Position(metrics),
                         .nTrackPos = 0};
   if (const HWND control = GetScrollBarCtrl(axis == Axis::Horizontal ? SB_HORZ : SB_VERT)) {
-    SetScrollInfo(control, SB_CTL, &info, TRUE);
+    SetScrollBar(control, SB_CTL, info, repaint == Repaint::Now);
   } else if (axis == Axis::Vertical && (GetStyle() & WS_VSCROLL)) {
-    SetScrollInfo(hwnd(), SB_VERT, &info, TRUE);
+    SetScrollBar(hwnd(), SB_VERT, info, repaint == Repaint::Now);
   }
 }
 
@@ -82,7 +104,7 @@ CSize FBASEVIEW::ScrollBy(Axis axis, int pixels) {
   const int moved = AxisOf(axis).ScrollBy(Measure(axis, GetClientRect()), pixels);
   const CSize displacement = axis == Axis::Horizontal ? CSize(moved, 0) : CSize(0, moved);
   pending_rect_ = {};
-  UpdateScrollBar(axis);
+  UpdateScrollBar(axis, Repaint::Now);
   if (moved != 0) {
     ScrollWindowEx(hwnd(), displacement.cx, displacement.cy, nullptr, nullptr, nullptr, nullptr,
                    SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);

@@ -123,7 +123,9 @@ void CFrameWnd::RecalcLayout() {
   if (in_layout_ || !hwnd()) return;
   const ScopedValue scope(in_layout_, true);
   layout_is_stale_ = false;
-  const CRect rest = RepositionBars(GetClientRect());
+  const CRect client = GetClientRect();
+  if (client.IsRectNull()) return;  // A frame that is still being built is laid out once, when it gets a size.
+  const CRect rest = RepositionBars(client);
   if (const HWND pane = GetDlgItem(hwnd(), AFX_IDW_PANE_FIRST)) Place(pane, rest);
 }
 

@@ -84,11 +84,12 @@ bool STDTOOLBAR::Create(CWnd& frame, bool short_set) {
   ApplyButtonSizes(*this);
   SetTrackingButtons(GetUserSettings().tracking_buttons);
   SetColorButtons(GetUserSettings().color_buttons);
-
-  if (!CreateZoomCombo()) return false;
-  if (short_set) zoom_combo_.EnableWindow(false);
   EnableDocking(CBRS_ORIENT_HORZ);
   ApplyUIModifiers();
+
+  // The zoom box takes longer to make than the rest of the bar, so one that a modifier has hidden waits to be shown.
+  if (zoom_combo_shown_ && !CreateZoomCombo()) return false;
+  if (short_set) zoom_combo_.EnableWindow(false);
   return true;
 }
 
@@ -106,8 +107,16 @@ void STDTOOLBAR::AddItems(bool short_set) {
   AddSeparator(kZoomBoxWidth, 0, false);
 }
 
+int STDTOOLBAR::FindZoomPlaceholder() const {
+  for (int index = GetCount() - 1; index >= 0; --index) {
+    if (IsSeparator(index)) return index;
+  }
+  return kNoItem;
+}
+
 bool STDTOOLBAR::CreateZoomCombo() {
-  if (!zoom_combo_.Create(*this, GetCount() - 1, CBS_DROPDOWN, ID_ZOOM_BOX)) return false;
+  if (zoom_combo_.hwnd()) return true;
+  if (!zoom_combo_.Create(*this, FindZoomPlaceholder(), CBS_DROPDOWN, ID_ZOOM_BOX)) return false;
   for (const int percent : kZoomSteps) zoom_combo_.list().AddString(ZoomText(percent));
   ShowZoom(100);
   return true;
@@ -128,13 +137,12 @@ void STDTOOLBAR::ApplySettings() {
 }
 
 void STDTOOLBAR::PositionControls() {
-  if (!(zoom_combo_.GetStyle() & WS_VISIBLE)) return;
-  for (int index = GetCount() - 1; index >= 0; --index) {
-    if (IsSeparator(index)) return zoom_combo_.PlaceOver(GetItemRect(index), IsLarge());
-  }
+  const int placeholder = FindZoomPlaceholder();
+  if (zoom_combo_.hwnd() && placeholder != kNoItem) zoom_combo_.PlaceOver(GetItemRect(placeholder), IsLarge());
 }
 
 void STDTOOLBAR::ShowZoomCombo(bool show) {
+  zoom_combo_shown_ = show && CreateZoomCombo();
   zoom_combo_.ShowWindow(show ? SW_SHOW : SW_HIDE);
   PositionControls();
 }

@@ -30,7 +30,9 @@ class STDTOOLBAR : public QLToolBar {
 
  private:
   void AddItems(bool short_set);
+  int FindZoomPlaceholder() const;
   bool CreateZoomCombo();
 
   CToolBarComboBox zoom_combo_;
+  bool zoom_combo_shown_ = true;
 };

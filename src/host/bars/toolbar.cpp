@@ -107,7 +107,7 @@ bool QLToolBar::SetButtonText(UINT command, std::string text) {
   if (!button) return false;
   button->label_size = painter_->MeasureLabel(text);
   button->label = std::move(text);
-  InvalidateRect(button->rect);
+  if (!images_are_stale_) InvalidateRect(button->rect);  // Otherwise the whole bar is about to be painted.
   return true;
 }
 
@@ -176,8 +176,7 @@ void QLToolBar::OnItemsChanged() {
 
 // The work waits for the next paint, since a bar is built in many small steps.
 void QLToolBar::RebuildImages() {
-  images_are_stale_ = true;
-  Invalidate();
+  if (!std::exchange(images_are_stale_, true)) Invalidate();
 }
 
 void QLToolBar::OnBarStyleChange() {

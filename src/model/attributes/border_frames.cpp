@@ -47,8 +47,26 @@ std::vector<Ring> ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& cont
   return rings;
 }
 
+// Paints unbroken strips of pixels on the screen, where every pixel has a place in twips. That spares the switch to
+// device units and back, which takes many times longer than painting a frame.
+class ScreenStripPainter {
+ public:
+  ScreenStripPainter(const CDC& dc, COLORREF colour) : dc_(dc), brush_(colour) {}
+
+  void DrawHorzStrip(const CRect& strip) const {
+    const CRect logical = dc_.DPtoLP(strip);
+    if (!strip.IsRectEmpty()) FillRect(dc_, &logical, brush_);
+  }
+  void DrawVertStrip(const CRect& strip) const { DrawHorzStrip(strip); }
+
+ private:
+  const CDC& dc_;
+  SolidBrush brush_;
+};
+
 // Leaves out `radius` at both ends of every side.
-void DrawSides(const StrokePainter& painter, const Ring& ring, CSize radius = {}) {
+template <class Painter>
+void DrawSides(const Painter& painter, const Ring& ring, CSize radius = {}) {
   const CRect& edges = ring.edges;
   const CRect straight = edges.Inflated(-radius.cx, -radius.cy);
   painter.DrawVertStrip({edges.left, straight.top, edges.left + ring.stroke.cx, straight.bottom});
@@ -115,8 +133,14 @@ void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force 
   if (IsLeftToRules(context, force)) return;
 
   const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
-  const StrokePainter painter(context, *this);
-  for (const Ring& ring : rings) DrawSides(painter, ring);
+  const auto draw_with = [&](const auto& painter) {
+    for (const Ring& ring : rings) DrawSides(painter, ring);
+  };
+  if (context.output_kind == OutputKind::Screen && !IsDashed(style_)) {
+    draw_with(ScreenStripPainter(context.GetDC(), colour_));
+  } else {
+    draw_with(StrokePainter(context, *this));
+  }
 }
 
 void BORDER::DrawRoundFrame(DRAWCONTEXT& context, const CRect& rect, Force force) const {

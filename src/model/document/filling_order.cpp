@@ -31,6 +31,10 @@ FFIELD* FILLORDER::FindById(uint16_t id) const {
     std::sort(sorted_by_id_->begin(), sorted_by_id_->end(),
               [](const FFIELD* a, const FFIELD* b) { return a->GetFieldId() < b->GetFieldId(); });
   }
+  // Most forms number their fields 1, 2, 3..., and a recalculation asks for each of them several times.
+  if (const size_t place = id - 1u; place < sorted_by_id_->size() && (*sorted_by_id_)[place]->GetFieldId() == id) {
+    return (*sorted_by_id_)[place];
+  }
   const auto found = std::partition_point(sorted_by_id_->begin(), sorted_by_id_->end(),
                                           [id](const FFIELD* field) { return field->GetFieldId() < id; });
   return found != sorted_by_id_->end() && (*found)->GetFieldId() == id ? *found : nullptr;

@@ -25,7 +25,9 @@ FontTarget::FontTarget(const DRAWCONTEXT& context) : FontTarget(context.GetDC(),
 
 bool FONTPOOL::SelectFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle) {
   const HFONT font = FindOrCreateFont(target, format, angle);
-  const HGDIOBJ previous_font = font ? SelectObject(target.dc, font) : nullptr;
+  if (!font) return false;
+  // Even the font that is already there is slow to select, and every line of a text asks for its own.
+  const HGDIOBJ previous_font = GetCurrentObject(target.dc, OBJ_FONT) == font ? font : SelectObject(target.dc, font);
   if (!previous_font) return false;
   displaced_.try_emplace(target.dc, Displaced{previous_font, SetTextColor(target.dc, format.GetInk())});
   return true;

@@ -4,6 +4,7 @@
 #include "fielddata/text/formatted_text.h"
 #include "framework/base/text.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/screen_clip.h"
 #include "model/objects/substitutions.h"
 #include "resources/fields_ids.h"
 
@@ -127,16 +128,8 @@ bool FTEXTOBJ::Draw(DRAWCONTEXT& context) {
 }
 
 void FTEXTOBJ::DrawText(DRAWCONTEXT& context) const {
-  const HDC dc = context.GetDC();
   const CRect box = context.PageToLogical(GetContentRect(context));
-  const SaveDCScope saved(dc);
-  if (context.output_kind == OutputKind::Screen) {
-    if (GetAngle()) {
-      ExtSelectClipRgn(dc, GetRegion(context, false), RGN_AND);
-    } else {
-      IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
-    }
-  }
+  const auto clip = GetAngle() ? ScreenClipScope(context, GetRegion(context, false)) : ScreenClipScope(context, box);
   const TextStyle style{GetCharFormat().value_or(format_), GetTextOption().value_or(alignment_), GetLineHeight(),
                         GetAngle()};
   DrawFormattedTextFromAttr(context, GetText(), style, box);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+#include "framework/base/geometry.h"
+#include "framework/gdi/gdi_objects.h"
+
+class DRAWCONTEXT;
+
+// Narrows the clipping for as long as it lives, if the output is the screen. It puts back nothing but the clipping:
+// restoring a whole saved state has GDI look the font up again, which takes longer than drawing a line of text.
+class ScreenClipScope {
+ public:
+  ScreenClipScope(const DRAWCONTEXT& context, const CRect& logical_rect);
+  ScreenClipScope(const DRAWCONTEXT& context, HRGN device_region);
+  ~ScreenClipScope();
+  ScreenClipScope(const ScreenClipScope&) = delete;
+  ScreenClipScope& operator=(const ScreenClipScope&) = delete;
+
+ private:
+  explicit ScreenClipScope(const DRAWCONTEXT& context);
+
+  HDC screen_ = nullptr;  // Null for any other output.
+  CRgn previous_;         // Null if nothing was clipped.
+};
