@@ -3,7 +3,7 @@
 #include "filling/actions/set_field_action.h"
 #include "filling/actions/web_actions.h"
 #include "framework/windows/window.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 #include "resources/filling_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"

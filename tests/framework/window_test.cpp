@@ -23,8 +23,10 @@ class Probe : public CWnd {
 
  private:
   const MessageMap& GetMessageMap() const override {
-    static const MessageMap map(CWnd::GetMessageMap(),
-                                {on::Command(kCommand, &Probe::OnRun), on::Update(kCommand, &Probe::OnUpdateRun)});
+    static const MessageMap map = CWnd::GetMessageMap().With({
+        on::Command(kCommand, &Probe::OnRun),
+        on::Update(kCommand, &Probe::OnUpdateRun),
+    });
     return map;
   }
   bool PreTranslateMessage(MSG& message) override {

@@ -10,8 +10,8 @@
 #include "host/plugin/post_data.h"
 #include "model/document/filling_order.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/field.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/field/field.h"
 #include "model/pages/layout.h"
 
 namespace {

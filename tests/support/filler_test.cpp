@@ -1,7 +1,7 @@
 #include "support/filler_test.h"
 
 #include "framework/documents/frame_window.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/application_ids.h"
 
 FillerTest::FillerTest(const CRuntimeClass* frame_class) {

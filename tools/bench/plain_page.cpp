@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kWindowClass[] = "PlainPage";
-constexpr int kTwipsPerPoint = 20;
 constexpr int kTwipsPerPixel = 15;
 constexpr CRect kLetterPage(0, 0, 816, 1056);
 

@@ -4,8 +4,8 @@
 
 #include "formula/formula_bridge.h"
 #include "framework/io/compound_file.h"
+#include "model/document/file/form_file.h"
 #include "model/document/filling_order.h"
-#include "model/document/form_file.h"
 #include "model/images/image_list.h"
 #include "model/objects/group.h"
 #include "model/objects/picture.h"

@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "fielddata/types/check_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "framework/io/file.h"
 #include "host/application/summary_info.h"
 #include "model/document/form_document.h"
 #include "model/images/image.h"
-#include "model/objects/action_button.h"
-#include "model/objects/cell.h"
-#include "model/objects/table.h"
+#include "model/objects/buttons/action_button.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 
 class BUTTON_ACTION;
 class FormBuilder;

@@ -3,17 +3,16 @@
 #include <stdexcept>
 
 #include "fielddata/text/text_style.h"
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "filling/actions/action_list.h"
 #include "filling/actions/command_actions.h"
 #include "filling/actions/web_actions.h"
 #include "model/fonts/typeface_table.h"
-#include "model/objects/field_values.h"
+#include "model/objects/field/field_values.h"
 #include "sample/form_builder.h"
 
 namespace {
 
-constexpr int kTwipsPerPoint = 20;
 constexpr int kListLineHeight = 260;
 
 uint16_t IndexOfTypeface(const std::string& name) {

@@ -6,7 +6,7 @@
 #include "fielddata/types/check_type.h"
 #include "model/drawing/draw_context.h"
 #include "model/drawing/solid_brush.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "fielddata/text/formatted_text.h"
-#include "fielddata/types/date_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/dates/date_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
 #include "filling/views/base_view.h"
 #include "model/drawing/screen_clip.h"
 #include "model/fonts/font_cache.h"
 #include "model/fonts/font_pool.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/fields_ids.h"
 
 namespace {

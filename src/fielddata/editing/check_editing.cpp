@@ -9,7 +9,7 @@
 #include "formula/formula_bridge.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 namespace {
 

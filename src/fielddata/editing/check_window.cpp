@@ -1,7 +1,7 @@
 #include "fielddata/editing/check_window.h"
 
 #include "filling/views/fill_view.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 bool CHECKEDITWND::Create(const CRect& device_rect) {
   // Without a cursor and a background of its own, those of the view show.

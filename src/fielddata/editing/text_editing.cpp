@@ -1,12 +1,12 @@
 // Typing a text, a number or a date: from opening the editor to storing what it holds.
 
 #include "fielddata/editing/value_editor.h"
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "fielddata/types/text_type.h"
 #include "filling/views/base_view.h"
 #include "framework/windows/message_box.h"
 #include "model/document/form_document.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 void DATATYPE::CreateEditor(const EditorRequest& request) {
   editor_ = ValueEditor::Open(request, GetValueText(), *this);

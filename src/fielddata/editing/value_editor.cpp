@@ -9,7 +9,7 @@
 #include "fielddata/types/stored_text.h"
 #include "filling/views/base_view.h"
 #include "host/tips/field_tip_target.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 namespace {
 

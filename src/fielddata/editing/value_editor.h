@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "fielddata/text/edit_ref.h"
-#include "fielddata/text/tip_target.h"
+#include "fielddata/text/editing/edit_ref.h"
+#include "fielddata/text/editing/tip_target.h"
 #include "framework/base/geometry.h"
 
 class DATATYPE;

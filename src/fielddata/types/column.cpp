@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fielddata/types/number_text.h"
+#include "fielddata/types/numbers/number_text.h"
 #include "resources/fields_ids.h"
 
 namespace {

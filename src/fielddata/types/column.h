@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "fielddata/types/calendar.h"
+#include "fielddata/types/dates/calendar.h"
 #include "fielddata/types/field_type.h"
 #include "fielddata/types/verdict.h"
 

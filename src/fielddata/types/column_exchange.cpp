@@ -3,8 +3,8 @@
 #include <variant>
 
 #include "fielddata/types/check_type.h"
-#include "fielddata/types/date_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/dates/date_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/types/check_type.h"
-#include "fielddata/types/date_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/dates/date_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
 #include "framework/base/exception.h"
 

@@ -1,7 +1,7 @@
 #include "fielddata/types/text_type.h"
 
 #include "fielddata/types/stored_text.h"
-#include "model/objects/substitutions.h"
+#include "model/objects/core/substitutions.h"
 #include "resources/fields_ids.h"
 
 namespace {

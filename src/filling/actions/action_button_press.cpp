@@ -8,7 +8,7 @@
 #include "host/bars/status_bar.h"
 #include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
-#include "model/objects/action_button.h"
+#include "model/objects/buttons/action_button.h"
 
 bool FActionButton::Run(FDOCUMENT& document, bool& keep_going) {
   SetPressed(false);

@@ -6,7 +6,7 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "host/application/forms_app.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 #include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 

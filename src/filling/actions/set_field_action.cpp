@@ -1,13 +1,13 @@
 #include "filling/actions/set_field_action.h"
 
-#include "fielddata/types/date_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/dates/date_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "filling/actions/dialogs/set_field_action_dialog.h"
 #include "filling/actions/string_action.h"
 #include "formula/formula_bridge.h"
 #include "framework/base/text.h"
 #include "model/document/form_document.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 
 using ValueKind = FORMULA_VALUE::Kind;

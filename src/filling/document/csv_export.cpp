@@ -7,7 +7,7 @@
 #include "framework/windows/message_box.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_model.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 
 namespace {

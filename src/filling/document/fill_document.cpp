@@ -9,8 +9,8 @@
 #include "framework/io/path.h"
 #include "links/database/record_controller.h"
 #include "model/document/filling_order.h"
-#include "model/objects/field.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/field/field.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -30,25 +30,24 @@ FILLDOCUMENT::FILLDOCUMENT() = default;
 FILLDOCUMENT::~FILLDOCUMENT() { DeleteFormCopy(); }
 
 const MessageMap& FILLDOCUMENT::GetMessageMap() const {
-  static const MessageMap map(FDOCUMENT::GetMessageMap(),
-                              {
-                                  on::Command(ID_FILE_SAVE, &FILLDOCUMENT::OnFileSave),
-                                  on::Update(ID_FILE_SAVE, &FILLDOCUMENT::OnUpdateSaveData),
-                                  on::Command(ID_FILE_SAVE_AS, &FILLDOCUMENT::OnFileSaveAs),
-                                  on::Update(ID_FILE_SAVE_AS, &FILLDOCUMENT::OnUpdateSaveData),
-                                  on::Command(ID_FILE_EXPORT, &FILLDOCUMENT::OnFileExport),
-                                  on::Update(ID_FILE_EXPORT, &FILLDOCUMENT::OnUpdateSaveData),
-                                  on::Command(ID_IMPORT_MAIL_MESSAGE, &FILLDOCUMENT::OnImportMailMessage),
-                                  on::Update(ID_IMPORT_MAIL_MESSAGE, &FILLDOCUMENT::OnUpdateImportMailMessage),
-                                  on::Command(ID_FILE_SEND_MAIL, &FILLDOCUMENT::OnFileSendMail),
-                                  on::Update(ID_FILE_SEND_MAIL, &FILLDOCUMENT::OnUpdateSendData),
-                                  on::Command(ID_FILE_FAX, &FILLDOCUMENT::OnFileFax),
-                                  on::Update(ID_FILE_FAX, &FILLDOCUMENT::OnUpdateFax),
-                                  on::Command(ID_SUMMARY_INFO, &FILLDOCUMENT::OnSummaryInfo),
-                                  on::Ignore(ID_ATTACHMENTS),
-                                  on::Update(ID_ATTACHMENTS, &FILLDOCUMENT::OnUpdateAttachments),
-                                  on::Ignore(ID_ATTACH_FILE),
-                              });
+  static const MessageMap map = FDOCUMENT::GetMessageMap().With({
+      on::Command(ID_FILE_SAVE, &FILLDOCUMENT::OnFileSave),
+      on::Update(ID_FILE_SAVE, &FILLDOCUMENT::OnUpdateSaveData),
+      on::Command(ID_FILE_SAVE_AS, &FILLDOCUMENT::OnFileSaveAs),
+      on::Update(ID_FILE_SAVE_AS, &FILLDOCUMENT::OnUpdateSaveData),
+      on::Command(ID_FILE_EXPORT, &FILLDOCUMENT::OnFileExport),
+      on::Update(ID_FILE_EXPORT, &FILLDOCUMENT::OnUpdateSaveData),
+      on::Command(ID_IMPORT_MAIL_MESSAGE, &FILLDOCUMENT::OnImportMailMessage),
+      on::Update(ID_IMPORT_MAIL_MESSAGE, &FILLDOCUMENT::OnUpdateImportMailMessage),
+      on::Command(ID_FILE_SEND_MAIL, &FILLDOCUMENT::OnFileSendMail),
+      on::Update(ID_FILE_SEND_MAIL, &FILLDOCUMENT::OnUpdateSendData),
+      on::Command(ID_FILE_FAX, &FILLDOCUMENT::OnFileFax),
+      on::Update(ID_FILE_FAX, &FILLDOCUMENT::OnUpdateFax),
+      on::Command(ID_SUMMARY_INFO, &FILLDOCUMENT::OnSummaryInfo),
+      on::Ignore(ID_ATTACHMENTS),
+      on::Update(ID_ATTACHMENTS, &FILLDOCUMENT::OnUpdateAttachments),
+      on::Ignore(ID_ATTACH_FILE),
+  });
   return map;
 }
 

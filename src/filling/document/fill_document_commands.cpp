@@ -8,7 +8,7 @@
 #include "framework/documents/application.h"
 #include "framework/documents/frame_window.h"
 #include "framework/io/path.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 
 namespace {
 

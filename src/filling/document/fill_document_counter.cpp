@@ -4,7 +4,7 @@
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
-#include "model/document/modal_wait.h"
+#include "model/system/modal_wait.h"
 #include "resources/filling_ids.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "framework/windows/message_box.h"
 #include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
-#include "model/document/file_name.h"
 #include "model/fonts/font_pool.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
+#include "model/system/file_name.h"
 #include "resources/filling_ids.h"
 
 bool FILLDOCUMENT::OnOpenDocument(const std::string& path) {

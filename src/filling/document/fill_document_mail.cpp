@@ -13,8 +13,8 @@
 #include "links/database/record_controller.h"
 #include "links/mail/import_dialog.h"
 #include "links/mail/mailer.h"
-#include "model/document/file_name.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
+#include "model/system/file_name.h"
 #include "resources/mail_ids.h"
 
 namespace {

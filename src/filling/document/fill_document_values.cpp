@@ -13,7 +13,7 @@
 #include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
 #include "model/document/filling_order.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 

@@ -8,9 +8,9 @@
 #include "filling/views/base_view.h"
 #include "framework/printing/preview_view.h"
 #include "host/application/forms_app.h"
-#include "model/document/file_name.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
+#include "model/system/file_name.h"
 
 namespace {
 

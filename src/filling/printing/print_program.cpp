@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/base/module.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "filling/views/base_view.h"
 
-#include "filling/views/form_splitter.h"
-#include "filling/views/page_scroll_bar.h"
+#include "filling/views/page_bars/form_splitter.h"
+#include "filling/views/page_bars/page_scroll_bar.h"
 #include "framework/ole/server/ole_in_place_frame.h"
 #include "host/bars/standard_toolbar.h"
 #include "host/frames/frame_widgets.h"

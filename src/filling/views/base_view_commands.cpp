@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "filling/views/base_view.h"
-#include "filling/views/form_splitter.h"
-#include "filling/views/go_to_page_dialog.h"
+#include "filling/views/page_bars/form_splitter.h"
+#include "filling/views/page_bars/go_to_page_dialog.h"
 #include "formula/math_tool/math_tool.h"
 #include "framework/base/text.h"
 #include "host/bars/standard_toolbar.h"
@@ -51,42 +51,41 @@ void RemoveCmdUIMenuItem(CCmdUI& command) {
 }
 
 const MessageMap& FBASEVIEW::GetMessageMap() const {
-  static const MessageMap map(CView::GetMessageMap(),
-                              {
-                                  on::Command(ID_NEXT_PAGE, &FBASEVIEW::NextPage),
-                                  on::Update(ID_NEXT_PAGE, &FBASEVIEW::OnUpdateNextPage),
-                                  on::Command(ID_PREVIOUS_PAGE, &FBASEVIEW::PreviousPage),
-                                  on::Update(ID_PREVIOUS_PAGE, &FBASEVIEW::OnUpdatePreviousPage),
-                                  on::Command(ID_GO_TO_PAGE, &FBASEVIEW::OnGoToPage),
-                                  on::Update(ID_GO_TO_PAGE, &FBASEVIEW::OnUpdateGoToPage),
+  static const MessageMap map = CView::GetMessageMap().With({
+      on::Command(ID_NEXT_PAGE, &FBASEVIEW::NextPage),
+      on::Update(ID_NEXT_PAGE, &FBASEVIEW::OnUpdateNextPage),
+      on::Command(ID_PREVIOUS_PAGE, &FBASEVIEW::PreviousPage),
+      on::Update(ID_PREVIOUS_PAGE, &FBASEVIEW::OnUpdatePreviousPage),
+      on::Command(ID_GO_TO_PAGE, &FBASEVIEW::OnGoToPage),
+      on::Update(ID_GO_TO_PAGE, &FBASEVIEW::OnUpdateGoToPage),
 
-                                  on::CommandRange(ID_ZOOM_25, ID_ZOOM_10, &FBASEVIEW::OnFixedZoom),
-                                  on::Command(ID_ZOOM_50, &FBASEVIEW::OnFixedZoom),
-                                  on::CommandRange(ID_ZOOM_IN, ID_ZOOM_OUT, &FBASEVIEW::OnZoomStep),
-                                  on::Control(CBN_KILLFOCUS, ID_ZOOM_BOX, &FBASEVIEW::OnZoomBoxLeft),
+      on::CommandRange(ID_ZOOM_25, ID_ZOOM_10, &FBASEVIEW::OnFixedZoom),
+      on::Command(ID_ZOOM_50, &FBASEVIEW::OnFixedZoom),
+      on::CommandRange(ID_ZOOM_IN, ID_ZOOM_OUT, &FBASEVIEW::OnZoomStep),
+      on::Control(CBN_KILLFOCUS, ID_ZOOM_BOX, &FBASEVIEW::OnZoomBoxLeft),
 
-                                  on::CommandRange(ID_BOLD, ID_UNDERLINE, &FBASEVIEW::OnStyle),
-                                  on::UpdateRange(ID_BOLD, ID_UNDERLINE, &FBASEVIEW::OnUpdateStyle),
-                                  on::CommandRange(ID_WORD_UNDERLINE, ID_DOUBLE_UNDERLINE, &FBASEVIEW::OnStyle),
-                                  on::UpdateRange(ID_WORD_UNDERLINE, ID_DOUBLE_UNDERLINE, &FBASEVIEW::OnUpdateStyle),
-                                  on::CommandRange(ID_COLOR_BLACK, ID_COLOR_AUTOMATIC, &FBASEVIEW::OnColor),
-                                  on::Command(ID_TEXT_COLOR, &FBASEVIEW::OnColorPopup),
-                                  on::Update(ID_TEXT_COLOR, &FBASEVIEW::OnUpdateFormatControl),
-                                  on::Control(CBN_DROPDOWN, ID_SIZE_BOX, &FBASEVIEW::OnSizeBoxDropped),
-                                  on::Control(CBN_KILLFOCUS, ID_SIZE_BOX, &FBASEVIEW::OnSizeBoxLeft),
-                                  on::Control(CBN_KILLFOCUS, ID_FACE_BOX, &FBASEVIEW::OnFaceBoxLeft),
-                                  on::UpdateRange(ID_SIZE_BOX, ID_FACE_BOX, &FBASEVIEW::OnUpdateFormatControl),
+      on::CommandRange(ID_BOLD, ID_UNDERLINE, &FBASEVIEW::OnStyle),
+      on::UpdateRange(ID_BOLD, ID_UNDERLINE, &FBASEVIEW::OnUpdateStyle),
+      on::CommandRange(ID_WORD_UNDERLINE, ID_DOUBLE_UNDERLINE, &FBASEVIEW::OnStyle),
+      on::UpdateRange(ID_WORD_UNDERLINE, ID_DOUBLE_UNDERLINE, &FBASEVIEW::OnUpdateStyle),
+      on::CommandRange(ID_COLOR_BLACK, ID_COLOR_AUTOMATIC, &FBASEVIEW::OnColor),
+      on::Command(ID_TEXT_COLOR, &FBASEVIEW::OnColorPopup),
+      on::Update(ID_TEXT_COLOR, &FBASEVIEW::OnUpdateFormatControl),
+      on::Control(CBN_DROPDOWN, ID_SIZE_BOX, &FBASEVIEW::OnSizeBoxDropped),
+      on::Control(CBN_KILLFOCUS, ID_SIZE_BOX, &FBASEVIEW::OnSizeBoxLeft),
+      on::Control(CBN_KILLFOCUS, ID_FACE_BOX, &FBASEVIEW::OnFaceBoxLeft),
+      on::UpdateRange(ID_SIZE_BOX, ID_FACE_BOX, &FBASEVIEW::OnUpdateFormatControl),
 
-                                  on::Command(ID_MATH_TOOL, &FBASEVIEW::OnMathTool),
-                                  on::Update(ID_MATH_TOOL, &FBASEVIEW::OnUpdateMathTool),
-                                  on::Command(ID_WINDOW_SPLIT, &FBASEVIEW::OnSplit),
-                                  on::Update(ID_WINDOW_SPLIT, &FBASEVIEW::OnUpdateSplit),
-                                  on::Command(ID_PRINT_DIRECT, &FBASEVIEW::PrintDirect),
+      on::Command(ID_MATH_TOOL, &FBASEVIEW::OnMathTool),
+      on::Update(ID_MATH_TOOL, &FBASEVIEW::OnUpdateMathTool),
+      on::Command(ID_WINDOW_SPLIT, &FBASEVIEW::OnSplit),
+      on::Update(ID_WINDOW_SPLIT, &FBASEVIEW::OnUpdateSplit),
+      on::Command(ID_PRINT_DIRECT, &FBASEVIEW::PrintDirect),
 
-                                  on::Update(ID_INDICATOR_PAGE, &FBASEVIEW::OnUpdatePagePane),
-                                  on::Update(ID_INDICATOR_POSITION, &FBASEVIEW::OnUpdateGeometryPane),
-                                  on::Update(ID_INDICATOR_SIZE, &FBASEVIEW::OnUpdateGeometryPane),
-                              });
+      on::Update(ID_INDICATOR_PAGE, &FBASEVIEW::OnUpdatePagePane),
+      on::Update(ID_INDICATOR_POSITION, &FBASEVIEW::OnUpdateGeometryPane),
+      on::Update(ID_INDICATOR_SIZE, &FBASEVIEW::OnUpdateGeometryPane),
+  });
   return map;
 }
 

@@ -4,7 +4,7 @@
 #include "filling/views/margin_guides.h"
 #include "host/application/user_settings.h"
 #include "model/document/form_document.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
 
 namespace {

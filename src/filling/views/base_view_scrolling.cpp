@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "filling/views/base_view.h"
-#include "filling/views/form_splitter.h"
 #include "filling/views/mouse_wheel.h"
-#include "filling/views/page_scroll_bar.h"
-#include "model/objects/form_object.h"
+#include "filling/views/page_bars/form_splitter.h"
+#include "filling/views/page_bars/page_scroll_bar.h"
+#include "model/objects/core/form_object.h"
 #include "resources/command_ids.h"
 
 namespace {

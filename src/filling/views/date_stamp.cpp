@@ -1,6 +1,6 @@
 #include "filling/views/date_stamp.h"
 
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "framework/base/text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "host/bars/format_toolbar.h"
 #include "host/frames/frame_widgets.h"
 #include "host/tips/tip_environment.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "model/pages/layout.h"
 #include "resources/command_ids.h"
 #include "resources/views_ids.h"

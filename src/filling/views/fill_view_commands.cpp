@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "filling/document/fill_document.h"
 #include "filling/document/filler_files.h"
 #include "filling/views/date_stamp.h"
@@ -15,7 +15,7 @@
 #include "framework/windows/message_loop.h"
 #include "host/application/forms_app.h"
 #include "host/frames/child_frame.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -26,22 +26,21 @@ constexpr UINT kEditorCommands[] = {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID
 }  // namespace
 
 const MessageMap& FFILLVIEW::GetMessageMap() const {
-  static const MessageMap map(FBASEVIEW::GetMessageMap(),
-                              {
-                                  on::Command(ID_INSERT_DATE_TIME, &FFILLVIEW::OnInsertDateTime),
-                                  on::Update(ID_INSERT_DATE_TIME, &FFILLVIEW::OnUpdateInsertDateTime),
-                                  on::Command(ID_FILE_PRINT, &FFILLVIEW::OnFilePrint),
-                                  on::Command(ID_PRINT_DIRECT, &FFILLVIEW::OnPrintDirect),
-                                  on::Command(ID_FILE_PRINT_PREVIEW, &FFILLVIEW::OnFilePrintPreview),
-                                  on::Command(ID_PRINT_PREVIEW_AND_WAIT, &FFILLVIEW::OnPrintPreviewAndWait),
-                                  on::Command(ID_IMPORT_CONTENTS, &FFILLVIEW::OnImportContents),
-                                  on::Update(ID_IMPORT_CONTENTS, &FFILLVIEW::OnUpdateImportContents),
-                                  on::Command(ID_EXPORT_CONTENTS, &FFILLVIEW::OnExportContents),
-                                  on::Update(ID_EXPORT_CONTENTS, &FFILLVIEW::OnUpdateExportContents),
-                                  on::Command(ID_UPDATE_FORMAT_TOOLBAR, &FFILLVIEW::UpdateFormatToolbar),
-                                  on::Ignore(ID_UPDATE_DATABASE_TOOLBAR),
-                                  on::Ignore(ID_PREFERENCES),
-                              });
+  static const MessageMap map = FBASEVIEW::GetMessageMap().With({
+      on::Command(ID_INSERT_DATE_TIME, &FFILLVIEW::OnInsertDateTime),
+      on::Update(ID_INSERT_DATE_TIME, &FFILLVIEW::OnUpdateInsertDateTime),
+      on::Command(ID_FILE_PRINT, &FFILLVIEW::OnFilePrint),
+      on::Command(ID_PRINT_DIRECT, &FFILLVIEW::OnPrintDirect),
+      on::Command(ID_FILE_PRINT_PREVIEW, &FFILLVIEW::OnFilePrintPreview),
+      on::Command(ID_PRINT_PREVIEW_AND_WAIT, &FFILLVIEW::OnPrintPreviewAndWait),
+      on::Command(ID_IMPORT_CONTENTS, &FFILLVIEW::OnImportContents),
+      on::Update(ID_IMPORT_CONTENTS, &FFILLVIEW::OnUpdateImportContents),
+      on::Command(ID_EXPORT_CONTENTS, &FFILLVIEW::OnExportContents),
+      on::Update(ID_EXPORT_CONTENTS, &FFILLVIEW::OnUpdateExportContents),
+      on::Command(ID_UPDATE_FORMAT_TOOLBAR, &FFILLVIEW::UpdateFormatToolbar),
+      on::Ignore(ID_UPDATE_DATABASE_TOOLBAR),
+      on::Ignore(ID_PREFERENCES),
+  });
   return map;
 }
 

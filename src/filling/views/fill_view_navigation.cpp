@@ -8,9 +8,9 @@
 #include "filling/views/fill_view.h"
 #include "formula/formula_bridge.h"
 #include "model/document/filling_order.h"
-#include "model/objects/button.h"
-#include "model/objects/field.h"
-#include "model/objects/object_list.h"
+#include "model/objects/buttons/button.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/field/field.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/documents/document.h"
 #include "framework/documents/view.h"
 #include "framework/windows/message_box.h"
-#include "model/objects/cell.h"
+#include "model/objects/tables/cell.h"
 #include "resources/bars_ids.h"
 #include "resources/command_ids.h"
 #include "resources/math_tool_ids.h"
@@ -44,23 +44,22 @@ MATHTOOL::MATHTOOL(HWND frame, HWND view, CCINTERFACE& formulas)
     : CDialog(IDD_MATH_TOOL, frame), view_(view), formulas_(&formulas) {}
 
 const MessageMap& MATHTOOL::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {
-                                  on::Message(WM_MOVE, &MATHTOOL::OnMove),
-                                  on::CommandRange(IDC_MATH_KEY_7, IDC_MATH_KEY_OPEN, &MATHTOOL::InsertKey),
-                                  on::CommandRange(IDC_MATH_KEY_1, IDC_MATH_KEY_TIMES, &MATHTOOL::InsertKey),
-                                  on::Command(IDC_MATH_COPY, &MATHTOOL::CopyFormula),
-                                  on::Command(IDC_MATH_PASTE, &MATHTOOL::PasteFormula),
-                                  on::Command(IDC_MATH_FILL_DOWN, &MATHTOOL::FillDown),
-                                  on::Command(IDC_MATH_SUM, &MATHTOOL::InsertSum),
-                                  on::Command(IDC_MATH_SPECIAL_FIELD, &MATHTOOL::OnSpecialField),
-                                  on::Command(IDC_MATH_EXPAND, &MATHTOOL::ToggleExpanded),
-                                  on::Command(IDC_MATH_OPEN_FUNCTIONS, &MATHTOOL::OpenFunctionList),
-                                  on::Command(IDC_MATH_CLEAR, &MATHTOOL::ClearFormula),
-                                  on::Control(EN_SETFOCUS, IDC_MATH_FORMULA, &MATHTOOL::OnFormulaFocused),
-                                  on::Control(LBN_SELCHANGE, IDC_MATH_FUNCTIONS, &MATHTOOL::InsertChosenFunction),
-                                  on::Control(LBN_DBLCLK, IDC_MATH_FUNCTIONS, &MATHTOOL::FocusFormula),
-                              });
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Message(WM_MOVE, &MATHTOOL::OnMove),
+      on::CommandRange(IDC_MATH_KEY_7, IDC_MATH_KEY_OPEN, &MATHTOOL::InsertKey),
+      on::CommandRange(IDC_MATH_KEY_1, IDC_MATH_KEY_TIMES, &MATHTOOL::InsertKey),
+      on::Command(IDC_MATH_COPY, &MATHTOOL::CopyFormula),
+      on::Command(IDC_MATH_PASTE, &MATHTOOL::PasteFormula),
+      on::Command(IDC_MATH_FILL_DOWN, &MATHTOOL::FillDown),
+      on::Command(IDC_MATH_SUM, &MATHTOOL::InsertSum),
+      on::Command(IDC_MATH_SPECIAL_FIELD, &MATHTOOL::OnSpecialField),
+      on::Command(IDC_MATH_EXPAND, &MATHTOOL::ToggleExpanded),
+      on::Command(IDC_MATH_OPEN_FUNCTIONS, &MATHTOOL::OpenFunctionList),
+      on::Command(IDC_MATH_CLEAR, &MATHTOOL::ClearFormula),
+      on::Control(EN_SETFOCUS, IDC_MATH_FORMULA, &MATHTOOL::OnFormulaFocused),
+      on::Control(LBN_SELCHANGE, IDC_MATH_FUNCTIONS, &MATHTOOL::InsertChosenFunction),
+      on::Control(LBN_DBLCLK, IDC_MATH_FUNCTIONS, &MATHTOOL::FocusFormula),
+  });
   return map;
 }
 

@@ -4,8 +4,8 @@
 #include "formula/math_tool/math_tool.h"
 #include "formula/math_tool/row_references.h"
 #include "framework/windows/list_controls.h"
-#include "model/objects/cell.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 #include "resources/math_tool_ids.h"
 
 DWORD MATHTOOL::GetSelectionEnd() const { return HIWORD(edit_.SendMessage(EM_GETSEL)); }

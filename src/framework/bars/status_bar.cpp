@@ -43,7 +43,9 @@ class PaneCmdUI : public CCmdUI {
 }  // namespace
 
 const MessageMap& CStatusBar::GetMessageMap() const {
-  static const MessageMap map(CControlBar::GetMessageMap(), {on::Message(WM_SETTEXT, &CStatusBar::OnSetText)});
+  static const MessageMap map = CControlBar::GetMessageMap().With({
+      on::Message(WM_SETTEXT, &CStatusBar::OnSetText),
+  });
   return map;
 }
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPoint = 20;
+inline constexpr int kHimetricPerInch = 2540;
+
 // Value types over the system's SIZE, POINT and RECT; their addresses can be passed to any system call.
 
 struct CSize : SIZE {

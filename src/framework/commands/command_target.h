@@ -76,7 +76,7 @@ struct MapEntry {
 // The handlers of one class, searched before those of its base:
 //
 //   const MessageMap& CMyView::GetMessageMap() const {
-//     static const MessageMap map(CView::GetMessageMap(), {
+//     static const MessageMap map = CView::GetMessageMap().With({
 //         on::Command(ID_NEXT_PAGE, &CMyView::NextPage),
 //         on::Update(ID_NEXT_PAGE, &CMyView::OnUpdateNextPage),
 //     });
@@ -85,11 +85,15 @@ struct MapEntry {
 class MessageMap {
  public:
   MessageMap() = default;
-  MessageMap(const MessageMap& base, std::initializer_list<MapEntry> entries) : base_(&base), entries_(entries) {}
+
+  // The map of a subclass.
+  MessageMap With(std::initializer_list<MapEntry> entries) const { return {*this, entries}; }
 
   const MapEntry* Find(MapEntry::Kind kind, UINT id, UINT code = 0) const;
 
  private:
+  MessageMap(const MessageMap& base, std::initializer_list<MapEntry> entries) : base_(&base), entries_(entries) {}
+
   const MessageMap* base_ = nullptr;
   std::vector<MapEntry> entries_;
 };

@@ -39,7 +39,9 @@ CWinApp::~CWinApp() {
 }
 
 const MessageMap& CWinApp::GetMessageMap() const {
-  static const MessageMap map(CCmdTarget::GetMessageMap(), {on::Command(ID_APP_EXIT, &CWinApp::OnAppExit)});
+  static const MessageMap map = CCmdTarget::GetMessageMap().With({
+      on::Command(ID_APP_EXIT, &CWinApp::OnAppExit),
+  });
   return map;
 }
 

@@ -19,11 +19,11 @@ CDocument::~CDocument() {
 }
 
 const MessageMap& CDocument::GetMessageMap() const {
-  static const MessageMap map(CCmdTarget::GetMessageMap(), {
-                                                               on::Command(ID_FILE_CLOSE, &CDocument::OnFileClose),
-                                                               on::Command(ID_FILE_SAVE, &CDocument::OnFileSave),
-                                                               on::Command(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs),
-                                                           });
+  static const MessageMap map = CCmdTarget::GetMessageMap().With({
+      on::Command(ID_FILE_CLOSE, &CDocument::OnFileClose),
+      on::Command(ID_FILE_SAVE, &CDocument::OnFileSave),
+      on::Command(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs),
+  });
   return map;
 }
 

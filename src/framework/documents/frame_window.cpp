@@ -26,11 +26,10 @@ void Place(HWND window, const CRect& place) {
 }  // namespace
 
 const MessageMap& CFrameWnd::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(),
-                              {
-                                  on::Message(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString),
-                                  on::Message(WM_MENUSELECT, &CFrameWnd::OnMenuSelect),
-                              });
+  static const MessageMap map = CWnd::GetMessageMap().With({
+      on::Message(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString),
+      on::Message(WM_MENUSELECT, &CFrameWnd::OnMenuSelect),
+  });
   return map;
 }
 

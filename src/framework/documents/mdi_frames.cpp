@@ -13,11 +13,10 @@ constexpr UINT kFirstChildId = 0xFF00;
 }  // namespace
 
 const MessageMap& CMDIFrameWnd::GetMessageMap() const {
-  static const MessageMap map(CFrameWnd::GetMessageMap(),
-                              {
-                                  on::Command(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
-                                  on::CommandRange(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnArrange),
-                              });
+  static const MessageMap map = CFrameWnd::GetMessageMap().With({
+      on::Command(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
+      on::CommandRange(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, &CMDIFrameWnd::OnArrange),
+  });
   return map;
 }
 
@@ -85,8 +84,9 @@ void CMDIFrameWnd::OnWindowNew() {
 }
 
 const MessageMap& CMDIChildWnd::GetMessageMap() const {
-  static const MessageMap map(CFrameWnd::GetMessageMap(),
-                              {on::Message(WM_MDIACTIVATE, &CMDIChildWnd::OnMDIActivateMessage)});
+  static const MessageMap map = CFrameWnd::GetMessageMap().With({
+      on::Message(WM_MDIACTIVATE, &CMDIChildWnd::OnMDIActivateMessage),
+  });
   return map;
 }
 

@@ -15,7 +15,9 @@ CView* CView::CreateFromContext(CCreateContext& context, HWND parent, UINT id, c
 }
 
 const MessageMap& CView::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(), {on::Message(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)});
+  static const MessageMap map = CWnd::GetMessageMap().With({
+      on::Message(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage),
+  });
   return map;
 }
 

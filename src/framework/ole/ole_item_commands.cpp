@@ -22,8 +22,9 @@ ComPtr<IDataObject> GetClipboardObject() {
 }  // namespace
 
 const MessageMap& COleDocument::GetMessageMap() const {
-  static const MessageMap map(CDocument::GetMessageMap(),
-                              {on::CommandRange(ID_OLE_VERB_FIRST, kLastVerb, &COleDocument::OnObjectVerb)});
+  static const MessageMap map = CDocument::GetMessageMap().With({
+      on::CommandRange(ID_OLE_VERB_FIRST, kLastVerb, &COleDocument::OnObjectVerb),
+  });
   return map;
 }
 

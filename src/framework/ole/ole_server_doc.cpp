@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kHimetricPerInch = 2540;
-
 ComPtr<IRunningObjectTable> GetRunningObjects() {
   ComPtr<IRunningObjectTable> table;
   GetRunningObjectTable(0, table.put());
@@ -28,11 +26,10 @@ COleServerDoc::COleServerDoc() = default;
 COleServerDoc::~COleServerDoc() = default;
 
 const MessageMap& COleServerDoc::GetMessageMap() const {
-  static const MessageMap map(COleDocument::GetMessageMap(),
-                              {
-                                  on::Command(ID_FILE_UPDATE, &COleServerDoc::OnUpdateDocument),
-                                  on::Command(ID_FILE_SAVE_COPY_AS, &COleServerDoc::OnFileSaveCopyAs),
-                              });
+  static const MessageMap map = COleDocument::GetMessageMap().With({
+      on::Command(ID_FILE_UPDATE, &COleServerDoc::OnUpdateDocument),
+      on::Command(ID_FILE_SAVE_COPY_AS, &COleServerDoc::OnFileSaveCopyAs),
+  });
   return map;
 }
 

@@ -77,16 +77,16 @@ void CPreviewView::OnDestroy() {
 }
 
 const MessageMap& CPreviewView::GetMessageMap() const {
-  static const MessageMap map(CView::GetMessageMap(), {
-                                                          on::Command(ID_PREVIEW_PRINT, &CPreviewView::OnPrintButton),
-                                                          on::Command(ID_PREVIEW_PREVIOUS, &CPreviewView::OnPrevious),
-                                                          on::Command(ID_PREVIEW_NEXT, &CPreviewView::OnNext),
-                                                          on::Command(ID_PREVIEW_TWO_PAGES, &CPreviewView::OnTwoPages),
-                                                          on::Command(ID_PREVIEW_ZOOM_IN, &CPreviewView::OnZoom),
-                                                          on::Command(ID_PREVIEW_ZOOM_OUT, &CPreviewView::OnZoom),
-                                                          on::Command(ID_PREVIEW_CLOSE, &CPreviewView::Close),
-                                                          on::Message(WM_MOUSEWHEEL, &CPreviewView::OnWheel),
-                                                      });
+  static const MessageMap map = CView::GetMessageMap().With({
+      on::Command(ID_PREVIEW_PRINT, &CPreviewView::OnPrintButton),
+      on::Command(ID_PREVIEW_PREVIOUS, &CPreviewView::OnPrevious),
+      on::Command(ID_PREVIEW_NEXT, &CPreviewView::OnNext),
+      on::Command(ID_PREVIEW_TWO_PAGES, &CPreviewView::OnTwoPages),
+      on::Command(ID_PREVIEW_ZOOM_IN, &CPreviewView::OnZoom),
+      on::Command(ID_PREVIEW_ZOOM_OUT, &CPreviewView::OnZoom),
+      on::Command(ID_PREVIEW_CLOSE, &CPreviewView::Close),
+      on::Message(WM_MOUSEWHEEL, &CPreviewView::OnWheel),
+  });
   return map;
 }
 

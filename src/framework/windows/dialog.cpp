@@ -25,10 +25,10 @@ void CDialog::EndDialog(int result) {
 }
 
 const MessageMap& CDialog::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         on::Command(IDOK, &CDialog::OnOK),
-                                                         on::Command(IDCANCEL, &CDialog::OnCancel),
-                                                     });
+  static const MessageMap map = CWnd::GetMessageMap().With({
+      on::Command(IDOK, &CDialog::OnOK),
+      on::Command(IDCANCEL, &CDialog::OnCancel),
+  });
   return map;
 }
 

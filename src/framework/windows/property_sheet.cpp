@@ -7,7 +7,9 @@
 #include "framework/windows/message_box.h"
 
 const MessageMap& CPropertyPage::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(), {on::Message(WM_NOTIFY, &CPropertyPage::OnNotify)});
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Message(WM_NOTIFY, &CPropertyPage::OnNotify),
+  });
   return map;
 }
 

@@ -63,14 +63,13 @@ bool FOLEApp::IsAlreadyRunning() const {
 }
 
 const MessageMap& FFillerApp::GetMessageMap() const {
-  static const MessageMap map(FOLEApp::GetMessageMap(),
-                              {
-                                  on::Command(ID_HOME_PAGE, &FFillerApp::OnHomePage),
-                                  on::Command(ID_FILE_OPEN_DATA, &FFillerApp::OnOpenData),
-                                  on::Update(ID_FILE_OPEN_DATA, &FFillerApp::OnUpdateOpenData),
-                                  on::Command(ID_FILE_OPEN_FORM, &FFillerApp::OnOpenForm),
-                                  on::Command(ID_FILE_OPEN, &FFillerApp::OnOpenForm),
-                              });
+  static const MessageMap map = FOLEApp::GetMessageMap().With({
+      on::Command(ID_HOME_PAGE, &FFillerApp::OnHomePage),
+      on::Command(ID_FILE_OPEN_DATA, &FFillerApp::OnOpenData),
+      on::Update(ID_FILE_OPEN_DATA, &FFillerApp::OnUpdateOpenData),
+      on::Command(ID_FILE_OPEN_FORM, &FFillerApp::OnOpenForm),
+      on::Command(ID_FILE_OPEN, &FFillerApp::OnOpenForm),
+  });
   return map;
 }
 

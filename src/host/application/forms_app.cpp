@@ -66,12 +66,11 @@ CSheaf95App::CSheaf95App() = default;
 CSheaf95App::~CSheaf95App() = default;
 
 const MessageMap& CSheaf95App::GetMessageMap() const {
-  static const MessageMap map(CRQVApp::GetMessageMap(),
-                              {
-                                  on::Command(ID_APP_ABOUT, &CSheaf95App::OnAppAbout),
-                                  on::Command(ID_FILE_NEW, &CSheaf95App::OnFileNew),
-                                  on::Update(ID_INDICATOR_PAGE, &CSheaf95App::OnUpdatePagePane),
-                              });
+  static const MessageMap map = CRQVApp::GetMessageMap().With({
+      on::Command(ID_APP_ABOUT, &CSheaf95App::OnAppAbout),
+      on::Command(ID_FILE_NEW, &CSheaf95App::OnFileNew),
+      on::Update(ID_INDICATOR_PAGE, &CSheaf95App::OnUpdatePagePane),
+  });
   return map;
 }
 

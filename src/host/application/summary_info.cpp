@@ -4,7 +4,7 @@
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
 #include "host/dialogs/summary_pages.h"
-#include "model/document/form_file.h"
+#include "model/document/file/form_file.h"
 #include "resources/document_ids.h"
 
 namespace {

@@ -15,7 +15,6 @@ constexpr int kFaceItem = 0;
 constexpr int kSizeItem = 2;
 constexpr int kFaceBoxWidth = 125;
 constexpr int kSizeBoxWidth = 45;
-constexpr int kTwipsPerPoint = 20;
 
 constexpr UINT kButtons[] = {ID_BOLD, ID_ITALIC, ID_UNDERLINE, ID_WORD_UNDERLINE, ID_DOUBLE_UNDERLINE, ID_TEXT_COLOR};
 
@@ -70,12 +69,10 @@ void CFormatComboBox::OnEnter() {
 }
 
 const MessageMap& FORMATTOOL::GetMessageMap() const {
-  static const MessageMap map(
-      QLToolBar::GetMessageMap(),
-      {
-          on::CommandRange(ID_FORMAT_TOOLBAR_ALWAYS, ID_FORMAT_TOOLBAR_WHEN_USABLE, &FORMATTOOL::OnMode),
-          on::UpdateRange(ID_FORMAT_TOOLBAR_ALWAYS, ID_FORMAT_TOOLBAR_WHEN_USABLE, &FORMATTOOL::OnUpdateMode),
-      });
+  static const MessageMap map = QLToolBar::GetMessageMap().With({
+      on::CommandRange(ID_FORMAT_TOOLBAR_ALWAYS, ID_FORMAT_TOOLBAR_WHEN_USABLE, &FORMATTOOL::OnMode),
+      on::UpdateRange(ID_FORMAT_TOOLBAR_ALWAYS, ID_FORMAT_TOOLBAR_WHEN_USABLE, &FORMATTOOL::OnUpdateMode),
+  });
   return map;
 }
 

@@ -39,9 +39,9 @@ QLToolBar::QLToolBar() : painter_(std::make_unique<ButtonPainter>()) {}
 QLToolBar::~QLToolBar() = default;
 
 const MessageMap& QLToolBar::GetMessageMap() const {
-  static const MessageMap map(CControlBar::GetMessageMap(), {
-                                                                on::Message(WM_CANCELMODE, &QLToolBar::OnCancelMode),
-                                                            });
+  static const MessageMap map = CControlBar::GetMessageMap().With({
+      on::Message(WM_CANCELMODE, &QLToolBar::OnCancelMode),
+  });
   return map;
 }
 

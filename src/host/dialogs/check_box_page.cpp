@@ -23,11 +23,10 @@ constexpr std::array<StyleChoice, 3> kChoices = {{
 CB_DATA_PP::CB_DATA_PP(CHECK_DATATYPE& box) : CPropertyPage(IDD_CHECK_BOX_PAGE), box_(box) {}
 
 const MessageMap& CB_DATA_PP::GetMessageMap() const {
-  static const MessageMap map(CPropertyPage::GetMessageMap(),
-                              {
-                                  on::CommandRange(IDC_CHECK_CROSS, IDC_CHECK_DOT, &CB_DATA_PP::OnStyle),
-                                  on::CommandRange(IDC_BOX_ON_LEFT, IDC_BOX_ON_RIGHT, &CB_DATA_PP::OnSide),
-                              });
+  static const MessageMap map = CPropertyPage::GetMessageMap().With({
+      on::CommandRange(IDC_CHECK_CROSS, IDC_CHECK_DOT, &CB_DATA_PP::OnStyle),
+      on::CommandRange(IDC_BOX_ON_LEFT, IDC_BOX_ON_RIGHT, &CB_DATA_PP::OnSide),
+  });
   return map;
 }
 

@@ -1,6 +1,6 @@
 #include "host/dialogs/splitter_pane_button.h"
 
-#include "filling/views/form_splitter.h"
+#include "filling/views/page_bars/form_splitter.h"
 #include "resources/views_ids.h"
 
 CSplitterPaneButton::CSplitterPaneButton(int row, UINT icon_id) : row_(row) { SetIcons(icon_id); }

@@ -30,8 +30,9 @@ void CChildFrame::CHILDPAGENOTIFY::Scroll(UINT code, int position, HWND scroll_b
 }
 
 const MessageMap& CChildFrame::GetMessageMap() const {
-  static const MessageMap map(CMDIChildWnd::GetMessageMap(),
-                              {on::Command(ID_PREVIEW_STARTED, &CChildFrame::OnPreviewStarted)});
+  static const MessageMap map = CMDIChildWnd::GetMessageMap().With({
+      on::Command(ID_PREVIEW_STARTED, &CChildFrame::OnPreviewStarted),
+  });
   return map;
 }
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "filling/views/filler_scroll_bar.h"
-#include "filling/views/form_splitter.h"
+#include "filling/views/page_bars/filler_scroll_bar.h"
+#include "filling/views/page_bars/form_splitter.h"
 #include "framework/documents/mdi_frames.h"
 #include "host/frames/frame_widgets.h"
 

@@ -29,18 +29,17 @@ void DesktopTools::RegisterWidgets(CWidgetList& widgets) {
 }
 
 const MessageMap& DesktopTools::GetMessageMap() const {
-  static const MessageMap map(CCmdTarget::GetMessageMap(),
-                              {
-                                  on::Command(ID_VIEW_TOOLBAR, &DesktopTools::ToggleControlBar),
-                                  on::Command(ID_VIEW_FORMAT_TOOLBAR, &DesktopTools::ToggleControlBar),
-                                  on::Command(ID_TOGGLE_FORMAT_TOOLBAR, &DesktopTools::ToggleControlBar),
-                                  on::Update(ID_VIEW_TOOLBAR, &DesktopTools::OnUpdateControlBarMenu),
-                                  on::Update(ID_VIEW_FORMAT_TOOLBAR, &DesktopTools::OnUpdateControlBarMenu),
-                                  on::Command(ID_TOOLBARS, &DesktopTools::OnToolbars),
-                                  on::Command(ID_MATH_TOOL_CLOSED, &DesktopTools::OnMathToolClosed),
-                                  on::Command(ID_HELP_INDEX, &DesktopTools::OnHelp),
-                                  on::CommandRange(ID_HELP_USING, ID_DEFAULT_HELP, &DesktopTools::OnHelp),
-                              });
+  static const MessageMap map = CCmdTarget::GetMessageMap().With({
+      on::Command(ID_VIEW_TOOLBAR, &DesktopTools::ToggleControlBar),
+      on::Command(ID_VIEW_FORMAT_TOOLBAR, &DesktopTools::ToggleControlBar),
+      on::Command(ID_TOGGLE_FORMAT_TOOLBAR, &DesktopTools::ToggleControlBar),
+      on::Update(ID_VIEW_TOOLBAR, &DesktopTools::OnUpdateControlBarMenu),
+      on::Update(ID_VIEW_FORMAT_TOOLBAR, &DesktopTools::OnUpdateControlBarMenu),
+      on::Command(ID_TOOLBARS, &DesktopTools::OnToolbars),
+      on::Command(ID_MATH_TOOL_CLOSED, &DesktopTools::OnMathToolClosed),
+      on::Command(ID_HELP_INDEX, &DesktopTools::OnHelp),
+      on::CommandRange(ID_HELP_USING, ID_DEFAULT_HELP, &DesktopTools::OnHelp),
+  });
   return map;
 }
 

@@ -21,17 +21,16 @@ constexpr UINT kAbsentCommands[] = {ID_CONNECTIONS, ID_TOGGLE_CONTROL_TOOLBAR, I
 }  // namespace
 
 const MessageMap& FFRAME::GetMessageMap() const {
-  static const MessageMap map(CMDIFrameWnd::GetMessageMap(),
-                              {
-                                  on::Message(WM_GETMINMAXINFO, &FFRAME::OnGetMinMaxInfo),
-                                  on::Message(WM_DEVMODECHANGE, &FFRAME::OnSystemChange),
-                                  on::Message(WM_WININICHANGE, &FFRAME::OnSystemChange),
-                                  on::Command(ID_AUTOHELP, &FFRAME::OnAutohelp),
-                                  on::Update(ID_AUTOHELP, &FFRAME::OnUpdateAutohelp),
-                                  on::Ignore(ID_VIEW_CONTROL_TOOLBAR),
-                                  on::Ignore(ID_TOGGLE_CONTROL_TOOLBAR),
-                                  on::KeepState(ID_WINDOW_NEW, ID_WINDOW_TILE_VERT),
-                              });
+  static const MessageMap map = CMDIFrameWnd::GetMessageMap().With({
+      on::Message(WM_GETMINMAXINFO, &FFRAME::OnGetMinMaxInfo),
+      on::Message(WM_DEVMODECHANGE, &FFRAME::OnSystemChange),
+      on::Message(WM_WININICHANGE, &FFRAME::OnSystemChange),
+      on::Command(ID_AUTOHELP, &FFRAME::OnAutohelp),
+      on::Update(ID_AUTOHELP, &FFRAME::OnUpdateAutohelp),
+      on::Ignore(ID_VIEW_CONTROL_TOOLBAR),
+      on::Ignore(ID_TOGGLE_CONTROL_TOOLBAR),
+      on::KeepState(ID_WINDOW_NEW, ID_WINDOW_TILE_VERT),
+  });
   return map;
 }
 

@@ -8,12 +8,11 @@
 #include "resources/framework_ids.h"
 
 const MessageMap& FPlugInFrame::GetMessageMap() const {
-  static const MessageMap map(CRQVFrameWnd::GetMessageMap(),
-                              {
-                                  on::Command(ID_AUTOHELP, &FPlugInFrame::OnAutohelp),
-                                  on::Update(ID_AUTOHELP, &FPlugInFrame::OnUpdateAutohelp),
-                                  on::Command(ID_HOME_PAGE, &FPlugInFrame::OnHomePage),
-                              });
+  static const MessageMap map = CRQVFrameWnd::GetMessageMap().With({
+      on::Command(ID_AUTOHELP, &FPlugInFrame::OnAutohelp),
+      on::Update(ID_AUTOHELP, &FPlugInFrame::OnUpdateAutohelp),
+      on::Command(ID_HOME_PAGE, &FPlugInFrame::OnHomePage),
+  });
   return map;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filling/views/page_scroll_bar.h"
+#include "filling/views/page_bars/page_scroll_bar.h"
 #include "host/frames/frame_widgets.h"
 #include "host/frames/hosted_frame.h"
 #include "host/frames/plugin_toolbar.h"

@@ -2,7 +2,7 @@
 
 #include "model/document/form_document.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
 
 SERVERITEM::SERVERITEM(FDOCUMENT& document) : COleServerItem(document), model_(document.GetFormModel()) {}

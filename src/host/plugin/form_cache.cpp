@@ -6,7 +6,7 @@
 #include "framework/io/file.h"
 #include "framework/io/path.h"
 #include "host/application/forms_app.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 
 namespace {
 

@@ -13,12 +13,11 @@
 #include "resources/filling_ids.h"
 
 const MessageMap& FPLUGINDOCUMENT::GetMessageMap() const {
-  static const MessageMap map(FILLDOCUMENT::GetMessageMap(),
-                              {
-                                  on::Command(ID_FILE_SAVE, &FPLUGINDOCUMENT::SaveToCache),
-                                  on::Command(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnSummaryInfo),
-                                  on::Update(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnUpdateSummaryInfo),
-                              });
+  static const MessageMap map = FILLDOCUMENT::GetMessageMap().With({
+      on::Command(ID_FILE_SAVE, &FPLUGINDOCUMENT::SaveToCache),
+      on::Command(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnSummaryInfo),
+      on::Update(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnUpdateSummaryInfo),
+  });
   return map;
 }
 

@@ -6,7 +6,7 @@
 #include "fielddata/types/check_type.h"
 #include "framework/base/text.h"
 #include "model/document/filling_order.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "filling/views/fill_view.h"
 #include "framework/documents/application.h"
-#include "model/objects/cell.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
+#include "model/objects/tables/cell.h"
 
 CFieldTipTarget::CFieldTipTarget(FBASEVIEW& view, FORMOBJ& object) : view_(&view), object_(object) {}
 

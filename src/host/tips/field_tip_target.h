@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fielddata/text/tip_target.h"
+#include "fielddata/text/editing/tip_target.h"
 #include "framework/base/object.h"
 
 class FBASEVIEW;

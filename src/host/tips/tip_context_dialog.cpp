@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "framework/base/text.h"
 #include "framework/windows/list_controls.h"
 #include "host/dialogs/align_menu.h"
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kPanelHeight = 75;  // Pixels.
-constexpr int kTwipsPerPoint = 20;
 constexpr int kPointSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36};
 
 constexpr std::pair<UINT, UnderlineKind> kUnderlineButtons[] = {{IDC_TIP_UNDERLINE, UnderlineKind::Single},
@@ -46,24 +45,23 @@ CTipContextDlg::CTipContextDlg(TIPWINDOW& bar, std::optional<TipContext> context
     : CDialog(IDD_TIP_CONTEXT, parent), bar_(&bar), context_(std::move(context)), default_format_(bar.GetFormat()) {}
 
 const MessageMap& CTipContextDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {
-                                  on::Command(IDC_TIP_BOLD, &CTipContextDlg::OnBold),
-                                  on::Command(IDC_TIP_ITALIC, &CTipContextDlg::OnItalic),
-                                  on::Command(IDC_TIP_UNDERLINE, &CTipContextDlg::OnUnderline),
-                                  on::Command(IDC_TIP_WORD_UNDERLINE, &CTipContextDlg::OnUnderline),
-                                  on::Command(IDC_TIP_DOUBLE_UNDERLINE, &CTipContextDlg::OnUnderline),
-                                  on::Command(IDC_TIP_NO_UNDERLINE, &CTipContextDlg::OnUnderline),
-                                  on::Command(IDC_TIP_COLOR, &CTipContextDlg::OnColourButton),
-                                  on::CommandRange(ID_COLOR_BLACK, ID_COLOR_AUTOMATIC, &CTipContextDlg::OnColour),
-                                  on::Command(IDC_TIP_ALIGN, &CTipContextDlg::OnAlignButton),
-                                  on::CommandRange(ID_ALIGN_LEFT, ID_ALIGN_JUSTIFY, &CTipContextDlg::OnAlignment),
-                                  on::Control(CBN_SELCHANGE, IDC_TIP_TYPEFACE, &CTipContextDlg::OnTypeface),
-                                  on::Control(CBN_SELCHANGE, IDC_TIP_SIZE, &CTipContextDlg::OnSizeChosen),
-                                  on::Command(IDC_TIP_DEFAULT, &CTipContextDlg::OnDefault),
-                                  on::Command(IDC_TIP_DEFINE, &CTipContextDlg::OnDefine),
-                                  on::Control(CBN_KILLFOCUS, IDC_TIP_OF_DAY, &CTipContextDlg::OnTipOfDay),
-                              });
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Command(IDC_TIP_BOLD, &CTipContextDlg::OnBold),
+      on::Command(IDC_TIP_ITALIC, &CTipContextDlg::OnItalic),
+      on::Command(IDC_TIP_UNDERLINE, &CTipContextDlg::OnUnderline),
+      on::Command(IDC_TIP_WORD_UNDERLINE, &CTipContextDlg::OnUnderline),
+      on::Command(IDC_TIP_DOUBLE_UNDERLINE, &CTipContextDlg::OnUnderline),
+      on::Command(IDC_TIP_NO_UNDERLINE, &CTipContextDlg::OnUnderline),
+      on::Command(IDC_TIP_COLOR, &CTipContextDlg::OnColourButton),
+      on::CommandRange(ID_COLOR_BLACK, ID_COLOR_AUTOMATIC, &CTipContextDlg::OnColour),
+      on::Command(IDC_TIP_ALIGN, &CTipContextDlg::OnAlignButton),
+      on::CommandRange(ID_ALIGN_LEFT, ID_ALIGN_JUSTIFY, &CTipContextDlg::OnAlignment),
+      on::Control(CBN_SELCHANGE, IDC_TIP_TYPEFACE, &CTipContextDlg::OnTypeface),
+      on::Control(CBN_SELCHANGE, IDC_TIP_SIZE, &CTipContextDlg::OnSizeChosen),
+      on::Command(IDC_TIP_DEFAULT, &CTipContextDlg::OnDefault),
+      on::Command(IDC_TIP_DEFINE, &CTipContextDlg::OnDefine),
+      on::Control(CBN_KILLFOCUS, IDC_TIP_OF_DAY, &CTipContextDlg::OnTipOfDay),
+  });
   return map;
 }
 

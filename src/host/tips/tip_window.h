@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "fielddata/text/edit_ref.h"
+#include "fielddata/text/editing/edit_ref.h"
+#include "fielddata/text/editing/tip_target.h"
 #include "fielddata/text/link_area.h"
-#include "fielddata/text/tip_target.h"
 #include "framework/bars/control_bar.h"
 
 class CTipContextDlg;

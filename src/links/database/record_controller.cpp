@@ -11,18 +11,17 @@
 #include "resources/filling_ids.h"
 
 const MessageMap& DATABASECONTROL::GetMessageMap() const {
-  static const MessageMap map(CCmdTarget::GetMessageMap(),
-                              {
-                                  on::Command(ID_FORM_OPENED, &DATABASECONTROL::OnFormOpened),
-                                  on::Command(ID_NEXT_RECORD, &DATABASECONTROL::OnNextRecord),
-                                  on::Update(ID_NEXT_RECORD, &DATABASECONTROL::OnUpdateNextRecord),
-                                  on::Command(ID_CLEAR_VALUES, &DATABASECONTROL::OnClearValues),
-                                  on::Update(ID_CLEAR_VALUES, &DATABASECONTROL::OnUpdateClearValues),
-                                  on::Command(ID_SAVE_VALUES, &DATABASECONTROL::OnSaveValues),
-                                  on::Update(ID_SAVE_VALUES, &DATABASECONTROL::OnUpdateSaveValues),
-                                  on::Command(ID_RELOAD_VALUES, &DATABASECONTROL::OnReloadValues),
-                                  on::Update(ID_RELOAD_VALUES, &DATABASECONTROL::OnUpdateSaveValues),
-                              });
+  static const MessageMap map = CCmdTarget::GetMessageMap().With({
+      on::Command(ID_FORM_OPENED, &DATABASECONTROL::OnFormOpened),
+      on::Command(ID_NEXT_RECORD, &DATABASECONTROL::OnNextRecord),
+      on::Update(ID_NEXT_RECORD, &DATABASECONTROL::OnUpdateNextRecord),
+      on::Command(ID_CLEAR_VALUES, &DATABASECONTROL::OnClearValues),
+      on::Update(ID_CLEAR_VALUES, &DATABASECONTROL::OnUpdateClearValues),
+      on::Command(ID_SAVE_VALUES, &DATABASECONTROL::OnSaveValues),
+      on::Update(ID_SAVE_VALUES, &DATABASECONTROL::OnUpdateSaveValues),
+      on::Command(ID_RELOAD_VALUES, &DATABASECONTROL::OnReloadValues),
+      on::Update(ID_RELOAD_VALUES, &DATABASECONTROL::OnUpdateSaveValues),
+  });
   return map;
 }
 

@@ -13,9 +13,9 @@
 #include "links/fax/fax_manager.h"
 #include "links/mail/mailer.h"
 #include "links/mail/recipient_dialog.h"
-#include "model/document/file_name.h"
 #include "model/document/form_document.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
+#include "model/system/file_name.h"
 #include "resources/document_ids.h"
 #include "resources/mail_ids.h"
 

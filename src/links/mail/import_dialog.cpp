@@ -57,11 +57,10 @@ CImportMessageDlg::CImportMessageDlg(VLMailer& mailer, std::string form_name)
     : CDialog(IDD_IMPORT_MESSAGE), mailer_(mailer), form_name_(std::move(form_name)) {}
 
 const MessageMap& CImportMessageDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {
-                                  on::Command(IDC_ALL_MESSAGES, &CImportMessageDlg::OnAllMessages),
-                                  on::Control(LBN_DBLCLK, IDC_MESSAGE_LIST, &CImportMessageDlg::OnOK),
-                              });
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Command(IDC_ALL_MESSAGES, &CImportMessageDlg::OnAllMessages),
+      on::Control(LBN_DBLCLK, IDC_MESSAGE_LIST, &CImportMessageDlg::OnOK),
+  });
   return map;
 }
 

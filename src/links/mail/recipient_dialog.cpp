@@ -20,8 +20,9 @@ CMailFaxInfoDlg::CMailFaxInfoDlg(HWND parent) : CDialog(IDD_MAIL_FAX_INFO, paren
 CRecipientDlg::CRecipientDlg(bool fax) : CDialog(IDD_RECIPIENT), fax_(fax) {}
 
 const MessageMap& CRecipientDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(), {on::CommandRange(IDC_RECIPIENT_LATER, IDC_RECIPIENT_NOW,
-                                                                          &CRecipientDlg::EnableDetails)});
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::CommandRange(IDC_RECIPIENT_LATER, IDC_RECIPIENT_NOW, &CRecipientDlg::EnableDetails),
+  });
   return map;
 }
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "model/document/form_model.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "model/records/int_exception.h"
 
 namespace {

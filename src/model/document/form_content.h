@@ -5,13 +5,13 @@
 #include <string>
 
 #include "formula/formula_bridge.h"
-#include "model/document/blob_set.h"
-#include "model/document/encrypt_list.h"
+#include "model/document/file/blob_set.h"
+#include "model/document/file/encrypt_list.h"
+#include "model/document/file/print_job.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_model.h"
-#include "model/document/print_job.h"
 #include "model/images/image_list.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
 #include "model/pages/page_list.h"
 #include "model/pages/printer_table.h"

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "fielddata/types/check_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "filling/views/fill_view.h"
 #include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/windows/message_box.h"
@@ -17,8 +17,8 @@
 #include "host/frames/server_item.h"
 #include "links/mail/mail_message.h"
 #include "model/document/filling_order.h"
-#include "model/objects/field.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/field/field.h"
 #include "model/pages/layout.h"
 #include "model/pages/page_list.h"
 #include "resources/command_ids.h"
@@ -57,23 +57,22 @@ FDOCUMENT::FDOCUMENT() : model_(std::make_unique<FORMMODEL>()) {
 FDOCUMENT::~FDOCUMENT() = default;
 
 const MessageMap& FDOCUMENT::GetMessageMap() const {
-  static const MessageMap map(COleServerDoc::GetMessageMap(),
-                              {
-                                  on::Command(ID_FILE_SEND_MAIL, &FDOCUMENT::OnFileSendMail),
-                                  on::Update(ID_FILE_SEND_MAIL, &FDOCUMENT::OnUpdateFileSendMail),
-                                  on::Command(ID_FILE_FAX, &FDOCUMENT::OnFileFax),
-                                  on::Update(ID_FILE_FAX, &FDOCUMENT::OnUpdateFileFax),
-                                  on::Update(ID_SUMMARY_INFO, &FDOCUMENT::OnUpdateSummaryInfo),
-                                  on::Command(ID_HELP_INDEX, &FDOCUMENT::OnHelpCommand),
-                                  on::Command(ID_HELP_USING, &FDOCUMENT::OnHelpCommand),
-                                  on::Command(ID_HELP, &FDOCUMENT::OnHelpCommand),
-                                  on::Update(ID_EDIT_PASTE, &FDOCUMENT::OnUpdatePasteMenu),
-                                  on::Update(ID_EDIT_PASTE_LINK, &FDOCUMENT::OnUpdatePasteLinkMenu),
-                                  on::Command(ID_OLE_EDIT_LINKS, &FDOCUMENT::OnEditLinks),
-                                  on::Command(ID_OLE_EDIT_CONVERT, &FDOCUMENT::OnEditConvert),
-                                  on::Update(ID_OLE_VERB_FIRST, &FDOCUMENT::OnUpdateObjectVerbMenu),
-                                  on::Command(ID_FILE_SAVE_COPY_AS, &FDOCUMENT::OnFileSaveCopyAs),
-                              });
+  static const MessageMap map = COleServerDoc::GetMessageMap().With({
+      on::Command(ID_FILE_SEND_MAIL, &FDOCUMENT::OnFileSendMail),
+      on::Update(ID_FILE_SEND_MAIL, &FDOCUMENT::OnUpdateFileSendMail),
+      on::Command(ID_FILE_FAX, &FDOCUMENT::OnFileFax),
+      on::Update(ID_FILE_FAX, &FDOCUMENT::OnUpdateFileFax),
+      on::Update(ID_SUMMARY_INFO, &FDOCUMENT::OnUpdateSummaryInfo),
+      on::Command(ID_HELP_INDEX, &FDOCUMENT::OnHelpCommand),
+      on::Command(ID_HELP_USING, &FDOCUMENT::OnHelpCommand),
+      on::Command(ID_HELP, &FDOCUMENT::OnHelpCommand),
+      on::Update(ID_EDIT_PASTE, &FDOCUMENT::OnUpdatePasteMenu),
+      on::Update(ID_EDIT_PASTE_LINK, &FDOCUMENT::OnUpdatePasteLinkMenu),
+      on::Command(ID_OLE_EDIT_LINKS, &FDOCUMENT::OnEditLinks),
+      on::Command(ID_OLE_EDIT_CONVERT, &FDOCUMENT::OnEditConvert),
+      on::Update(ID_OLE_VERB_FIRST, &FDOCUMENT::OnUpdateObjectVerbMenu),
+      on::Command(ID_FILE_SAVE_COPY_AS, &FDOCUMENT::OnFileSaveCopyAs),
+  });
   return map;
 }
 

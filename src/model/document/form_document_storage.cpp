@@ -6,13 +6,13 @@
 #include "host/application/forms_app.h"
 #include "host/application/scripting_hooks.h"
 #include "host/application/summary_library.h"
-#include "model/document/attachment_store.h"
-#include "model/document/file_name.h"
+#include "model/document/file/attachment_store.h"
+#include "model/document/file/form_file.h"
 #include "model/document/form_document.h"
-#include "model/document/form_file.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
 #include "model/records/int_exception.h"
+#include "model/system/file_name.h"
 #include "resources/document_ids.h"
 
 namespace {

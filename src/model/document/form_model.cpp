@@ -7,13 +7,11 @@
 #include "host/application/summary_library.h"
 #include "links/database/link_list.h"
 #include "model/document/form_content.h"
-#include "model/objects/cell.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 #include "resources/document_ids.h"
 
 namespace {
-
-constexpr int kHimetricPerInch = 2540;
 
 struct SpecialField {
   UINT name_id;

@@ -12,8 +12,8 @@
 
 #include "formula/formula_value.h"
 #include "framework/base/geometry.h"
-#include "model/document/print_job.h"
-#include "model/objects/object_type.h"
+#include "model/document/file/print_job.h"
+#include "model/objects/core/object_type.h"
 #include "model/records/record_archive.h"
 
 class BLOBSET;

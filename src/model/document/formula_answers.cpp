@@ -4,9 +4,9 @@
 
 #include "fielddata/types/data_type.h"
 #include "model/document/form_model.h"
-#include "model/objects/cell.h"
-#include "model/objects/object_list.h"
-#include "model/objects/table.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-inline constexpr int kTwipsPerInch = 1440;
+#include "framework/base/geometry.h"
 
 // Where drawing ends up.
 enum class OutputKind : uint8_t {

@@ -19,7 +19,6 @@ namespace {
 constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr size_t kPlaceableHeaderSize = 22;
 
-constexpr int kHimetricPerInch = 2540;
 constexpr int kDefaultPasteInches = 4;
 constexpr int kPresentationOversampling = 3;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/objects/form_object.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/form_object.h"
+#include "model/objects/core/object_list.h"
 
 // Binds objects into one. It has no attributes and no extent but its members': the topmost member that has an
 // attribute answers for all.

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/ole/ole_client_item.h"
-#include "model/objects/framed_object.h"
+#include "model/objects/core/framed_object.h"
 
 class FORMOLE;
 

@@ -2,7 +2,7 @@
 
 #include "framework/base/text.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/substitutions.h"
+#include "model/objects/core/substitutions.h"
 
 namespace {
 

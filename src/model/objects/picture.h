@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/images/image_list.h"
-#include "model/objects/framed_object.h"
+#include "model/objects/core/framed_object.h"
 
 // A framed rectangle over which an image of the form's image list is stretched.
 class FPICTURE : public FilledObject {

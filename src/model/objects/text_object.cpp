@@ -5,7 +5,7 @@
 #include "framework/base/text.h"
 #include "model/drawing/draw_context.h"
 #include "model/drawing/screen_clip.h"
-#include "model/objects/substitutions.h"
+#include "model/objects/core/substitutions.h"
 #include "resources/fields_ids.h"
 
 namespace {

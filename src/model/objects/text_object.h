@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/form_object.h"
+#include "model/objects/core/form_object.h"
 #include "model/objects/object_text.h"
 
 // Static formatted text: a label, a caption, an instruction. It is the one kind of object that is drawn turned.

@@ -1,7 +1,7 @@
 #include "model/rules/rule_printing.h"
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/rules/frame_piece.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 
 #include <gmock/gmock.h>
 
-#include "fielddata/text/edit_ref.h"
 #include "fielddata/text/editing/drop_down_list.h"
+#include "fielddata/text/editing/edit_ref.h"
 #include "fielddata/text/recording_owner.h"
 #include "fielddata/text/text_samples.h"
 #include "framework/windows/scopes.h"

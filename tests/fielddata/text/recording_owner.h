@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fielddata/text/tip_target.h"
+#include "fielddata/text/editing/tip_target.h"
 
 // The owner of an editor under test, which notes what it is told.
 struct RecordingOwner : ITipTarget {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/type_support.h"
 
 namespace {

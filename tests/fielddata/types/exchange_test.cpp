@@ -1,5 +1,5 @@
 #include "fielddata/text/format_codes.h"
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/stored_text.h"
 #include "fielddata/types/text_type.h"
 #include "fielddata/types/type_support.h"

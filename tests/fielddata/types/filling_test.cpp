@@ -1,4 +1,4 @@
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/type_support.h"
 #include "filling/views/form_view_fixture.h"
 #include "host/dialogs/check_box_page.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <cmath>
 
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/type_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
 #include "fielddata/types/type_support.h"
 

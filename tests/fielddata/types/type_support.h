@@ -6,7 +6,7 @@
 
 #include "fielddata/types/data_type.h"
 #include "framework/base/scope.h"
-#include "model/document/locale.h"
+#include "model/system/locale.h"
 
 inline constexpr LocaleSettings kAmerican = {'.', ',', DateOrder::MonthFirst, '/'};
 inline constexpr LocaleSettings kGerman = {',', '.', DateOrder::DayFirst, '.'};

@@ -1,5 +1,5 @@
 #include "framework/base/text.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/command_ids.h"
 #include "support/filler_test.h"
 #include "support/import_patch.h"

@@ -1,4 +1,4 @@
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "support/filler_test.h"
 
 namespace {

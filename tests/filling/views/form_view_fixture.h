@@ -1,8 +1,8 @@
 #pragma once
 
 #include "browser/picture.h"
-#include "filling/views/filler_scroll_bar.h"
-#include "filling/views/form_splitter.h"
+#include "filling/views/page_bars/filler_scroll_bar.h"
+#include "filling/views/page_bars/form_splitter.h"
 #include "framework/documents/frame_window.h"
 #include "host/frames/frame_widgets.h"
 #include "resources/command_ids.h"

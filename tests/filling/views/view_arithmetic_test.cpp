@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "fielddata/types/date_type.h"
+#include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/text_type.h"
 #include "filling/views/date_stamp.h"
 #include "filling/views/mouse_wheel.h"

@@ -11,7 +11,7 @@
 #include "host/frames/child_frame.h"
 #include "host/frames/main_frame.h"
 #include "model/fonts/typeface_table.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/desktop_ids.h"

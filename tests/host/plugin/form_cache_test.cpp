@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/io/path.h"
-#include "model/document/file_name.h"
+#include "model/system/file_name.h"
 #include "support/files.h"
 
 namespace {

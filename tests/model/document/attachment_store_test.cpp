@@ -1,4 +1,4 @@
-#include "model/document/attachment_store.h"
+#include "model/document/file/attachment_store.h"
 
 #include <gmock/gmock.h>
 

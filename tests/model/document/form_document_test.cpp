@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "framework/io/compound_file.h"
-#include "model/document/file_name.h"
 #include "model/images/image_list.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
+#include "model/system/file_name.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"
 #include "support/files.h"

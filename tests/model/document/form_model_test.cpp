@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "model/document/filling_order.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/object_list.h"
 #include "resources/document_ids.h"
 #include "sample/form_builder.h"
 

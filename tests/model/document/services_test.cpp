@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "fielddata/types/number_text.h"
+#include "fielddata/types/numbers/number_text.h"
 #include "framework/base/scope.h"
 #include "framework/documents/application.h"
-#include "framework/io/memory_stream.h"
-#include "model/document/file_name.h"
-#include "model/document/locale.h"
-#include "model/document/modal_wait.h"
 #include "model/document/name_rules.h"
+#include "model/system/file_name.h"
+#include "model/system/locale.h"
+#include "model/system/memory_stream.h"
+#include "model/system/modal_wait.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/test_window.h"

@@ -9,8 +9,8 @@
 #include "browser/picture.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/typeface_table.h"
-#include "model/objects/object_list.h"
-#include "model/objects/table.h"
+#include "model/objects/core/object_list.h"
+#include "model/objects/tables/table.h"
 
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);

@@ -1,8 +1,8 @@
-#include "model/objects/box.h"
-#include "model/objects/ellipse.h"
-#include "model/objects/free_line.h"
 #include "model/objects/object_fixtures.h"
-#include "model/objects/straight_line.h"
+#include "model/objects/shapes/box.h"
+#include "model/objects/shapes/ellipse.h"
+#include "model/objects/shapes/free_line.h"
+#include "model/objects/shapes/straight_line.h"
 #include "model/objects/text_object.h"
 
 namespace {

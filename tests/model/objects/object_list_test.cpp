@@ -1,8 +1,8 @@
-#include "model/objects/action_button.h"
-#include "model/objects/box.h"
-#include "model/objects/field.h"
+#include "model/objects/buttons/action_button.h"
+#include "model/objects/field/field.h"
 #include "model/objects/group.h"
 #include "model/objects/object_fixtures.h"
+#include "model/objects/shapes/box.h"
 #include "model/objects/text_object.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/document/form_document.h"
-#include "model/objects/cell.h"
 #include "model/objects/object_fixtures.h"
+#include "model/objects/tables/cell.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"
 

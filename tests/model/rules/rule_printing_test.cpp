@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/objects/box.h"
 #include "model/objects/object_fixtures.h"
+#include "model/objects/shapes/box.h"
 #include "model/rules/frame_piece.h"
 
 namespace {

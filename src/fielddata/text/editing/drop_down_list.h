@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fielddata/text/edit_parameters.h"
+#include "fielddata/text/editing/edit_parameters.h"
 #include "framework/gdi/gdi_objects.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/window.h"

@@ -1,4 +1,4 @@
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "fielddata/text/editing/text_clipboard.h"
 #include "fielddata/text/editing/text_engine.h"
 #include "framework/base/handle.h"
@@ -10,18 +10,18 @@
 #include "resources/text_ids.h"
 
 const MessageMap& TEXTEDITWND::GetMessageMap() const {
-  static const MessageMap map(CWnd::GetMessageMap(), {
-                                                         on::Message(WM_MOVE, &TEXTEDITWND::OnMove),
-                                                         on::Command(ID_EDIT_COPY, &TEXTEDITWND::Copy),
-                                                         on::Command(ID_EDIT_CUT, &TEXTEDITWND::OnCut),
-                                                         on::Command(ID_EDIT_PASTE, &TEXTEDITWND::OnPaste),
-                                                         on::Command(ID_EDIT_CLEAR, &TEXTEDITWND::OnClear),
-                                                         on::Command(ID_DELETE_SELECTION, &TEXTEDITWND::OnDeleteKey),
-                                                         on::Update(ID_EDIT_COPY, &TEXTEDITWND::OnUpdateCopy),
-                                                         on::Update(ID_EDIT_CUT, &TEXTEDITWND::OnUpdateCut),
-                                                         on::Update(ID_EDIT_CLEAR, &TEXTEDITWND::OnUpdateCut),
-                                                         on::Update(ID_EDIT_PASTE, &TEXTEDITWND::OnUpdatePaste),
-                                                     });
+  static const MessageMap map = CWnd::GetMessageMap().With({
+      on::Message(WM_MOVE, &TEXTEDITWND::OnMove),
+      on::Command(ID_EDIT_COPY, &TEXTEDITWND::Copy),
+      on::Command(ID_EDIT_CUT, &TEXTEDITWND::OnCut),
+      on::Command(ID_EDIT_PASTE, &TEXTEDITWND::OnPaste),
+      on::Command(ID_EDIT_CLEAR, &TEXTEDITWND::OnClear),
+      on::Command(ID_DELETE_SELECTION, &TEXTEDITWND::OnDeleteKey),
+      on::Update(ID_EDIT_COPY, &TEXTEDITWND::OnUpdateCopy),
+      on::Update(ID_EDIT_CUT, &TEXTEDITWND::OnUpdateCut),
+      on::Update(ID_EDIT_CLEAR, &TEXTEDITWND::OnUpdateCut),
+      on::Update(ID_EDIT_PASTE, &TEXTEDITWND::OnUpdatePaste),
+  });
   return map;
 }
 

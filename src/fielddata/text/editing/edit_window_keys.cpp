@@ -1,8 +1,8 @@
-#include "fielddata/text/edit_window.h"
 #include "fielddata/text/editing/drop_down_list.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "fielddata/text/editing/editor_dc.h"
 #include "fielddata/text/editing/text_engine.h"
-#include "fielddata/text/tip_target.h"
+#include "fielddata/text/editing/tip_target.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "fielddata/text/editing/text_engine.h"
-#include "fielddata/text/tip_target.h"
+#include "fielddata/text/editing/tip_target.h"
 
 namespace {
 

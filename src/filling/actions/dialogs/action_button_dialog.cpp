@@ -4,7 +4,7 @@
 
 #include "filling/actions/dialogs/action_kind_dialog.h"
 #include "framework/windows/message_box.h"
-#include "model/objects/action_button.h"
+#include "model/objects/buttons/action_button.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -27,16 +27,15 @@ CActionButtonDlg::CActionButtonDlg(FDOCUMENT& document, FActionButton& button, H
 }
 
 const MessageMap& CActionButtonDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {
-                                  on::Command(IDC_ACTION_ADD, &CActionButtonDlg::OnAdd),
-                                  on::Command(IDC_ACTION_INSERT, &CActionButtonDlg::OnInsert),
-                                  on::Command(IDC_ACTION_DELETE, &CActionButtonDlg::OnDelete),
-                                  on::Command(IDC_ACTION_EDIT, &CActionButtonDlg::OnEdit),
-                                  on::Command(IDC_ACTION_MOVE_UP, &CActionButtonDlg::OnMoveUp),
-                                  on::Command(IDC_ACTION_MOVE_DOWN, &CActionButtonDlg::OnMoveDown),
-                                  on::Command(IDC_ACTION_APPEARANCE, &CActionButtonDlg::OnAppearance),
-                              });
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Command(IDC_ACTION_ADD, &CActionButtonDlg::OnAdd),
+      on::Command(IDC_ACTION_INSERT, &CActionButtonDlg::OnInsert),
+      on::Command(IDC_ACTION_DELETE, &CActionButtonDlg::OnDelete),
+      on::Command(IDC_ACTION_EDIT, &CActionButtonDlg::OnEdit),
+      on::Command(IDC_ACTION_MOVE_UP, &CActionButtonDlg::OnMoveUp),
+      on::Command(IDC_ACTION_MOVE_DOWN, &CActionButtonDlg::OnMoveDown),
+      on::Command(IDC_ACTION_APPEARANCE, &CActionButtonDlg::OnAppearance),
+  });
   return map;
 }
 

@@ -36,8 +36,9 @@ CActionKindDlg::CActionKindDlg(FDOCUMENT& document, const CRect& screen_rect, HW
     : CDialog(IDD_ACTION_KIND, parent), document_(document), screen_rect_(screen_rect) {}
 
 const MessageMap& CActionKindDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {on::Control(LBN_DBLCLK, IDC_ACTION_KINDS, &CActionKindDlg::OnOK)});
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Control(LBN_DBLCLK, IDC_ACTION_KINDS, &CActionKindDlg::OnOK),
+  });
   return map;
 }
 

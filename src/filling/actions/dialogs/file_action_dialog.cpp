@@ -21,7 +21,9 @@ CFileActionDlg::CFileActionDlg(std::string& file_name, ActionCode kind)
     : CDialog(IDD_ACTION_FILE), file_name_(file_name), kind_(kind) {}
 
 const MessageMap& CFileActionDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(), {on::Command(IDC_ACTION_BROWSE, &CFileActionDlg::OnBrowse)});
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Command(IDC_ACTION_BROWSE, &CFileActionDlg::OnBrowse),
+  });
   return map;
 }
 

@@ -8,11 +8,10 @@ CMailActionDlg::CMailActionDlg(std::string& name, std::string& address, bool fax
     : CDialog(IDD_ACTION_MAIL), name_(name), address_(address), fax_(fax) {}
 
 const MessageMap& CMailActionDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {
-                                  on::Command(IDC_ACTION_SUPPLY_NOW, &CMailActionDlg::OnSupplyChanged),
-                                  on::Command(IDC_ACTION_SUPPLY_LATER, &CMailActionDlg::OnSupplyChanged),
-                              });
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Command(IDC_ACTION_SUPPLY_NOW, &CMailActionDlg::OnSupplyChanged),
+      on::Command(IDC_ACTION_SUPPLY_LATER, &CMailActionDlg::OnSupplyChanged),
+  });
   return map;
 }
 

@@ -1,13 +1,13 @@
 #include "filling/actions/dialogs/set_field_action_dialog.h"
 
-#include "fielddata/types/date_type.h"
-#include "fielddata/types/number_type.h"
+#include "fielddata/types/dates/date_type.h"
+#include "fielddata/types/numbers/number_type.h"
 #include "filling/actions/set_field_action.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/message_box.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_document.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 
 namespace {
@@ -46,8 +46,9 @@ CSetFieldActionDlg::CSetFieldActionDlg(const FDOCUMENT& document, SETFIELD_ACTIO
     : CDialog(IDD_ACTION_SET_FIELD), document_(document), action_(action) {}
 
 const MessageMap& CSetFieldActionDlg::GetMessageMap() const {
-  static const MessageMap map(CDialog::GetMessageMap(),
-                              {on::Control(LBN_SELCHANGE, IDC_ACTION_FIELDS, &CSetFieldActionDlg::OnFieldSelChange)});
+  static const MessageMap map = CDialog::GetMessageMap().With({
+      on::Control(LBN_SELCHANGE, IDC_ACTION_FIELDS, &CSetFieldActionDlg::OnFieldSelChange),
+  });
   return map;
 }
 

@@ -1,6 +1,6 @@
 // What all form objects share: copying, attributes, and the link to a style source.
 
-#include "model/objects/form_object.h"
+#include "model/objects/core/form_object.h"
 
 #include "model/fonts/log_font.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/drawing/draw_context.h"
+#include "model/objects/core/form_object.h"
 #include "model/objects/core/outline.h"
-#include "model/objects/form_object.h"
 
 namespace {
 

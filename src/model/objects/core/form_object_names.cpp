@@ -7,8 +7,8 @@
 #include "framework/windows/message_box.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
-#include "model/objects/form_object.h"
-#include "model/objects/object_list.h"
+#include "model/objects/core/form_object.h"
+#include "model/objects/core/object_list.h"
 #include "resources/objects_ids.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/base/scope.h"
 #include "model/document/form_document.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/form_object.h"
+#include "model/objects/core/form_object.h"
 
 void FORMOBJ::Invalidate(FBASEVIEW* view) {
   if (!view) return;

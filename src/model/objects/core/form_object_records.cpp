@@ -2,7 +2,7 @@
 
 #include "framework/base/scope.h"
 #include "model/document/form_model.h"
-#include "model/objects/form_object.h"
+#include "model/objects/core/form_object.h"
 #include "model/records/int_exception.h"
 
 namespace {

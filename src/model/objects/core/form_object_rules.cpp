@@ -1,8 +1,8 @@
 // What an object contributes when a page is printed as rules.
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/form_object.h"
-#include "model/objects/straight_line.h"
+#include "model/objects/core/form_object.h"
+#include "model/objects/shapes/straight_line.h"
 #include "model/rules/frame_piece.h"
 
 bool FORMOBJ::HasSimpleStyle() const {

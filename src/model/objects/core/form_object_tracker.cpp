@@ -1,7 +1,7 @@
 // The outline that marks a selected object, and the handles around it.
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/form_object.h"
+#include "model/objects/core/form_object.h"
 
 namespace {
 

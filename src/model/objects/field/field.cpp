@@ -1,13 +1,13 @@
 // A field's parts, attributes and geometry.
 
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 #include <algorithm>
 
 #include "fielddata/types/text_type.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/font_cache.h"
-#include "model/objects/field_values.h"
+#include "model/objects/field/field_values.h"
 #include "model/rules/frame_piece.h"
 #include "resources/fields_ids.h"
 

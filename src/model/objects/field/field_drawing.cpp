@@ -7,7 +7,7 @@
 #include "fielddata/types/check_type.h"
 #include "filling/views/base_view.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 bool FFIELD::Draw(DRAWCONTEXT& context) {
   // The shadow must be redrawn when only it was uncovered.

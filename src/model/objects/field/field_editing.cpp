@@ -1,7 +1,7 @@
 // Filling in a field: opening and leaving its editor, and what follows from a change.
 
 #include "fielddata/editing/value_editor.h"
-#include "fielddata/text/edit_window.h"
+#include "fielddata/text/editing/edit_window.h"
 #include "fielddata/types/check_type.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
@@ -9,8 +9,8 @@
 #include "framework/windows/message_box.h"
 #include "host/tips/help_popup.h"
 #include "model/document/form_model.h"
-#include "model/objects/field.h"
-#include "model/objects/field_values.h"
+#include "model/objects/field/field.h"
+#include "model/objects/field/field_values.h"
 #include "resources/fields_ids.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/base/scope.h"
 #include "host/application/scripting_hooks.h"
-#include "model/objects/field.h"
+#include "model/objects/field/field.h"
 
 std::vector<int> FFIELD::GetPropertyKinds() const {
   const int first = GetFirstScriptEvent();

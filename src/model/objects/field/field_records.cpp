@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fielddata/types/data_type.h"
-#include "model/objects/field.h"
-#include "model/objects/field_values.h"
+#include "model/objects/field/field.h"
+#include "model/objects/field/field_values.h"
 
 namespace {
 

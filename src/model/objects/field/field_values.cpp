@@ -1,7 +1,7 @@
-#include "model/objects/field_values.h"
+#include "model/objects/field/field_values.h"
 
-#include "model/document/locale.h"
 #include "model/records/int_exception.h"
+#include "model/system/locale.h"
 
 namespace {
 

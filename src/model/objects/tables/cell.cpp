@@ -1,4 +1,4 @@
-#include "model/objects/cell.h"
+#include "model/objects/tables/cell.h"
 
 #include <windows.h>
 
@@ -9,8 +9,8 @@
 #include "fielddata/types/check_type.h"
 #include "framework/base/text.h"
 #include "model/drawing/draw_context.h"
-#include "model/objects/field_values.h"
-#include "model/objects/table.h"
+#include "model/objects/field/field_values.h"
+#include "model/objects/tables/table.h"
 #include "resources/objects_ids.h"
 
 namespace {

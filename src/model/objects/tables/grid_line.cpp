@@ -1,7 +1,7 @@
 #include "model/objects/tables/grid_line.h"
 
 #include "framework/base/module.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/table.h"
 #include "resources/objects_ids.h"
 
 void FBDRY::Create(FTABLE* table, uint16_t column, uint16_t row) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/objects/straight_line.h"
+#include "model/objects/shapes/straight_line.h"
 #include "model/objects/tables/table_piece.h"
 
 // A line of a table, on one column or row boundary or along the outer side of a header band.

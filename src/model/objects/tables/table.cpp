@@ -1,11 +1,11 @@
 // A table's pieces: building, copying and finding them.
 
-#include "model/objects/table.h"
+#include "model/objects/tables/table.h"
 
 #include <algorithm>
 
 #include "framework/base/text.h"
-#include "model/objects/cell.h"
+#include "model/objects/tables/cell.h"
 #include "resources/objects_ids.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/cell.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 #include "model/rules/frame_piece.h"
 
 bool FTABLE::Draw(DRAWCONTEXT& context) {

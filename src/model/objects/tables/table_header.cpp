@@ -1,7 +1,7 @@
 #include "model/objects/tables/table_header.h"
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/table.h"
 
 void FHEADER::Create(const BASICSHADE& fill, const CHARFORMAT& format, uint8_t alignment, FTABLE* table,
                      uint16_t column, uint16_t row) {

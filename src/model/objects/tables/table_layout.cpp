@@ -4,9 +4,9 @@
 #include <span>
 
 #include "model/drawing/draw_context.h"
-#include "model/objects/cell.h"
 #include "model/objects/core/outline.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 
 namespace {
 

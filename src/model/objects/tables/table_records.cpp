@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "model/objects/cell.h"
-#include "model/objects/table.h"
+#include "model/objects/tables/cell.h"
+#include "model/objects/tables/table.h"
 #include "model/records/int_exception.h"
 
 namespace {
