@@ -32,12 +32,15 @@ FormStreams Built(const Sandbox& sandbox, void (*build)(FormBuilder&)) {
 const std::string kPlace = "01 81 1200 0100 D0020000 D0020000 A0150000 A0150000 FF";
 const std::string kItem = "FFFF 0000 0A00 46434F4E5441494E4552";
 
-FormStreams ItemShowing(const std::string& records) {
+const std::string kMetafileStart = "0100 0900 0003";
+
+FormStreams ItemShowing(const std::string& metafile) {
   FormStreams form = FormOf("29 17" + kPlace + "81 0200 0100 FF FF", "01000000" + kItem + "01000000 01000000 0100");
-  form["Embedding 1/\2OlePres000"] = FromHex(
-      "FFFFFFFF 03000000 04000000 01000000 FFFFFFFF 00000000 00000000 EC090000 EC090000 80000000"
-      "0100 0900 0003 40000000 0000 20000000 0000" +
-      records + "03000000 0000");
+  Bytes& stream = form["Embedding 1/\2OlePres000"];
+  stream =
+      FromHex("FFFFFFFF 03000000 04000000 01000000 FFFFFFFF 00000000 00000000 EC090000 EC090000 00000000" + metafile);
+  constexpr size_t kSizeField = 36;
+  Poke<uint32_t>(stream, kSizeField, FromHex(metafile).size());
   return form;
 }
 
@@ -47,7 +50,11 @@ struct HostileForm {
 };
 
 constexpr HostileForm kHostileForms[] = {
-    {"ItemWithMorePolygonsThanBytes", [](const Sandbox&) { return ItemShowing("06000000 3805 FF7F FF7F FF7F"); }},
+    {"ItemWithMorePolygonsThanBytes",
+     [](const Sandbox&) {
+       return ItemShowing(kMetafileStart + "12000000 0000 06000000 0000  06000000 3805 FF7F FF7F FF7F  03000000 0000");
+     }},
+    {"ItemWithHalfAHeader", [](const Sandbox&) { return ItemShowing(kMetafileStart); }},
     {"ItemsWithoutNumbers",
      [](const Sandbox&) { return FormOf("", "D0070000" + Repeated(kItem + "00000000 01000000 0100", 2000)); }},
     {"EmptyTable",
@@ -63,6 +70,10 @@ constexpr HostileForm kHostileForms[] = {
            form.NewPage();
          }
        });
+     }},
+    {"EllipsesWithTheWidestFrame",
+     [](const Sandbox&) {
+       return FormOf("29" + Repeated("11" + kPlace + "03 81 0900 01 FFFF 0100 00000000 FF FF", 20) + "FF");
      }},
     {"OneFieldInEveryPlace",
      [](const Sandbox& sandbox) {

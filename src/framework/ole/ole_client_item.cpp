@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "framework/base/exception.h"
-#include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
 #include "framework/documents/view.h"
 #include "framework/gdi/device_context.h"
-#include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
 #include "framework/io/compound_file.h"
 #include "framework/ole/ole_client_site.h"
@@ -52,14 +50,8 @@ bool COleClientItem::CreateCloneFrom(COleClientItem& source) {
   return source.storage_ && source.SaveObject() && CreateFromStorage(*source.storage_);
 }
 
-// A bare cache, not OleLoad: that would load whatever library the file's class id names.
-void COleClientItem::LoadPresentation() {
-  ComPtr<IPersistStorage> cache;
-  if (SUCCEEDED(CreateDataCache(nullptr, CLSID_NULL, IID_IPersistStorage, cache.put_void())) &&
-      SUCCEEDED(cache->Load(storage_))) {
-    presentation_ = cache.Query<IViewObject>();
-  }
-}
+// Not OleLoad: that would load whatever library the file's class id names.
+void COleClientItem::LoadPresentation() { stored_presentation_ = ReadStoredPresentation(*storage_, aspect_); }
 
 // In the archive an item is two u32: the number N of its storage "Embedding N", and the aspect in which it is shown.
 void COleClientItem::Serialize(CArchive& archive) { archive.IsLoading() ? Load(archive) : Store(archive); }
@@ -97,22 +89,6 @@ bool COleClientItem::IsStorageNumberTaken() const {
                      [&](const auto& item) { return item.get() != this && item->storage_number_ == storage_number_; });
 }
 
-Bytes COleClientItem::GetPresentation(CLIPFORMAT format) const {
-  const bool is_metafile = format == CF_METAFILEPICT;
-  FORMATETC wanted{format, nullptr, aspect_, -1, is_metafile ? TYMED_MFPICT : TYMED_HGLOBAL};
-  STGMEDIUM medium{};
-  const ComPtr<IDataObject> data = presentation_.Query<IDataObject>();
-  if (!data || FAILED(data->GetData(&wanted, &medium))) return {};
-  const ScopeExit release([&] { ReleaseStgMedium(&medium); });
-
-  if (!is_metafile) {
-    const GlobalLockScope dib(medium.hGlobal);
-    return {dib.bytes().begin(), dib.bytes().end()};
-  }
-  const GlobalLockScope<METAFILEPICT> picture(medium.hMetaFilePict);
-  return picture ? GetMetafileBits(picture->hMF) : Bytes();
-}
-
 bool COleClientItem::Draw(HDC dc, const CRect& bounds) const {
   if (!presentation_) return false;
   const SaveDCScope saved(dc);
@@ -148,8 +124,7 @@ bool COleClientItem::LoadObject() {
   if (object_) return true;
   if (!storage_) return false;
 
-  // The object's handler has a cache of its own, and wants the storage to itself.
-  presentation_.reset();
+  stored_presentation_.reset();
   const ComPtr<OleClientSite> site(new OleClientSite(*this));
   OleLoad(storage_, IID_IOleObject, site, object_.put_void());
   presentation_ = object_.Query<IViewObject>();

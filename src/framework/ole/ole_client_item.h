@@ -10,6 +10,7 @@
 #include "framework/base/geometry.h"
 #include "framework/base/object.h"
 #include "framework/io/storage.h"
+#include "framework/ole/stored_presentation.h"
 
 class CArchive;
 class COleDocument;
@@ -41,11 +42,9 @@ class COleClientItem : public CObject {
   // storage. An item whose storage is missing loads empty.
   virtual void Serialize(CArchive& archive);
 
-  // The presentation as the bits of a metafile (CF_METAFILEPICT) or as a packed DIB (CF_DIB), as unchecked as the file
-  // holds them. Empty when it is not kept in that format.
-  Bytes GetPresentation(CLIPFORMAT format) const;
-  // Has the system draw it, whatever its format. False when there is no presentation.
-  bool Draw(HDC dc, const CRect& bounds) const;
+  // The item's picture comes from its storage until its server's handler is loaded, and then the handler draws it.
+  const std::optional<StoredPresentation>& stored_presentation() const { return stored_presentation_; }
+  bool Draw(HDC dc, const CRect& bounds) const;  // False without the handler.
   // The name of the application that made the item; empty when it is not known.
   std::string GetApplicationName() const;
 
@@ -88,6 +87,7 @@ class COleClientItem : public CObject {
   State state_ = State::Loaded;
   Watched<CView> view_;
   ComPtr<IStorage> storage_;
+  std::optional<StoredPresentation> stored_presentation_;
   ComPtr<IViewObject> presentation_;
   ComPtr<IOleObject> object_;  // Only once a verb has been asked for.
   ComPtr<IOleClientSite> site_;

@@ -1,5 +1,7 @@
 #include "model/attributes/border.h"
 
+#include <algorithm>
+
 #include "model/attributes/attribute_tables.h"
 #include "model/records/record_archive.h"
 
@@ -8,6 +10,8 @@ namespace {
 constexpr RecordTag kLineRecord = 0x81;
 constexpr RecordTag kRoundingRecord = 0x82;
 
+// Two inches. The time that the system takes over a curve grows with the square of the pen's width.
+constexpr uint16_t kWidestFrame = 2880;
 constexpr uint16_t kWidestThinFrame = 75;
 constexpr uint16_t kThinFrameRounding = 144;
 constexpr uint16_t kThickFrameRounding = 250;
@@ -31,7 +35,7 @@ LineStyle BORDER::SetStyle(LineStyle style) {
 }
 
 void BORDER::SetWidth(uint16_t twips) {
-  width_ = twips;
+  width_ = std::min(twips, kWidestFrame);
   SetRounded(rounding_ != 0);
 }
 

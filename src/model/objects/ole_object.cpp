@@ -5,8 +5,7 @@
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
 #include "model/drawing/draw_context.h"
-#include "model/images/metafile_image.h"
-#include "model/images/raster_image.h"
+#include "model/images/image_list.h"
 #include "resources/drawing_ids.h"
 
 namespace {
@@ -22,20 +21,16 @@ bool KeepsProportions(const std::string& application) {
   return false;
 }
 
-template <class Image>
-bool DrawAs(Bytes data, DRAWCONTEXT& context, const CRect& rect) {
-  if (data.empty()) return false;
-  Image image(0);
-  image.SetDataHandle(std::move(data));
-  image.Draw(context, rect);
-  return true;
-}
-
-// The presentation comes from the form file, so it passes the same checks as any picture there; OLE would make none.
+// What comes from the form file passes the same checks as any picture there.
 void DrawPresentation(const COleClientItem& item, DRAWCONTEXT& context, const CRect& rect) {
-  if (DrawAs<WMF_IMAGE>(item.GetPresentation(CF_METAFILEPICT), context, rect)) return;
-  if (DrawAs<VIC_IMAGE>(item.GetPresentation(CF_DIB), context, rect)) return;
-  item.Draw(context.GetDC(), rect);
+  const std::optional<StoredPresentation>& stored = item.stored_presentation();
+  if (!stored) {
+    item.Draw(context.GetDC(), rect);
+    return;
+  }
+  const auto image = IMAGELIST::CreateImage(stored->format == CF_DIB ? ImageKind::Raster : ImageKind::Metafile, 0);
+  image->SetDataHandle(stored->data);
+  image->Draw(context, rect);
 }
 
 }  // namespace
