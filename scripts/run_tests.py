@@ -13,6 +13,7 @@ import itertools
 import os
 import queue
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -77,6 +78,8 @@ def output_of(command, folder, silence_limit):
 
 def with_source_lines(log, folder):
     """Turns the frames of the crash handler's stack trace into functions and lines, and drops the test library's."""
+    if not shutil.which("x86_64-w64-mingw32-addr2line"):
+        return log
     frames = [frame for line in log if (frame := FRAME_LINE.fullmatch(line)) and (folder / frame[1]).exists()]
     places = {}
     for module in {frame[1] for frame in frames}:
