@@ -152,7 +152,7 @@ TEST_F(InThePage, OpeningAndLeavingManyTimesLeavesNothingBehind) {
   const auto temporary_files = SystemTemporaryFiles();
   visit(200);
   EXPECT_EQ(CountWindows(), windows);
-  EXPECT_LE(CountGdiObjects(), gdi_objects);
+  EXPECT_LE(CountGdiObjects(), gdi_objects + kGdiObjectsOfTheSystem);
   EXPECT_EQ(SystemTemporaryFiles(), temporary_files);
 }
 

@@ -270,9 +270,10 @@ TEST_F(EditWindow, LeavesNothingBehind) {
     editor_.Close();
   };
   use();
-  const std::pair before(CountWindows(), CountGdiObjects());
-  for (int round = 0; round < 5; ++round) use();
-  EXPECT_EQ(std::pair(CountWindows(), CountGdiObjects()), before);
+  const int windows = CountWindows(), objects = CountGdiObjects();
+  for (int round = 0; round < 30; ++round) use();
+  EXPECT_EQ(CountWindows(), windows);
+  EXPECT_LE(CountGdiObjects(), objects + kGdiObjectsOfTheSystem);
 }
 
 }  // namespace

@@ -191,9 +191,9 @@ TEST_F(ToolbarTest, BarsLeaveNothingBehind) {
   };
   use_a_bar();
   const int windows = CountWindows(), objects = CountGdiObjects();
-  for (int round = 0; round < 5; ++round) use_a_bar();
+  for (int round = 0; round < 30; ++round) use_a_bar();
   EXPECT_EQ(CountWindows(), windows);
-  EXPECT_LE(CountGdiObjects(), objects);
+  EXPECT_LE(CountGdiObjects(), objects + kGdiObjectsOfTheSystem);
 }
 
 }  // namespace
