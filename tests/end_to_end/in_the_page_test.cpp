@@ -14,6 +14,7 @@ using testing::HasSubstr;
 constexpr CRect kNameField{720, 720, 3600, 1080};
 constexpr CRect kSubmitButton{4000, 720, 5500, 1100};
 constexpr CPoint kSampleSubmit{10680, 9885};
+constexpr char kAskToSave[] = "Do you want to save information entered on the form?";
 
 class InThePage : public BrowserTest {
  protected:
@@ -68,7 +69,7 @@ TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {
                              testing::EndsWith("&tax=6%2E02&delivery=15&total=96%2E22")));
 }
 
-TEST_F(InThePage, TwoFormsEachUseTheirOwnInstanceAndCloseTogether) {
+TEST_F(InThePage, TwoFormsEachUseTheirOwnInstance) {
   TestBrowser second(*library_, {1120, 0, 2040, 900});
   ASSERT_TRUE(browser_->Open(WriteForm("a.vlm", "http://example.com/a"), "http://example.com/a.vlm"));
   ASSERT_TRUE(second.Open(WriteForm("b.vlm", "http://example.com/b"), "http://example.com/b.vlm"));
@@ -91,10 +92,33 @@ TEST_F(InThePage, TwoFormsEachUseTheirOwnInstanceAndCloseTogether) {
   MoveWindow(browser_->window(), 0, 0, 1000, 700, TRUE);
   EXPECT_EQ(ViewWidth(*browser_), first_width - 100);
   EXPECT_EQ(ViewWidth(second), second_width);
+}
 
-  browser_->ClosePage();
-  EXPECT_EQ(second.frame(), nullptr);
-  EXPECT_TRUE(browser_->Open(folder_ / "a.vlm"));
+TEST_F(InThePage, LeavingOnePageLeavesTheFormsOfTheOthersWorking) {
+  const std::string first_form = WriteForm("a.vlm", "http://example.com/a");
+  const std::string last_form = WriteForm("b.vlm", "http://example.com/b");
+  for (const bool leave_the_last : {false, true}) {
+    TestBrowser second(*library_, {1120, 0, 2040, 900});
+    ASSERT_TRUE(browser_->Open(first_form, "http://example.com/a.vlm"));
+    ASSERT_TRUE(second.Open(last_form, "http://example.com/b.vlm"));
+    TestBrowser& left = leave_the_last ? second : *browser_;
+    TestBrowser& staying = leave_the_last ? *browser_ : second;
+    for (TestBrowser* each : {&staying, &left}) {
+      SetForegroundWindow(each->window());
+      each->ClickPage(kNameField.CenterPoint());
+      Type("Ann");
+    }
+
+    ExpectMessage(kAskToSave, IDNO);  // Only about the form that is left.
+    left.ClosePage();
+    ASSERT_TRUE(staying.view());
+    SetForegroundWindow(staying.window());
+    staying.ClickPage(kNameField.CenterPoint());
+    Type("\t3");
+    staying.ClickPage(kSubmitButton.CenterPoint());
+    EXPECT_THAT(staying.LastPostedPairs(), HasSubstr("name=Ann&qty=3&total=7%2E5"));
+    EXPECT_TRUE(left.Open(leave_the_last ? last_form : first_form));
+  }
 }
 
 TEST_F(InThePage, AFormThatArrivesWhileAnotherIsBeingLeftStaysWhole) {

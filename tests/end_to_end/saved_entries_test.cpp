@@ -116,6 +116,31 @@ TEST_F(SavedEntries, TheBrowserMayLeaveThePageWhileTheyAreOffered) {
   EXPECT_EQ(Submitted(), "name=Ann&qty=1&total=2");
 }
 
+TEST_F(SavedEntries, StayOfferedWhileTheBrowserLeavesAnotherPage) {
+  Visit();
+  Type("Ann");
+  CloseAndSave();
+  FormBuilder another;
+  another.summary().title = "Another";
+  another.Text("Name");
+  another.Save(folder_ / "another.vlm");
+
+  for (const bool another_is_shown : {false, true}) {
+    TestBrowser other(*library_, {1120, 0, 2040, 900});
+    if (another_is_shown) {
+      ASSERT_TRUE(other.Open(folder_ / "another.vlm", "http://example.com/another.vlm"));
+    } else {
+      other.CreateInstance();  // Its download failed.
+    }
+    ExpectDialog([&](HWND question) {
+      other.ClosePage();
+      PushButton(question, IDYES);
+    });
+    ASSERT_TRUE(browser_->Open(path_, kUrl));
+    EXPECT_EQ(Submitted(), "name=Ann&qty=1&total=2");
+  }
+}
+
 TEST_F(SavedEntries, GoToAContentsFileAndComeBack) {
   const std::string contents = folder_ / "mine.vlx";
   Visit();

@@ -7,6 +7,7 @@
 #include "framework/gdi/gdi_objects.h"
 #include "framework/windows/message_box.h"
 #include "host/application/forms_app.h"
+#include "host/frames/hosted_frame.h"
 #include "host/plugin/browser.h"
 #include "host/plugin/plugin_template.h"
 #include "resources/application_ids.h"
@@ -24,15 +25,14 @@ struct PLUGININSTANCE {
 
 PLUGININSTANCE* RecordOf(NPP instance) { return instance ? static_cast<PLUGININSTANCE*>(instance->pdata) : nullptr; }
 
-void CloseEveryForm() {
+// Each form in the page was left, with the same question about saving as when one form goes. A second file may have
+// arrived while the first was still opening. The forms of other instances stay as they are.
+void CloseFormsOf(NPP instance) {
   auto& application = static_cast<CRQVApp&>(*AfxGetApp());
-  if (const Watched<CWnd> main_window = application.GetMainWnd()) {
-    main_window->SendMessage(WM_CLOSE);
-    if (!main_window) return;
+  for (FPlugInDocTemplate* form : PlugInTemplatesOf(instance)) {
+    if (form) form->CloseAllDocuments();
   }
-
-  // The instance goes whatever the frame said. It may only have left print preview, or the form may still be opening.
-  application.CloseAllDocuments();
+  if (!application.GetMainWnd()) application.SetMainWnd(LastOpenedFrame());
   application.ReleaseGlobals();
 }
 
@@ -50,7 +50,7 @@ NPError NPP_Destroy(NPP instance, NPSavedData**) {
   instance->pdata = nullptr;
 
   const LibraryCall call;
-  GuardedCall(CloseEveryForm);
+  GuardedCall([instance] { CloseFormsOf(instance); });
   if (record->host) {
     record->host->Detach();
     record->host.release()->Retire();

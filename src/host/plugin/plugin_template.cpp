@@ -23,6 +23,27 @@ CDocument* FPlugInDocTemplate::OpenDocumentFile(const std::string& path, bool ma
   return document;
 }
 
+std::vector<Watched<FPlugInDocTemplate>> PlugInTemplatesOf(NPP instance) {
+  std::vector<Watched<FPlugInDocTemplate>> found;
+  for (const auto& each : AfxGetApp()->templates()) {
+    auto* form = dynamic_cast<FPlugInDocTemplate*>(each.get());
+    if (form && instance && form->instance() == instance) found.emplace_back(form);
+  }
+  return found;
+}
+
+CRQVFrameWnd* LastOpenedFrame() {
+  const auto& templates = AfxGetApp()->templates();
+  for (auto each = templates.rbegin(); each != templates.rend(); ++each) {
+    for (const CDocument* document : (*each)->documents()) {
+      // A frame learns its instance once its form has opened; one that is still asking may yet fail.
+      auto* frame = dynamic_cast<CRQVFrameWnd*>(document->GetFirstFrame());
+      if (frame && frame->instance()) return frame;
+    }
+  }
+  return nullptr;
+}
+
 void OpenFormInBrowser(NPP instance, FPlugInHostWnd& host, const std::string& url, const std::string& file_name) {
   auto form_template = std::make_unique<FPlugInDocTemplate>(IDR_FORM_TYPE, RuntimeClass<FPLUGINDOCUMENT>(),
                                                             RuntimeClass<FPlugInFrame>(), RuntimeClass<FFILLVIEW>());

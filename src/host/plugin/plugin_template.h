@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/documents/document_template.h"
 #include "host/plugin/host_window.h"
 #include "host/plugin/plugin_interface.h"
+
+class CRQVFrameWnd;
 
 // The template of one form in the browser. It makes the form's frame inside the instance's window and knows which
 // instance and which address the form came from.
@@ -26,6 +29,12 @@ class FPlugInDocTemplate : public CSingleDocTemplate {
   NPP instance_ = nullptr;
   std::string stream_url_;
 };
+
+// The templates of the forms that the instance has been given, in the order they came.
+std::vector<Watched<FPlugInDocTemplate>> PlugInTemplatesOf(NPP instance);
+
+// The frame of the latest form, in any instance, that has finished opening; null when there is none.
+CRQVFrameWnd* LastOpenedFrame();
 
 // Shows the downloaded file in the instance's window and makes its frame the application's main window.
 void OpenFormInBrowser(NPP instance, FPlugInHostWnd& host, const std::string& url, const std::string& file_name);
