@@ -35,6 +35,13 @@ class InThePage : public BrowserTest {
     return folder_ / "sample.vlm";
   }
 
+  // Clicks into the name field of the form in that window, and types.
+  static void TypeInto(TestBrowser& browser, const std::string& keys) {
+    SetForegroundWindow(browser.window());
+    browser.ClickPage(kNameField.CenterPoint());
+    Type(keys);
+  }
+
   static int ViewWidth(const TestBrowser& browser) {
     CRect view;
     GetClientRect(browser.view(), &view);
@@ -75,9 +82,7 @@ TEST_F(InThePage, TwoFormsEachUseTheirOwnInstance) {
   ASSERT_TRUE(second.Open(WriteForm("b.vlm", "http://example.com/b"), "http://example.com/b.vlm"));
 
   for (const auto& [browser, name] : {std::pair(browser_.get(), "Ann"), std::pair(&second, "Bob")}) {
-    SetForegroundWindow(browser->window());
-    browser->ClickPage(kNameField.CenterPoint());
-    Type(name);
+    TypeInto(*browser, name);
     browser->ClickPage(kSubmitButton.CenterPoint());
   }
   EXPECT_THAT(browser_->LastPostedPairs(), HasSubstr("name=Ann&"));
@@ -103,18 +108,12 @@ TEST_F(InThePage, LeavingOnePageLeavesTheFormsOfTheOthersWorking) {
     ASSERT_TRUE(second.Open(last_form, "http://example.com/b.vlm"));
     TestBrowser& left = leave_the_last ? second : *browser_;
     TestBrowser& staying = leave_the_last ? *browser_ : second;
-    for (TestBrowser* each : {&staying, &left}) {
-      SetForegroundWindow(each->window());
-      each->ClickPage(kNameField.CenterPoint());
-      Type("Ann");
-    }
+    for (TestBrowser* each : {&staying, &left}) TypeInto(*each, "Ann");
 
     ExpectMessage(kAskToSave, IDNO);  // Only about the form that is left.
     left.ClosePage();
     ASSERT_TRUE(staying.view());
-    SetForegroundWindow(staying.window());
-    staying.ClickPage(kNameField.CenterPoint());
-    Type("\t3");
+    TypeInto(staying, "\t3");
     staying.ClickPage(kSubmitButton.CenterPoint());
     EXPECT_THAT(staying.LastPostedPairs(), HasSubstr("name=Ann&qty=3&total=7%2E5"));
     EXPECT_TRUE(left.Open(leave_the_last ? last_form : first_form));
@@ -132,9 +131,7 @@ TEST_F(InThePage, AFormThatArrivesWhileAnotherIsBeingLeftStaysWhole) {
   browser_->ClosePage();
 
   ASSERT_TRUE(next.view());
-  SetForegroundWindow(next.window());
-  next.ClickPage(kNameField.CenterPoint());
-  Type("Bob");
+  TypeInto(next, "Bob");
   next.ClickPage(kSubmitButton.CenterPoint());
   EXPECT_THAT(next.LastPostedPairs(), HasSubstr("name=Bob"));
 }
