@@ -31,7 +31,7 @@ std::string INITFIELDS_ACTION::GetDisplayText(const FDOCUMENT&) const { return L
 
 bool INITFIELDS_ACTION::Execute(FDOCUMENT& document, bool&) {
   ShowActionProgress(document);
-  // Not to the main window: in the browser that is the frame of whichever form was opened last.
+  // Not to the main window: in the browser that may be another form's frame.
   if (CFrameWnd* frame = document.GetFirstFrame()) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
   return true;
 }

@@ -14,7 +14,7 @@ Widget* AskFrame(const CWnd* origin) {
   void* answer = nullptr;
   const auto ask = [&](const CWnd* window) { window->SendMessage(message, 0, reinterpret_cast<LPARAM>(&answer)); };
 
-  // With several forms in a browser, the main window is only the frame of the one opened last.
+  // With several forms in a browser, the main window is the frame of only one of them.
   const CWnd* frame = origin && !origin->IsFrameWnd() ? origin->GetParentFrame() : origin;
   if (!frame && AfxGetMainWnd()) ask(AfxGetMainWnd());
   for (; frame && !answer; frame = frame->GetParentFrame()) ask(frame);
