@@ -16,15 +16,20 @@
 #include "bench/chain.h"
 #include "bench/plain_page.h"
 #include "bench/report.h"
+#include "bench/same_windows.h"
 #include "bench/shown_form.h"
 #include "bench/timing.h"
 #include "formula/formula_bridge.h"
+#include "model/document/form_document.h"
 #include "sample/form_builder.h"
 
 namespace {
 
 constexpr int kRounds = 200;
 constexpr int kSlowRounds = 30;
+
+// What the 10-page form took when this goal was set: 0.6 MB to the nearest tenth.
+constexpr double kMostMoreMemory = 0.65;
 
 // Side by side, and each large enough for a whole page.
 constexpr CRect kBrowserPlace(0, 0, 1100, 1250);
@@ -33,6 +38,7 @@ constexpr CRect kFloorPlace(1110, 0, 2010, 1250);
 struct Bench {
   PlugInLibrary library;
   PlainPage floor{kFloorPlace};
+  SameWindows same_windows{floor.drawing(), library.module(), kBrowserPlace};
   ShownForm form{library, kBrowserPlace};
 };
 
@@ -46,30 +52,53 @@ void MeasureMemory(Bench& bench) {
   bench.form.Open(kEmptyForm);
   const double empty = MegabytesInUse();
   bench.form.Open(kTenPages);
-  PrintMemory("memory for 10 pages of 50 fields", MegabytesInUse(), "an empty form", empty, 5);
+  PrintMemory("memory for 10 pages of 50 fields", MegabytesInUse(), "an empty form", empty, kMostMoreMemory);
 }
 
 void TimeOpening(Bench& bench) {
+  // The form holds the file.
   const Trial floor = [&] {
-    bench.form.Close();  // It holds the file.
+    bench.form.Close();
     return bench.floor.Open(kTenPages);
   };
-  const auto times = BestTimes(
-      kSlowRounds, {floor, [&] { return bench.form.Open(kTenPages); }, [&] { return bench.form.Open(kHundredPages); }});
-  PrintTimes("open until the first page is painted", times[1], "read, one window, plain paint", times[0], 5);
-  PrintTimes("open 100 pages", times[2], "10 pages", times[1], 12);
+  const Trial same_windows = [&] {
+    bench.form.Close();
+    return bench.same_windows.Open(kTenPages);
+  };
+  const auto times = BestTimes(kSlowRounds, {floor, same_windows, [&] { return bench.form.Open(kTenPages); },
+                                             [&] { return bench.form.Open(kHundredPages); }});
+  PrintTimes("open until the first page is painted", times[2], "read, one window, plain paint", times[0], 5);
+  PrintTimes("  the same", times[2], "read, the same windows, paint", times[1], 1.5);
+  PrintTimes("open 100 pages", times[3], "10 pages", times[2], 12);
+}
+
+// On this program's copy of the library, since the plug-in reads inside the open.
+void TimeReading(Bench& bench) {
+  bench.form.Close();  // It holds the file.
+  const Trial read_form = [] {
+    FDOCUMENT document;
+    document.SetAutoDelete(false);
+    bool read = false;
+    const double time = Milliseconds([&] { read = document.OnOpenDocument(kTenPages); });
+    if (!read) throw std::runtime_error("The form cannot be read.");
+    return time;
+  };
+  const auto times = BestTimes(kRounds, {[] { return Milliseconds([] { ReadContents(kTenPages); }); }, read_form});
+  PrintTimes("read the form of 10 pages", times[1], "read its stream of contents", times[0], 5);
 }
 
 void TimeRepainting(Bench& bench) {
   bench.form.Open(kTenPages);
   const auto times = BestTimes(kRounds, {[&] { return bench.floor.Repaint(); }, [&] { return bench.form.Repaint(); }});
-  PrintTimes("repaint a page", times[1], "plain paint", times[0], 5);
+  PrintTimes("repaint a page", times[1], "plain paint", times[0], 2);
 }
 
 void TimeTab(Bench& bench) {
   bench.form.Open(kTenPages);
-  const auto times = BestTimes(kRounds, {[&] { return bench.floor.Tab(); }, [&] { return bench.form.Tab(); }});
-  PrintTimes("Tab to the next field", times[1], "create, focus, destroy a window", times[0], 2);
+  const auto times = BestTimes(kRounds, {[&] { return bench.floor.Tab(); }, [&] { return bench.same_windows.Tab(); },
+                                         [&] { return bench.form.Tab(); }});
+  PrintTimes("Tab to the next field", times[2], "create, focus, destroy a window", times[0], 2);
+  PrintTimes("  the same", times[2], "move the editor, paint two fields", times[1], 1.5);
 }
 
 void TimeTyping(Bench& bench) {
@@ -110,8 +139,9 @@ struct Job {
 };
 
 // Memory comes first, before the heap has room to spare.
-constexpr Job kJobs[] = {{"memory", MeasureMemory}, {"open", TimeOpening}, {"repaint", TimeRepainting},
-                         {"tab", TimeTab},          {"type", TimeTyping},  {"recalculate", TimeChains}};
+constexpr Job kJobs[] = {{"memory", MeasureMemory},   {"open", TimeOpening}, {"read", TimeReading},
+                         {"repaint", TimeRepainting}, {"tab", TimeTab},      {"type", TimeTyping},
+                         {"recalculate", TimeChains}};
 
 }  // namespace
 

@@ -23,6 +23,8 @@ HWND CreateChild(HWND parent, const CRect& place) {
                       parent, nullptr, nullptr, nullptr);
 }
 
+}  // namespace
+
 void ReadContents(const std::string& path) {
   const std::wstring name(path.begin(), path.end());
   ComPtr<IStorage> storage;
@@ -37,9 +39,7 @@ void ReadContents(const std::string& path) {
   stream->Read(bytes.data(), bytes.size(), nullptr);
 }
 
-}  // namespace
-
-PlainPage::PlainPage(const CRect& place) {
+PageDrawing::PageDrawing() {
   for (int index = 0; index < kFieldsPerPage; ++index) {
     Entry& entry = entries_.emplace_back(MakeEntry(index));
     entry.label_rect = ToPixels(entry.label_rect);
@@ -49,14 +49,43 @@ PlainPage::PlainPage(const CRect& place) {
   font.lfHeight = -kPoints * kTwipsPerPoint / kTwipsPerPixel;
   lstrcpy(font.lfFaceName, kTypeface);
   font_.reset(CreateFontIndirect(&font));
+}
 
+void PageDrawing::Write(HDC dc, const std::string& text, const CRect& rect) const {
+  TextOut(dc, rect.left + 2, rect.top + 2, text.data(), text.size());
+}
+
+void PageDrawing::Paint(HDC dc) const {
+  PatBlt(dc, 0, 0, kLetterPage.right, kLetterPage.bottom, WHITENESS);
+  SetBkMode(dc, TRANSPARENT);
+  const HGDIOBJ previous_font = SelectObject(dc, font_);
+  for (const Entry& entry : entries_) {
+    Write(dc, entry.label, entry.label_rect);
+    FillRect(dc, &entry.field_rect, fill_);
+    FrameRect(dc, &entry.field_rect, frame_);
+    Write(dc, entry.value, entry.field_rect);
+  }
+  SelectObject(dc, previous_font);
+}
+
+void PageDrawing::PaintField(HDC dc, int index) const {
+  const Entry& entry = entries_[index];
+  SetBkMode(dc, TRANSPARENT);
+  const HGDIOBJ previous_font = SelectObject(dc, font_);
+  FillRect(dc, &entry.field_rect, fill_);
+  FrameRect(dc, &entry.field_rect, frame_);
+  Write(dc, entry.value, entry.field_rect);
+  SelectObject(dc, previous_font);
+}
+
+PlainPage::PlainPage(const CRect& place) {
   WNDCLASS description{};
   description.lpszClassName = kWindowClass;
   description.lpfnWndProc = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) CALLBACK -> LRESULT {
     const auto* page = reinterpret_cast<PlainPage*>(message == WM_PAINT ? GetWindowLongPtr(window, GWLP_USERDATA) : 0);
     if (!page) return DefWindowProc(window, message, wparam, lparam);
     PAINTSTRUCT painting;
-    page->Paint(BeginPaint(window, &painting));
+    page->drawing_.Paint(BeginPaint(window, &painting));
     EndPaint(window, &painting);
     return 0;
   };
@@ -71,22 +100,6 @@ PlainPage::~PlainPage() { DestroyWindow(window_); }
 void PlainPage::CreatePage() {
   page_ = CreateChild(window_, kLetterPage);
   SetWindowLongPtr(page_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-void PlainPage::Paint(HDC dc) const {
-  const auto write = [&](const std::string& text, const CRect& rect) {
-    TextOut(dc, rect.left + 2, rect.top + 2, text.data(), text.size());
-  };
-  PatBlt(dc, 0, 0, kLetterPage.right, kLetterPage.bottom, WHITENESS);
-  SetBkMode(dc, TRANSPARENT);
-  const HGDIOBJ previous_font = SelectObject(dc, font_);
-  for (const Entry& entry : entries_) {
-    write(entry.label, entry.label_rect);
-    FillRect(dc, &entry.field_rect, fill_);
-    FrameRect(dc, &entry.field_rect, frame_);
-    write(entry.value, entry.field_rect);
-  }
-  SelectObject(dc, previous_font);
 }
 
 double PlainPage::Open(const std::string& path) {
@@ -107,7 +120,7 @@ double PlainPage::Tab() {
   SetFocus(page_);
   HandleWaitingMessages();
   return Milliseconds([&] {
-    const HWND editor = CreateChild(page_, entries_.front().field_rect);
+    const HWND editor = CreateChild(page_, drawing_.field_rect(0));
     SetFocus(editor);
     DestroyWindow(editor);
     ValidateRect(page_, nullptr);  // Painting is no part of this floor.

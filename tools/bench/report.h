@@ -5,6 +5,6 @@
 void PrintHeading();
 
 // `reach` is the ratio to stay within, or 0 for a row that is only for information.
-void PrintTimes(const char* work, double time, const char* floor, double floor_time, int reach);
+void PrintTimes(const char* work, double time, const char* floor, double floor_time, double reach);
 
-void PrintMemory(const char* work, double megabytes, const char* floor, double floor_megabytes, int most_more);
+void PrintMemory(const char* work, double megabytes, const char* floor, double floor_megabytes, double most_more);
