@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,10 +28,16 @@ class CArchive {
   bool IsStoring() const { return mode_ == Mode::Store; }
   CFileBase& GetFile() const { return file_; }
 
+  // Inline while the buffer holds the value, since a form is read a few bytes at a time.
   template <Storable T>
   T Read() {
     T value;
-    ReadExactly(&value, sizeof value);
+    if (next_ + sizeof value <= end_) {
+      std::memcpy(&value, &buffer_[next_], sizeof value);
+      next_ += sizeof value;
+    } else {
+      ReadExactly(&value, sizeof value);
+    }
     return value;
   }
   void ReadExactly(void* buffer, size_t size);
