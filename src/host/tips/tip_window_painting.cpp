@@ -82,11 +82,13 @@ bool TIPWINDOW::OnEraseBkgnd(CDC& dc) {
   return true;
 }
 
-// The links follow the bottom of what can be seen, so when a part of the bar is uncovered all of it is out of date.
+// The links follow the bottom of what can be seen, so when a part of the bar is uncovered all of it is out of date. A
+// paint of all that can be seen needs no other: docked, the bar's outer edge lies under its dock bar.
 bool TIPWINDOW::DeferToFullRepaint(const CRect& clip) {
   const CRect first_place = GetPlace(0);
   const bool only_links = clip.top == first_place.top || clip.left == first_place.left;
-  if (std::exchange(full_repaint_, false) || only_links || clip == GetVisibleRect()) return false;
+  const bool whole = clip == GetVisibleRect() || clip == CClientDC(hwnd()).GetClipBox();
+  if (std::exchange(full_repaint_, false) || only_links || whole) return false;
   full_repaint_ = true;
   Invalidate();
   return true;
