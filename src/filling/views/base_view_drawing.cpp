@@ -4,6 +4,7 @@
 #include "filling/views/margin_guides.h"
 #include "host/application/user_settings.h"
 #include "model/document/form_document.h"
+#include "model/fonts/font_pool.h"
 #include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
 
@@ -57,6 +58,7 @@ void FBASEVIEW::OnDraw(CDC& dc) {
   }
 
   const SaveDCScope state(dc);
+  const HeldFontsScope fonts(dc);
   DRAWCONTEXT context;
   if (!PrepareDrawContext(context, &dc)) return;
   if (!dc.IsPrinting()) DrawBackground(context);

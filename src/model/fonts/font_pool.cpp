@@ -36,8 +36,33 @@ bool FONTPOOL::SelectFont(const FontTarget& target, const CHARFORMAT& format, ui
 void FONTPOOL::RestoreFont(const FontTarget& target) {
   const auto displaced = displaced_.extract(target.dc);
   if (!displaced) return;
-  SelectObject(target.dc, displaced.mapped().font);
+  if (!held_.contains(target.dc)) SelectObject(target.dc, displaced.mapped().font);
   SetTextColor(target.dc, displaced.mapped().text_colour);
+}
+
+void FONTPOOL::Hold(HDC dc) { held_.try_emplace(dc, Held{GetCurrentObject(dc, OBJ_FONT), 0}).first->second.depth++; }
+
+void FONTPOOL::Unhold(HDC dc) {
+  const auto held = held_.find(dc);
+  if (held == held_.end() || --held->second.depth > 0) return;
+  if (GetCurrentObject(dc, OBJ_FONT) != held->second.font) SelectObject(dc, held->second.font);
+  held_.erase(held);
+}
+
+void FONTPOOL::PutBackHeldFonts() {
+  for (const auto& [dc, held] : held_) {
+    if (GetCurrentObject(dc, OBJ_FONT) != held.font) SelectObject(dc, held.font);
+  }
+}
+
+void FONTPOOL::ClearFirstList() {
+  PutBackHeldFonts();
+  screen_fonts_.Clear();
+}
+
+void FONTPOOL::ClearSecondList() {
+  PutBackHeldFonts();
+  printer_fonts_.Clear();
 }
 
 FONTPOOL::FontList& FONTPOOL::GetList(OutputKind kind) {
@@ -47,7 +72,10 @@ FONTPOOL::FontList& FONTPOOL::GetList(OutputKind kind) {
 
 HFONT FONTPOOL::FindOrCreateFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle) {
   const Key key{{format, angle}, target.kind, target.zoom};
-  return GetList(target.kind).Get(key, [&] { return MakeFont(target.dc, format, angle); });
+  return GetList(target.kind).Get(key, [&] {
+    PutBackHeldFonts();  // The new font may push out one that a held context still has.
+    return MakeFont(target.dc, format, angle);
+  });
 }
 
 FONTPOOL& GetFontPool() { return font_pool.Get(); }

@@ -28,11 +28,16 @@ class FONTPOOL {
  public:
   // Selects the format's font and text colour. May be called again and again before one RestoreFont.
   bool SelectFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle = 0);
-  // Puts back the font and the text colour that the device context had before.
+  // Puts back the font and the text colour that the device context had before. In a held context the font stays.
   void RestoreFont(const FontTarget& target);
 
-  void ClearFirstList() { screen_fonts_.Clear(); }
-  void ClearSecondList() { printer_fonts_.Clear(); }
+  // Between these, a context keeps the pool's last font from one text to the next, and gets its own back at the end.
+  // Selecting a font takes long, and a page draws many texts, mostly in one font. They may nest.
+  void Hold(HDC dc);
+  void Unhold(HDC dc);
+
+  void ClearFirstList();
+  void ClearSecondList();
 
  private:
   struct Key {
@@ -50,13 +55,21 @@ class FONTPOOL {
     COLORREF text_colour;
   };
 
+  // What a held context had before the pool's fonts stayed in it.
+  struct Held {
+    HGDIOBJ font;
+    int depth;
+  };
+
   FontList& GetList(OutputKind kind);
   HFONT FindOrCreateFont(const FontTarget& target, const CHARFORMAT& format, uint16_t angle);
+  void PutBackHeldFonts();  // Before any font of the pool is deleted, since a selected font cannot be.
 
   FontList screen_fonts_;
   FontList printer_fonts_;
   FontList presentation_fonts_;
   std::map<HDC, Displaced> displaced_;
+  std::map<HDC, Held> held_;
 };
 
 FONTPOOL& GetFontPool();
@@ -76,4 +89,16 @@ class PooledFontScope {
  private:
   FontTarget target_;
   bool selected_;
+};
+
+// Holds the pool's fonts in a device context for as long as it lives.
+class HeldFontsScope {
+ public:
+  explicit HeldFontsScope(HDC dc) : dc_(dc) { GetFontPool().Hold(dc); }
+  ~HeldFontsScope() { GetFontPool().Unhold(dc_); }
+  HeldFontsScope(const HeldFontsScope&) = delete;
+  HeldFontsScope& operator=(const HeldFontsScope&) = delete;
+
+ private:
+  HDC dc_;
 };
