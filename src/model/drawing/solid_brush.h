@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-// A shared brush for the colours of the system's default palette, a new one for any other.
+// A shared brush for the colours of the system's default palette and for the other colours used lately: a page fills
+// many fields in a few colours. A brush is given back once for each time that it was got.
 HBRUSH GetCachedSolidBrush(COLORREF colour);
 void ReleaseCachedSolidBrush(HBRUSH brush);
 
