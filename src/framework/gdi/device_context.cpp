@@ -37,6 +37,22 @@ CPoint CDC::DPtoLP(CPoint point) const {
   return point;
 }
 
+CRect CDC::LPtoDP(const CRect& rect) const {
+  CRect corners = rect;
+  ::LPtoDP(attribute_, reinterpret_cast<POINT*>(&corners), 2);
+  return corners;
+}
+
+CRect CDC::DPtoLP(const CRect& rect) const {
+  CRect corners = rect;
+  ::DPtoLP(attribute_, reinterpret_cast<POINT*>(&corners), 2);
+  return corners;
+}
+
+void CDC::DPtoLP(std::span<CRect> rects) const {
+  ::DPtoLP(attribute_, reinterpret_cast<POINT*>(rects.data()), static_cast<int>(2 * rects.size()));
+}
+
 CRect CDC::GetClipBox() const {
   CRect box;
   ::GetClipBox(output_, &box);

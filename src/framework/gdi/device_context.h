@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 #include "framework/base/geometry.h"
 #include "framework/gdi/gdi_objects.h"
 
@@ -37,8 +39,9 @@ class CDC {
   // By the measuring device's mapping.
   CPoint LPtoDP(CPoint point) const;
   CPoint DPtoLP(CPoint point) const;
-  CRect LPtoDP(const CRect& rect) const { return {LPtoDP(rect.TopLeft()), LPtoDP(rect.BottomRight())}; }
-  CRect DPtoLP(const CRect& rect) const { return {DPtoLP(rect.TopLeft()), DPtoLP(rect.BottomRight())}; }
+  CRect LPtoDP(const CRect& rect) const;
+  CRect DPtoLP(const CRect& rect) const;
+  void DPtoLP(std::span<CRect> rects) const;  // In one call, since each is a trip into the system.
 
   CRect GetClipBox() const;
   void FillSolidRect(const CRect& rect, COLORREF colour);

@@ -1,6 +1,8 @@
 // The frames of boxes, cells and ellipses.
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "model/attributes/border.h"
@@ -47,32 +49,46 @@ std::vector<Ring> ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& cont
   return rings;
 }
 
-// Paints unbroken strips of pixels on the screen, where every pixel has a place in twips. That spares the switch to
-// device units and back, which takes many times longer than painting a frame.
-class ScreenStripPainter {
- public:
-  ScreenStripPainter(const CDC& dc, COLORREF colour) : dc_(dc), brush_(colour) {}
+constexpr size_t kSides = 4;
+constexpr size_t kMostStrips = 2 * kSides;  // A double frame has two rings.
 
-  void DrawHorzStrip(const CRect& strip) const {
-    const CRect logical = dc_.DPtoLP(strip);
-    if (!strip.IsRectEmpty()) FillRect(dc_, &logical, brush_);
-  }
-  void DrawVertStrip(const CRect& strip) const { DrawHorzStrip(strip); }
-
- private:
-  const CDC& dc_;
-  SolidBrush brush_;
-};
-
-// Leaves out `radius` at both ends of every side.
-template <class Painter>
-void DrawSides(const Painter& painter, const Ring& ring, CSize radius = {}) {
+// The left, top, right and bottom sides, leaving out `radius` at both ends of every one.
+std::array<CRect, kSides> SideStrips(const Ring& ring, CSize radius = {}) {
   const CRect& edges = ring.edges;
   const CRect straight = edges.Inflated(-radius.cx, -radius.cy);
-  painter.DrawVertStrip({edges.left, straight.top, edges.left + ring.stroke.cx, straight.bottom});
-  painter.DrawHorzStrip({straight.left, edges.top, straight.right, edges.top + ring.stroke.cy});
-  painter.DrawVertStrip({edges.right - ring.stroke.cx, straight.top, edges.right, straight.bottom});
-  painter.DrawHorzStrip({straight.left, edges.bottom - ring.stroke.cy, straight.right, edges.bottom});
+  return {CRect(edges.left, straight.top, edges.left + ring.stroke.cx, straight.bottom),
+          CRect(straight.left, edges.top, straight.right, edges.top + ring.stroke.cy),
+          CRect(edges.right - ring.stroke.cx, straight.top, edges.right, straight.bottom),
+          CRect(straight.left, edges.bottom - ring.stroke.cy, straight.right, edges.bottom)};
+}
+
+template <class Painter>
+void DrawSides(const Painter& painter, const Ring& ring, CSize radius = {}) {
+  const std::array<CRect, kSides> strips = SideStrips(ring, radius);
+  for (size_t side = 0; side < kSides; ++side) {
+    if (side % 2 == 0) {
+      painter.DrawVertStrip(strips[side]);
+    } else {
+      painter.DrawHorzStrip(strips[side]);
+    }
+  }
+}
+
+// Paints the sides as unbroken strips of pixels on the screen, where every pixel has a place in twips. That spares the
+// switch to device units and back, which takes many times longer than painting a frame. The strips go to twips in one
+// call.
+void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> rings) {
+  std::array<CRect, kMostStrips> strips;
+  const size_t count = std::min(rings.size() * kSides, kMostStrips);
+  for (size_t index = 0; index < count; index += kSides) {
+    std::ranges::copy(SideStrips(rings[index / kSides]), strips.begin() + index);
+  }
+  std::array<CRect, kMostStrips> logical = strips;
+  dc.DPtoLP(std::span(logical).first(count));
+  const SolidBrush brush(colour);
+  for (size_t index = 0; index < count; ++index) {
+    if (!strips[index].IsRectEmpty()) FillRect(dc, &logical[index], brush);
+  }
 }
 
 // All of a ring's rectangle but its four corners.
@@ -133,14 +149,10 @@ void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force 
   if (IsLeftToRules(context, force)) return;
 
   const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
-  const auto draw_with = [&](const auto& painter) {
-    for (const Ring& ring : rings) DrawSides(painter, ring);
-  };
-  if (context.output_kind == OutputKind::Screen && !IsDashed(style_)) {
-    draw_with(ScreenStripPainter(context.GetDC(), colour_));
-  } else {
-    draw_with(StrokePainter(context, *this));
-  }
+  if (context.output_kind == OutputKind::Screen && !IsDashed(style_))
+    return PaintScreenRings(context.GetDC(), colour_, rings);
+  const StrokePainter painter(context, *this);
+  for (const Ring& ring : rings) DrawSides(painter, ring);
 }
 
 void BORDER::DrawRoundFrame(DRAWCONTEXT& context, const CRect& rect, Force force) const {
