@@ -22,6 +22,12 @@ int Truncate(double value) {
 
 void ROTATION::Set(const CRect& rect, int16_t tenths_of_degree) {
   angle_ = tenths_of_degree * kRadiansPerTenthOfDegree;
+  if (tenths_of_degree == 0) {
+    // Exactly what the arithmetic below comes to: it misses no translation by as much as a unit, and truncation drops
+    // the rest. Most objects are upright, and a form sets the rotation of each as it is read.
+    translation_ = {};
+    return;
+  }
 
   // The translation takes the centre, turned about the origin, back to its place.
   const int x = MulDiv(rect.left + rect.right, 1, 2);
