@@ -117,6 +117,19 @@ TEST_F(ObjectRecordsTest, FieldWithoutADefinitionTakesItsOldType) {
   }
 }
 
+TEST_F(ObjectRecordsTest, FieldFlagsAreWrittenBackAsTheyWereStored) {
+  for (const char* flags : {"02 03 04", "00 FF 00"}) {
+    FOBJLIST list;
+    Load(list, FromHex(std::string("14 87 03 00 ") + flags + " FF FF"));
+    const auto& field = dynamic_cast<FFIELD&>(*list.GetHead());
+    EXPECT_EQ(field.IsNoInput(), flags[1] != '0') << flags;
+    EXPECT_TRUE(field.IsRequired()) << flags;
+    const Bytes stored = Store(list);
+    const Bytes record = FromHex(std::string("87 03 00 ") + flags);
+    EXPECT_NE(std::search(stored.begin(), stored.end(), record.begin(), record.end()), stored.end()) << flags;
+  }
+}
+
 TEST_F(ObjectRecordsTest, StyleSourceIsLinkedByTypeAndNameAndWritingKeepsFormatCodes) {
   AddObject<FBOX>(model_.GetStyleObjects(), {}, "Note");
   auto& style = AddObject<FTEXTOBJ>(model_.GetStyleObjects(), {}, "Note");
