@@ -234,6 +234,19 @@ TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndKeepsItsUnknownId
   EXPECT_NE(Find(saved, "FE 0300 0200 FEFF 6300 0100"), saved.end());
 }
 
+TEST_F(FormFile, ATableWithoutColumnsIsLeftOutAndTheRestOpens) {
+  form_.Table("T", {{"N", FieldType::Number}}, 2);
+  form_.Text("Name");
+  Bytes contents = SavedContents();
+  Patch(contents, "81 0A00 0100 0200 0100 0000 0000", "81 0A00 0000 0200 0100 0000 0000");
+  ASSERT_TRUE(Open(contents));
+
+  EXPECT_EQ(model().GetObjects().FindObject(ObjectType::Table, "T"), nullptr);
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+  ASSERT_TRUE(Open(SaveAgain()));
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+}
+
 TEST_F(FormFile, AFieldListedTooOftenInTheFillingOrderKeepsSixteenPlaces) {
   form_.Text("Name");
   form_.Text("Other");
