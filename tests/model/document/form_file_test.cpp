@@ -234,6 +234,37 @@ TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndKeepsItsUnknownId
   EXPECT_NE(Find(saved, "FE 0300 0200 FEFF 6300 0100"), saved.end());
 }
 
+TEST_F(FormFile, ATableWithoutColumnsIsLeftOutAndTheRestOpens) {
+  form_.Table("T", {{"N", FieldType::Number}}, 2);
+  form_.Text("Name");
+  Bytes contents = SavedContents();
+  Patch(contents, "81 0A00 0100 0200 0100 0000 0000", "81 0A00 0000 0200 0100 0000 0000");
+  ASSERT_TRUE(Open(contents));
+
+  EXPECT_EQ(model().GetObjects().FindObject(ObjectType::Table, "T"), nullptr);
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+  ASSERT_TRUE(Open(SaveAgain()));
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+}
+
+TEST_F(FormFile, AFieldListedTooOftenInTheFillingOrderKeepsSixteenPlaces) {
+  form_.Text("Name");
+  form_.Text("Other");
+  Bytes contents = SavedContents();
+  std::string places;
+  for (int place = 0; place < 20; ++place) places += " 0100";
+  Patch(contents, "FE 0200 0200 0100 0200", "FE 1600 0200 0200" + places + " 0200");
+  ASSERT_TRUE(Open(contents));
+
+  const FILLORDER& order = model().GetFillOrder();
+  ASSERT_EQ(order.GetCount(), 18);
+  EXPECT_EQ(std::count(order.begin(), order.end(), document_->FindFieldById(1)), 16);
+  EXPECT_EQ(order.GetAt(0), document_->FindFieldById(2));
+  EXPECT_EQ(order.GetAt(17), document_->FindFieldById(2));
+  Bytes saved = SaveAgain();
+  EXPECT_NE(Find(saved, "FE 1200 0200 0200 0100"), saved.end());
+}
+
 TEST_F(FormFile, MissingImagesAreReportedOnceAndTheOtherPicturesAttached) {
   for (const char* name : {"A", "B", "C"}) form_.Picture(MakeSolidDib({2, 2}, 0)).Name(name);
   Bytes contents = SavedContents();

@@ -80,6 +80,9 @@ class FORMOBJ : public CObject {
 
   virtual void Write(RECORDARCHIVE& records, RecordTag tag);
   virtual void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces);
+  // False when the record read could not make the object, as a table without rows; the list that reads it leaves it
+  // out, as it does with a record of a kind that it does not know.
+  virtual bool IsUsable() const { return true; }
   // Takes the attributes that a compact file gave as indices from the file's tables.
   virtual void ApplyAttributeIndices();
 

@@ -76,9 +76,9 @@ class FFIELD : public FilledObject {
   // A locked field takes neither input nor imported values; a calculated one takes no input.
   bool IsLocked() const { return locked_; }
   void SetLocked(bool locked) { locked_ = locked; }
-  bool IsNoInput() const { return no_input_; }
+  bool IsNoInput() const { return no_input_ != 0; }
   void SetNoInput(bool no_input) { no_input_ = no_input; }
-  bool IsRequired() const { return required_; }
+  bool IsRequired() const { return required_ != 0; }
   void SetRequired(bool required) { required_ = required; }
   bool IsUpToDate() const { return up_to_date_; }
   void SetUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
@@ -194,7 +194,8 @@ class FFIELD : public FilledObject {
   std::array<unsigned long, 3> script_event_ids_ = {6, 6, 6};  // The script host's own; it may change them.
   uint8_t spare_flag_ = 1;                                     // Only passed on from file to file.
   bool locked_ = false;
-  bool no_input_ = false;
-  bool required_ = false;
+  // Set when not 0. Other writers store other values than 1, which are written back as they came.
+  uint8_t no_input_ = 0;
+  uint8_t required_ = 0;
   bool up_to_date_ = true;
 };

@@ -30,7 +30,7 @@ void* ScriptHostOf(const FBASEVIEW* view) {
 }  // namespace
 
 bool FFIELD::CanEdit() const {
-  return data_type_ && !no_input_ && !locked_ && !IsHidden() && !data_type_->IsReadOnly();
+  return data_type_ && !IsNoInput() && !locked_ && !IsHidden() && !data_type_->IsReadOnly();
 }
 
 void FFIELD::BeginEdit(FBASEVIEW& view, std::optional<CPoint> click, bool toggle) {
@@ -96,7 +96,7 @@ bool FFIELD::AcceptChange(FBASEVIEW& view) {
 bool FFIELD::Validate(FFILLVIEW* view, bool show_message, bool make_current) {
   if (!CanEdit()) return true;
   Verdict verdict = data_type_->CheckValue();
-  if (verdict && required_ && data_type_->IsEmpty()) verdict = Verdict::Refuse(IDS_FIELD_REQUIRED);
+  if (verdict && IsRequired() && data_type_->IsEmpty()) verdict = Verdict::Refuse(IDS_FIELD_REQUIRED);
   if (verdict) return true;
 
   if (view) view->GetFillDocument()->ActivateView(view);

@@ -45,7 +45,7 @@ void FELLIPSE::DrawPresentation(DRAWCONTEXT& context) const {
   const CRect rect = context.PageToLogical(GetBounds());
   const HDC dc = context.GetDC();
 
-  const CPen stroke(CreatePen(frame.HasFrame() ? PS_SOLID : PS_NULL, frame.GetWidth(), frame.GetColour()));
+  const CPen stroke(CreatePen(frame.HasFrame() ? PS_SOLID : PS_NULL, frame.GetDrawnWidth(), frame.GetColour()));
   const SelectScope pen(dc, stroke);
   const ShadeBrushScope brush(dc, &fill);
   Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
