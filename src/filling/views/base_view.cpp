@@ -2,11 +2,11 @@
 
 #include "filling/views/base_view.h"
 
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/standard_toolbar.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
 #include "framework/ole/server/ole_in_place_frame.h"
-#include "host/bars/standard_toolbar.h"
-#include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
 

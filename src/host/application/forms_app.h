@@ -6,7 +6,7 @@
 
 #include "framework/documents/application.h"
 #include "framework/windows/file_dialog.h"
-#include "host/application/command_line.h"
+#include "model/system/command_line.h"
 
 class CDdeAppLink;
 class CDdeServer;

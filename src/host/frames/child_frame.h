@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "filling/bars/frame_widgets.h"
 #include "filling/views/page_bars/filler_scroll_bar.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "framework/documents/mdi_frames.h"
-#include "host/frames/frame_widgets.h"
 
 // The frame of one form inside the main frame: the splitter with its views, and the page bar under them.
 class CChildFrame : public CMDIChildWnd {

@@ -1,6 +1,6 @@
 #include "host/frames/in_place_frame.h"
 
-#include "host/application/user_settings.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
 

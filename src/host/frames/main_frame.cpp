@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "filling/views/base_view.h"
-#include "host/application/dde_server.h"
 #include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
+#include "links/dde/dde_server.h"
+#include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "filling/bars/frame_widgets.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
-#include "host/frames/frame_widgets.h"
 #include "host/frames/hosted_frame.h"
 #include "host/frames/plugin_toolbar.h"
 #include "host/tips/tip_environment.h"

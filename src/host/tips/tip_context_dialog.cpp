@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "fielddata/text/editing/edit_window.h"
+#include "filling/bars/align_menu.h"
+#include "filling/bars/color_menu.h"
 #include "framework/base/text.h"
 #include "framework/windows/list_controls.h"
-#include "host/dialogs/align_menu.h"
-#include "host/dialogs/color_menu.h"
 #include "host/tips/tip_environment.h"
 #include "host/tips/tip_window.h"
 #include "model/fonts/typeface_table.h"

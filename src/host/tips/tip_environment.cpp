@@ -2,8 +2,8 @@
 
 #include "framework/documents/frame_window.h"
 #include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
 #include "host/tips/tip_window.h"
+#include "model/system/user_settings.h"
 #include "resources/framework_ids.h"
 
 IFillTipEnvironment::IFillTipEnvironment() = default;

@@ -6,7 +6,7 @@
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "host/application/forms_app.h"
-#include "links/database/link_list.h"
+#include "model/document/file/link_list.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 

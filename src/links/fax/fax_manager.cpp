@@ -5,10 +5,10 @@
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
-#include "host/application/dde_server.h"
 #include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
+#include "links/dde/dde_server.h"
 #include "links/mail/mail_message.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/mail_ids.h"
 

@@ -5,8 +5,8 @@
 
 #include "framework/base/scope.h"
 #include "links/mail/mail_message.h"
-#include "links/mail/mail_settings.h"
 #include "links/mail/message_body.h"
+#include "model/system/mail_settings.h"
 
 namespace {
 

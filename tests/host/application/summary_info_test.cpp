@@ -6,7 +6,7 @@
 #include "framework/base/module.h"
 #include "framework/io/compound_file.h"
 #include "framework/windows/window.h"
-#include "host/application/summary_library.h"
+#include "model/document/file/summary_library.h"
 #include "resources/document_ids.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"

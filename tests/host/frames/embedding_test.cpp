@@ -2,8 +2,8 @@
 
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
-#include "host/application/user_settings.h"
 #include "host/frames/in_place_frame.h"
+#include "model/system/user_settings.h"
 #include "peers/ole_container/ole_container.h"
 #include "resources/framework_ids.h"
 #include "support/filler_test.h"
