@@ -1,14 +1,8 @@
 #include "model/system/user_settings.h"
 
-#include "filling/bars/format_toolbar.h"
-#include "filling/bars/frame_widgets.h"
-#include "filling/bars/standard_toolbar.h"
-#include "filling/bars/status_bar.h"
 #include "framework/base/module.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
-#include "framework/documents/frame_window.h"
-#include "host/tips/tip_environment.h"
 #include "resources/application_ids.h"
 
 namespace {
@@ -74,10 +68,6 @@ std::string ReadFolder(UINT key_id, const char* default_subfolder) {
   return folder.empty() ? GetModuleDirectory() + default_subfolder : folder;
 }
 
-void CaptureBar(const CControlBar* bar, BARPLACEMENT& placement) {
-  if (bar && bar->hwnd()) placement = {bar->IsVisible(), bar->IsFloating(), bar->GetWindowRect()};
-}
-
 }  // namespace
 
 USERSETTINGS& GetUserSettings() {
@@ -104,28 +94,4 @@ void USERSETTINGS::Save(const CWinApp& application) const {
   ForEachNumber(*this, [&](const std::string& key, auto member, int) {
     application.WriteProfileInt(kSection, key, static_cast<int>(member));
   });
-}
-
-void USERSETTINGS::CaptureWindowState(bool skip_window, CFrameWnd* frame) {
-  if (!frame) frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-  if (frame && !frame->IsInPlaceFrame()) {
-    const bool minimized = IsIconic(frame->hwnd());
-    if (!skip_window) {
-      app_minimized = minimized;
-      app_maximized = IsZoomed(frame->hwnd());
-    }
-    if (!skip_window && !app_minimized && !app_maximized) {
-      const CRect window = frame->GetWindowRect();
-      win_left = window.left;
-      win_top = window.top;
-      win_width = window.Width();
-      win_height = window.Height();
-    }
-    if (!minimized) {
-      CaptureBar(GetStandardToolBar(frame), standard_bar);
-      CaptureBar(GetFormatToolBar(frame), format_bar);
-      if (const IFillTipEnvironment* tips = GetFillTipEnvironment(frame)) auto_help = tips->IsTipVisible();
-    }
-  }
-  if (const QLStatusBar* bar = GetStatusBar(frame)) status_bar = bar->IsVisible();
 }

@@ -5,7 +5,6 @@
 #include "framework/base/geometry.h"
 #include "model/system/mail_settings.h"
 
-class CFrameWnd;
 class CWinApp;
 
 // Where a toolbar was when the layout was last captured.
@@ -22,9 +21,6 @@ enum class FormatToolbarMode { Always = 0, Never = 1, ForFormattedText = 2 };
 struct USERSETTINGS {
   void Load(const CWinApp& application);
   void Save(const CWinApp& application) const;
-
-  // Copies the state of a frame, by default the main window, and of its bars into the record.
-  void CaptureWindowState(bool skip_window, CFrameWnd* frame = nullptr);
 
   std::string forms_lib_path;
   std::string form_data_path;
