@@ -9,10 +9,10 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/filling_ids.h"
 

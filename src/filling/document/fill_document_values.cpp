@@ -10,10 +10,10 @@
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
-#include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
 #include "model/document/filling_order.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 

@@ -7,9 +7,10 @@
 #include "filling/printing/print_program.h"
 #include "filling/views/base_view.h"
 #include "framework/printing/preview_view.h"
-#include "host/application/forms_app.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
 #include "model/system/file_name.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool FBASEVIEW::IsPreviewOpen() const {
 }
 
 bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
-  CSheaf95App* app = GetFormsApp();
+  ApplicationServices* app = GetApplicationServices();
   if (!app) return false;
   const int page_count = GetFormDocument()->GetPageCount();
   info.dialog->SetPageCount(page_count);
@@ -78,7 +79,7 @@ bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
 }
 
 bool FBASEVIEW::UsePrintToPrinter(CPrintInfo& info) {
-  const CommandLine& options = GetFormsApp()->options();
+  const CommandLine& options = GetApplicationServices()->options();
   if (!options.print_to || options.printer.device.empty() || options.printer.driver.empty()) return false;
   info.dialog->printer().SetNames(options.printer);
   info.printer_dc = info.dialog->printer().CreatePrinterDC();

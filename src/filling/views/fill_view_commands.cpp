@@ -13,9 +13,9 @@
 #include "framework/printing/print_info.h"
 #include "framework/windows/file_dialog.h"
 #include "framework/windows/message_loop.h"
-#include "host/application/forms_app.h"
 #include "host/frames/child_frame.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -71,7 +71,7 @@ void FFILLVIEW::CommitAndPrint(void (FBASEVIEW::*print)()) {
   if (!document->ConfirmLeaveField(GetAppMode())) return;
   (this->*print)();
   SetCurrentField(interrupted);
-  if (CSheaf95App* app = GetFormsApp()) app->SetPrinterCopies(1);
+  if (ApplicationServices* app = GetApplicationServices()) app->SetPrinterCopies(1);
 }
 
 void FFILLVIEW::OnPrint(CDC& dc, CPrintInfo& info) {

@@ -39,28 +39,6 @@ constexpr char kTutorialProfile[] = "vltutor.ini";
 
 CSheaf95App* GetFormsApp() { return dynamic_cast<CSheaf95App*>(AfxGetApp()); }
 
-CDdeServer* GetDdeServer() { return GetFormsApp() ? GetFormsApp()->dde_server() : nullptr; }
-
-bool IsStandAloneApplication() { return !GetFormsApp() || GetFormsApp()->IsStandAloneApplication(); }
-
-std::string& GetFormsFolder() {
-  static std::string folder;
-  return folder;
-}
-
-std::string& GetDataFolder() {
-  static std::string folder;
-  return folder;
-}
-
-std::string GetDdeServiceName() {
-  std::string name = WithoutExtension(FileNameOf(GetModulePath()));
-  std::erase(name, ' ');
-  return name;
-}
-
-std::string GetFormFillingTipText() { return LoadText(IDS_FORM_FILLING_TIP); }
-
 CSheaf95App::CSheaf95App() = default;
 
 CSheaf95App::~CSheaf95App() = default;

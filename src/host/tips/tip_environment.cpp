@@ -1,9 +1,10 @@
 #include "host/tips/tip_environment.h"
 
+#include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
-#include "host/application/forms_app.h"
 #include "host/tips/tip_window.h"
 #include "model/system/user_settings.h"
+#include "resources/application_ids.h"
 #include "resources/framework_ids.h"
 
 IFillTipEnvironment::IFillTipEnvironment() = default;
@@ -45,3 +46,5 @@ void IFillTipEnvironment::SetTipText(const std::string& text) {
 uint8_t IFillTipEnvironment::GetTipAlignment() const { return kAlignRight; }
 
 void IFillTipEnvironment::DisableAutoHelp() { GetUserSettings().auto_help = false; }
+
+std::string GetFormFillingTipText() { return LoadText(IDS_FORM_FILLING_TIP); }

@@ -61,3 +61,6 @@ class IFillTipEnvironment : public ITipEnvironment {
  private:
   std::unique_ptr<TIPWINDOW> bar_;
 };
+
+// The general hint on filling, which the bar shows while the current field has no help text.
+std::string GetFormFillingTipText();

@@ -5,8 +5,8 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/forms_app.h"
 #include "model/document/file/link_list.h"
+#include "model/system/application_services.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "framework/base/library_call.h"
+#include "framework/base/module.h"
 #include "framework/base/scope.h"
 #include "framework/documents/document.h"
+#include "framework/documents/document_template.h"
+#include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/message_loop.h"
-#include "host/application/forms_app.h"
+#include "model/system/application_services.h"
 
 namespace {
 
@@ -33,6 +36,12 @@ CloseAnswer LastAnswer(const std::vector<CDdeTopic*>& topics, Ask ask) {
 }
 
 }  // namespace
+
+std::string GetDdeServiceName() {
+  std::string name = WithoutExtension(FileNameOf(GetModulePath()));
+  std::erase(name, ' ');
+  return name;
+}
 
 DdeString::DdeString(DWORD instance, const std::string& text)
     : instance_(instance), handle_(DdeCreateStringHandle(instance, text.c_str(), CP_WINANSI)) {}
@@ -143,7 +152,7 @@ std::optional<std::string> CDdeServer::GetSystemItem(HSZ item) const {
 
 DDEDOCNAMES CDdeServer::NameDocuments() const {
   DDEDOCNAMES names;
-  const CDocTemplate* forms = GetFormsApp() ? GetFormsApp()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
   if (!forms) return names;
   for (const CDocument* document : forms->documents()) {
     DdeString name(instance_, document->GetPathName());

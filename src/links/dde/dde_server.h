@@ -128,3 +128,6 @@ class CDdeServer : public CObject {
   std::optional<DdeString> service_;  // None for a client.
   DDEDOCNAMES document_names_;
 };
+
+// The module's file name without its extension and its spaces.
+std::string GetDdeServiceName();

@@ -1,9 +1,9 @@
 // How the form document is loaded and saved, and what it keeps in its compound file beside the model.
 
 #include "framework/base/text.h"
+#include "framework/documents/document_template.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
-#include "host/application/forms_app.h"
 #include "model/document/file/attachment_store.h"
 #include "model/document/file/form_file.h"
 #include "model/document/file/summary_library.h"
@@ -12,6 +12,7 @@
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
 #include "model/records/int_exception.h"
+#include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/document_ids.h"
 
@@ -144,7 +145,7 @@ std::string FDOCUMENT::ProposeSaveName(bool replace, UINT prompt_id, const CDocT
 bool FDOCUMENT::DoSaveWithPrompt(const std::string& path, bool replace, UINT prompt_id,
                                  CDocTemplate* document_template) {
   std::string name = path.empty() ? ProposeSaveName(replace, prompt_id, document_template) : path;
-  CSheaf95App* application = GetFormsApp();
+  ApplicationServices* application = GetApplicationServices();
   if (!application || !application->PromptFileName(name, prompt_id, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, false)) {
     return false;
   }
