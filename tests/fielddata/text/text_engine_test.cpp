@@ -79,6 +79,33 @@ TEST_F(TextEngine, ADoubleClickSelectsAndExtendsByWholeWords) {
   EXPECT_EQ(Selected(), "one two");
 }
 
+TEST_F(TextEngine, ALineBreakEndsTheWordsAndFormatsOfItsParagraph) {
+  for (const std::string line_break : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(line_break == "\n" ? "LF" : line_break == "\r" ? "CR" : "CR LF");
+    const size_t start = 7 + line_break.size();  // Of "three".
+    for (const size_t caret : {start, start + 2}) {
+      TEXTENGINE& engine = Edit("one two" + line_break + "three four");
+      engine.SetCaretPosition(caret);
+      engine.SelectWord();
+      EXPECT_EQ(Selected(), "three");
+      engine.InsertChar('X');
+      EXPECT_EQ(engine.GetText(), "one two" + line_break + "X four");
+    }
+
+    TEXTENGINE& words = Edit("one" + line_break + "three");
+    words.SetCaretPosition(3 + line_break.size() + 2);
+    EXPECT_TRUE(words.DeletePreviousWord());
+    EXPECT_EQ(words.GetText(), "one" + line_break + "ree");
+    EXPECT_TRUE(words.DeletePreviousWord());
+    EXPECT_EQ(words.GetText(), "oneree");
+
+    TEXTENGINE& bold = Edit("one" + line_break + Code('B', 1) + "two");
+    bold.SetCaretPosition(3 + line_break.size());
+    bold.InsertChar('X');
+    EXPECT_EQ(bold.GetText(), "one" + line_break + Code('B', 1) + "Xtwo");
+  }
+}
+
 TEST_F(TextEngine, AValueThatOverflowsCanOnlyBeShortened) {
   TEXTENGINE& engine = Edit("one two three", BoxFor(5, 1));
   EXPECT_FALSE(engine.InsertChar('x'));

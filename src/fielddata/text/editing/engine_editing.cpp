@@ -142,10 +142,16 @@ bool TEXTENGINE::DeleteBackward() {
   return cursor.GetOffset() > 0 && Delete({cursor.GetOffset() - 1, cursor.GetOffset()});
 }
 
+// At the start of a paragraph, only the line break goes.
 bool TEXTENGINE::DeletePreviousWord() {
   TEXTCURSOR cursor = CursorAt(caret_);
   cursor.WordLeft(true);
-  return Delete({cursor.GetOffset(), caret_});
+  if (cursor.GetOffset() != caret_) return Delete({cursor.GetOffset(), caret_});
+  cursor.BackToCodeRunStart(false);
+  const size_t end = cursor.GetOffset();
+  const std::string_view before = buffer().GetText({0, end});
+  const size_t length = before.ends_with("\r\n") ? 2 : before.ends_with('\r') || before.ends_with('\n') ? 1 : 0;
+  return Delete({end - length, end});
 }
 
 TEXTENGINE::Inserted TEXTENGINE::InsertText(std::string_view text, std::optional<CHARFORMAT> format) {
