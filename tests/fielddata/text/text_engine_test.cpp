@@ -142,10 +142,10 @@ TEST_F(TextEngine, OffersWordsToASpellChecker) {
 // The text as a plain list of characters, each with its own format.
 using Letters = std::vector<std::pair<char, CHARFORMAT>>;
 
-Letters ReadLetters(std::string_view text) {
+Letters ReadLetters(std::string_view text, const CHARFORMAT& format = CHARFORMAT::AllMixed()) {
   const TEXTBUFFER buffer(text);
   Letters letters;
-  for (TEXTCURSOR cursor(buffer); !cursor.AtEnd(); cursor.Advance()) {
+  for (TEXTCURSOR cursor(buffer, format); !cursor.AtEnd(); cursor.Advance()) {
     if (!cursor.AtCode())
       letters.emplace_back(cursor.Peek(), ResolveCharFormat(cursor.GetFormat(), kTypewriter.format));
   }
@@ -188,8 +188,10 @@ TEST_F(TextEngine, RandomEditsAgreeWithAPlainModel) {
       if (!engine.SetFormat(change)) continue;
       for (size_t index = begin; index < end; ++index) model[index].second.MergeFrom(change);
     } else if (action < 17) {
+      // What the text leaves unset comes from the caret.
       const std::string text = EncodeFormatChange(CHARFORMAT::AllMixed(), pick(changes)) + "p";
-      if (engine.InsertFormattedText(text) == TEXTENGINE::Inserted::All) replace(begin, end, ReadLetters(text));
+      const Letters pasted = ReadLetters(text, engine.GetFormatAt(engine.GetSelection().begin));
+      if (engine.InsertFormattedText(text) == TEXTENGINE::Inserted::All) replace(begin, end, pasted);
     } else if (begin != end) {
       if (engine.DeleteSelection()) replace(begin, end, {});
     } else if (action < 18) {

@@ -155,17 +155,18 @@ bool TEXTENGINE::DeletePreviousWord() {
 }
 
 TEXTENGINE::Inserted TEXTENGINE::InsertText(std::string_view text, std::optional<CHARFORMAT> format) {
-  return InsertFormattedText(FromPlainText(text), format.value_or(FormatAt(GetSelection().begin)));
+  return InsertFormattedText(FromPlainText(text), format);
 }
 
-TEXTENGINE::Inserted TEXTENGINE::InsertFormattedText(std::string_view text, const CHARFORMAT& format) {
+TEXTENGINE::Inserted TEXTENGINE::InsertFormattedText(std::string_view text, std::optional<CHARFORMAT> format) {
+  if (!format) format = FormatAt(GetSelection().begin);
   const TEXTBUFFER source(text);
   size_t piece_size = std::min(StripFormatCodes(text).size(), kLargestPiece);
   if (piece_size == 0) {
     DeleteSelection();
     return Inserted::All;
   }
-  for (TEXTCURSOR next(source, format); !next.AtEnd();) {
+  for (TEXTCURSOR next(source, *format); !next.AtEnd();) {
     TEXTCURSOR end = next;
     for (size_t count = 0; count < piece_size && end.StepForward();) ++count;
     const bool fits = EditIfItFits([&] {
