@@ -133,14 +133,20 @@ TEST_F(FormulaLanguageTest, MistakesAreExplainedAndChangeNothing) {
   const std::string not_numeric = "Parameters of function must be numeric (or convertible to a number)";
   const std::string circular = "This formula contains a Circular Reference";
   const std::string unfinished = "Calculation cannot end with an operator such as +,- etc..";
+  const std::string corrupt = "Calculation is invalid or corrupt";
+  const std::string deep = Repeated("(", 300) + "1";
   const Case cases[] = {
       {"1+", unfinished}, {"  ", unfinished}, {"SUM()", invalid}, {"SUM(,1)", invalid}, {"1+*2", invalid},
       {"PI", invalid}, {"one", invalid}, {"1\t+1", invalid}, {"1#And#1", invalid}, {Repeated("1", 40), invalid},
       {"(1))", brackets}, {"((1)", brackets}, {"1,2", brackets},
       {"NOW(1)", count}, {"ABS(1,2)", count}, {"MOD(1)", count}, {"(1,2)", count},
       {"SUM(1" + Repeated(",1", 29) + ")", count},
-      {'"' + Repeated("a", 508) + '"', too_big}, {Repeated("(", 100000), too_big}, {Repeated("-", 100000), too_big},
-      {R"("open\")", "Calculation is invalid or corrupt"},
+      {'"' + Repeated("a", 508) + '"', too_big}, {Repeated("-", 300) + "1", too_big},
+      {deep + Repeated(")", 300), too_big}, {deep + Repeated(")", 300) + "+*", too_big},
+      // However deep the text is nested, the first mistake in it decides.
+      {Repeated("(", 100000), unfinished}, {Repeated("-", 100000), unfinished}, {deep, brackets},
+      {deep + "+*2", invalid}, {Repeated("ABS(", 300) + "1,2", count},
+      {R"("open\")", corrupt}, {'"' + Repeated("a", 600), corrupt},
       {R"("a"+1)", "Binary Operator needs Numbers"},
       {R"(-"a")", "What follows a Unary operator (+,- or #NOT#) must be convertible to a number"},
       {"ABS(R[1..2])", not_numeric}, {R"(SUM("a"))", not_numeric}, {R"(IF("a",1,2))", not_numeric},
@@ -154,7 +160,9 @@ TEST_F(FormulaLanguageTest, MistakesAreExplainedAndChangeNothing) {
   ASSERT_EQ(form_.Compile(form_.Add("Later"), "SUM(R[8..9])"), "");
   const std::string largest = '"' + Repeated("a", 507) + '"';
   ASSERT_EQ(form_.Compile(result_, largest), "");
-  for (const auto& [formula, message] : cases) EXPECT_EQ(form_.Compile(result_, formula), message) << formula;
+  for (const auto& [formula, message] : cases) {
+    EXPECT_EQ(form_.Compile(result_, formula), message) << formula.substr(0, 80);
+  }
   EXPECT_EQ(form_.FormulaOf(result_), largest);
 }
 
