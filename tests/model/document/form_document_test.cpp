@@ -107,15 +107,7 @@ TEST_F(FormDocument, ADamagedAttachmentIsLeftOutOfEveryCopyAndTheRestGoAlong) {
     WriteWholeStream(attachments, "c.txt", FromHex("0C"));
     file->Commit(STGC_DEFAULT);
   }
-  // The stream's directory entry claims four times the bytes that its sectors hold.
-  std::string bytes = ReadWholeFile(path_);
-  const std::wstring_view name = L"damaged.bin";
-  const size_t entry = bytes.find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size() * 2));
-  ASSERT_NE(entry, std::string::npos);
-  constexpr size_t kSizeInEntry = 120;
-  const uint32_t claimed = 20000;
-  bytes.replace(entry + kSizeInEntry, sizeof claimed, reinterpret_cast<const char*>(&claimed), sizeof claimed);
-  WriteWholeFile(path_, bytes);
+  ClaimLongerStream(path_, L"damaged.bin");
   ASSERT_TRUE(document_.OnOpenDocument(path_));
   document_.SetPathName(path_);
 
