@@ -160,6 +160,14 @@ TEST_F(SavedEntries, GoToAContentsFileAndComeBack) {
   browser_->ClosePage();
 }
 
+TEST_F(SavedEntries, SaveValuesLeavesThemToBeSavedBeforeThePageCloses) {
+  Visit();
+  Type("Ann");
+  browser_->SendCommand(ID_SAVE_VALUES);
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
 TEST_F(SavedEntries, SaveValuesNeverWritesIntoTheBrowsersFile) {
   Visit();
   browser_->ClosePage();

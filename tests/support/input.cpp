@@ -104,6 +104,20 @@ void Drag(HWND window, CPoint from, CPoint to) {
 
 void Click(HWND window, CPoint point) { Drag(window, point, point); }
 
+// The tests keep the double-click time too short for two clicks to make one, except here.
+void DoubleClick(HWND window, CPoint point) {
+  const UINT time = GetDoubleClickTime();
+  SetDoubleClickTime(500);
+  MoveMouse(window, point);
+  Sleep(time + 1);  // Apart from any click before.
+  for (int click = 0; click < 2; ++click) {
+    QueueMouse(window, point, MOUSEEVENTF_LEFTDOWN);
+    QueueMouse(window, point, MOUSEEVENTF_LEFTUP);
+  }
+  PumpMessages();
+  SetDoubleClickTime(time);
+}
+
 void RightClick(HWND window, CPoint point) {
   QueueMouse(window, point, MOUSEEVENTF_RIGHTDOWN);
   QueueMouse(window, point, MOUSEEVENTF_RIGHTUP);

@@ -81,6 +81,9 @@ class FILLDOCUMENT : public FDOCUMENT {
   // These two use the values kept with the form when there is no path. Saving takes in what is being typed first.
   bool SaveFieldValues(const std::string& path = {});
   bool ImportContents(ValueOrigin origin, const std::string& path = {});
+  // Whether the form holds values to import without a path, and whether the last that were saved there go with it.
+  bool HasSavedValues();
+  bool AreSavedValuesTemporary() const { return saved_values_are_temporary_; }
   // Reads a file as the user's input and brings the formulas up to date.
   bool ImportAndRecalculate(const std::string& path);
   static std::string GetFormNameOfDataFile(const std::string& path);  // Empty when the file names no form.
@@ -137,7 +140,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool WriteFieldValues(CArchive& archive, const std::string& form_name);
   std::optional<Bytes> EncodeFieldValues(const std::string& form_name = {});  // Reports a failure.
   bool WriteDataStream(ByteSpan values);
-  void OnValuesSaved();
+  void OnValuesSaved(bool kept);  // Only values that are kept count as saved.
   void MarkValuesSaved();
 
   bool ReadDataStream(ValueOrigin origin);
@@ -170,6 +173,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   std::string link_name_;
   std::optional<uint32_t> taken_number_;
   std::optional<Bytes> values_in_memory_;  // The "DataStream" of a form that was opened directly.
+  bool saved_values_are_temporary_ = false;
   // Values that were read although the form has no field for them. They are written back with the others.
   std::vector<std::unique_ptr<FFIELD>> extra_fields_;
   std::unique_ptr<DRAWCONTEXT> bulk_redraw_context_;

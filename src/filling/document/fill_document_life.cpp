@@ -97,6 +97,7 @@ bool FILLDOCUMENT::OpenFormCopy(const std::string& form_path) {
   if (!FDOCUMENT::OnOpenDocument(form_copy_path_)) return false;
   discard_copy.Dismiss();
   opened_directly_ = false;
+  saved_values_are_temporary_ = false;
   return true;
 }
 
@@ -104,6 +105,7 @@ bool FILLDOCUMENT::OpenFormDirectly(const std::string& form_path) {
   DeleteFormCopy();
   opened_directly_ = true;
   values_in_memory_.reset();
+  saved_values_are_temporary_ = false;
   return FDOCUMENT::OnOpenDocument(form_path);
 }
 

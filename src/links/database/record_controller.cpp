@@ -118,11 +118,14 @@ void DATABASECONTROL::OnSaveValues() {
   document_->ResumeFilling();
 }
 
+// Without saved values, only the defaults would come back.
 void DATABASECONTROL::OnReloadValues() {
+  if (!document_->HasSavedValues()) return;
   document_->ConfirmLeaveField(LeaveMode::Abandon);
   document_->ResetFieldsToDefaults(GetLinkKind() != 0);
   document_->ImportContents(ValueOrigin::Restored);
   ShowRecord();
+  if (document_->AreSavedValuesTemporary()) document_->MarkAllFieldsModified();
 }
 
 // Only a real database has a next record.

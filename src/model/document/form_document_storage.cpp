@@ -23,14 +23,16 @@ constexpr uint32_t kFirstCounterValue = 1;
 // Fails a load or a save that has nothing more to say than the general message.
 [[noreturn]] void Fail() { throw CIntException(0); }
 
-// Copies what the document never reads, or never writes itself.
+// Copies what the document never reads, or never writes itself. An attachment that cannot be copied has been
+// reported and is left out: one damaged file must not keep the form from being saved with the others.
 void CarryOverElements(IStorage* from, IStorage* to) {
   for (const std::string_view name : {kEmbeddedFontStream, kSummaryInfoStream}) {
     if (const HRESULT result = CopyElement(from, to, name); result != STG_E_FILENOTFOUND) ThrowIfFailed(result);
   }
   if (const ComPtr<IStorage> attachments = OpenStorage(from, kAttachmentsStorage)) {
     const ComPtr<IStorage> copy = CreateStorage(to, kAttachmentsStorage);
-    if (!copy || !CCompoundAttachmentStore(attachments).CopyTo(*copy)) Fail();
+    if (!copy) Fail();
+    CCompoundAttachmentStore(attachments).CopyTo(*copy);
   }
 }
 

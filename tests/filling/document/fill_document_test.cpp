@@ -125,6 +125,25 @@ TEST_F(FillDocument, AFailedSaveValuesKeepsTheEntriesUnsaved) {
   EXPECT_TRUE(view().GetCurrentField());
 }
 
+TEST_F(FillDocument, ValuesKeptOnlyWithTheCopyStillCountAsUnsaved) {
+  OpenForm();
+  TypeOver("Ann\t3\t");
+  SendCommand(ID_RELOAD_VALUES);  // Nothing has been saved yet.
+  EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  EXPECT_TRUE(document_->IsModified());
+
+  SendCommand(ID_SAVE_VALUES);
+  EXPECT_TRUE(document_->IsModified());
+  TypeOver("Bob\t5\t");
+  SendCommand(ID_RELOAD_VALUES);
+  EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  EXPECT_TRUE(document_->IsModified());
+  ExpectMessage("Save current contents ?", IDCANCEL);
+  SendCommand(ID_FILE_CLOSE);
+  ASSERT_TRUE(document_);
+  EXPECT_EQ(TextOf("Name"), "Ann");
+}
+
 TEST_F(FillDocument, ADataFileWhoseFormHasMovedAsksForIt) {
   OpenForm();
   TypeOver("Ann");
@@ -156,6 +175,7 @@ TEST_F(FillDocument, WorksOnACopyThatIsGoneAfterwards) {
   TypeOver("Bob\t5\t");
   SendCommand(ID_RELOAD_VALUES);
   EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  ExpectMessage("Save current contents ?", IDNO);
   SendCommand(ID_FILE_CLOSE);
   SetFileAttributes(form_path_.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadWholeFile(form_path_), form);

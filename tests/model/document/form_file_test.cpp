@@ -15,6 +15,8 @@
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
 #include "model/objects/picture.h"
+#include "model/objects/text_object.h"
+#include "model/system/file_name.h"
 #include "sample/form_builder.h"
 #include "sample/purchase_order.h"
 #include "support/dialogs.h"
@@ -162,6 +164,68 @@ TEST_F(FormFile, HasTheseBytes) {
            "2F 81 0400 00000000 FF  30 FF  FF  00000000  2A FF",
        }) {
     EXPECT_NE(Find(contents, records), contents.end()) << records;
+  }
+}
+
+Bytes Joined(std::initializer_list<ByteSpan> parts) {
+  Bytes joined;
+  for (const ByteSpan part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+Bytes Uint16(size_t value) { return {uint8_t(value), uint8_t(value >> 8)}; }
+
+// The `count` bytes in front of `wanted`; none when it is not there.
+Bytes BytesBefore(const Bytes& bytes, const Bytes& wanted, size_t count) {
+  const auto place = std::search(bytes.begin(), bytes.end(), wanted.begin(), wanted.end());
+  if (place == bytes.end() || place - bytes.begin() < std::ptrdiff_t(count)) return {};
+  return Bytes(place - count, place);
+}
+
+// A record too long for a reader that skips it is still written whole, after a 16-bit length that the readers of its
+// tag do not use.
+TEST_F(FormFile, LongTextsAreSavedWholeByEveryKindOfSave) {
+  for (const size_t length : {33000, 65000}) {
+    SCOPED_TRACE(length);
+    const Bytes text(length, 't');
+    const std::string text_string(text.begin(), text.end());
+    FormBuilder form;
+    form.Label(text_string);
+    form.Tip(text_string);
+    form.model().GetBlobs().parts[0] = {.kind = 1, .block_a = text, .block_b = {}};
+    form.Save(path_);
+    ASSERT_TRUE(Open(ContentsOf(path_)));
+
+    const auto expect_whole = [&](const std::string& path) {
+      const Bytes contents = ContentsOf(path);
+      Bytes text_record = BytesBefore(contents, Joined({Uint16(length + 1), text, FromHex("00 82")}), 4);
+      text_record.resize(3);  // Without the alignment.
+      EXPECT_EQ(text_record, Joined({FromHex("81"), Uint16(length + 4)})) << path;
+      EXPECT_EQ(BytesBefore(contents, Joined({Uint16(length), text, FromHex("9E")}), 3),
+                Joined({FromHex("A0"), Uint16(length + 2)}))
+          << path;
+      EXPECT_EQ(BytesBefore(contents, Joined({Uint16(length), text, FromHex("FF")}), 9),
+                Joined({FromHex("41 81 0100 01  41 81"), Uint16(length + 2)}))
+          << path;
+
+      FDOCUMENT saved;
+      ASSERT_TRUE(saved.OnOpenDocument(path)) << path;
+      const FORMMODEL& model = saved.GetFormModel();
+      const auto* label = dynamic_cast<const FTEXTOBJ*>(model.GetObjects().FindObject(ObjectType::Text, ""));
+      EXPECT_EQ(label ? label->GetText() : "", text_string) << path;
+      EXPECT_EQ(model.GetTipText(), text_string) << path;
+      EXPECT_EQ(model.GetBlobs().parts[0]->block_a, text) << path;
+    };
+    ASSERT_TRUE(document_->SaveCopyAs(folder_ / "copy.vlm"));
+    expect_whole(folder_ / "copy.vlm");
+    ASSERT_TRUE(document_->SaveTempCopy());
+    expect_whole(document_->GetTempFilePath());
+    FILENAME(document_->GetTempFilePath()).Remove();
+    ASSERT_TRUE(document_->DoSave(folder_ / "saved.vlm"));
+    document_->SetModifiedFlag();
+    ASSERT_TRUE(document_->DoFileSave());
+    document_.reset();
+    expect_whole(folder_ / "saved.vlm");
   }
 }
 
