@@ -7,8 +7,8 @@
 #include "fielddata/text/formatted_text.h"
 #include "fielddata/types/data_type.h"
 #include "fielddata/types/stored_text.h"
+#include "filling/tips/field_tip_target.h"
 #include "filling/views/base_view.h"
-#include "host/tips/field_tip_target.h"
 #include "model/objects/field/field.h"
 
 namespace {

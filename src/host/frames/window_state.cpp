@@ -4,9 +4,9 @@
 #include "filling/bars/frame_widgets.h"
 #include "filling/bars/standard_toolbar.h"
 #include "filling/bars/status_bar.h"
+#include "filling/tips/tip_environment.h"
 #include "framework/documents/application.h"
 #include "framework/documents/frame_window.h"
-#include "host/tips/tip_environment.h"
 #include "model/system/user_settings.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "filling/views/fill_view.h"
 #include "formula/formula_bridge.h"
 #include "framework/windows/message_box.h"
-#include "host/tips/help_popup.h"
 #include "model/document/form_model.h"
 #include "model/objects/field/field.h"
 #include "model/objects/field/field_values.h"
+#include "model/objects/field/help_popup.h"
 #include "resources/fields_ids.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "host/tips/tip_window.h"
+#include "filling/tips/tip_window.h"
 
 #include <gmock/gmock.h>
 
 #include "browser/picture.h"
 #include "fielddata/text/format_codes.h"
+#include "filling/tips/tip_context_dialog.h"
+#include "filling/tips/tip_environment.h"
 #include "framework/documents/frame_window.h"
 #include "framework/windows/list_controls.h"
-#include "host/tips/tip_context_dialog.h"
-#include "host/tips/tip_environment.h"
 #include "resources/command_ids.h"
 #include "resources/tips_ids.h"
 #include "support/input.h"

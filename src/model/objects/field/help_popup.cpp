@@ -1,4 +1,4 @@
-#include "host/tips/help_popup.h"
+#include "model/objects/field/help_popup.h"
 
 #include <algorithm>
 #include <iterator>

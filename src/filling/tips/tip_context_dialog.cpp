@@ -1,4 +1,4 @@
-#include "host/tips/tip_context_dialog.h"
+#include "filling/tips/tip_context_dialog.h"
 
 #include <cstdlib>
 #include <utility>
@@ -6,10 +6,10 @@
 #include "fielddata/text/editing/edit_window.h"
 #include "filling/bars/align_menu.h"
 #include "filling/bars/color_menu.h"
+#include "filling/tips/tip_environment.h"
+#include "filling/tips/tip_window.h"
 #include "framework/base/text.h"
 #include "framework/windows/list_controls.h"
-#include "host/tips/tip_environment.h"
-#include "host/tips/tip_window.h"
 #include "model/fonts/typeface_table.h"
 #include "resources/command_ids.h"
 #include "resources/tips_ids.h"

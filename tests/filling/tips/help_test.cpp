@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "browser/picture.h"
-#include "host/tips/help_popup.h"
-#include "host/tips/help_topics.h"
+#include "filling/tips/help_topics.h"
+#include "model/objects/field/help_popup.h"
 #include "support/test_window.h"
 
 namespace {

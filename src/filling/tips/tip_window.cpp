@@ -1,12 +1,12 @@
-#include "host/tips/tip_window.h"
+#include "filling/tips/tip_window.h"
 
 #include <utility>
 
 #include "fielddata/text/tip_drawing.h"
+#include "filling/tips/tip_context_dialog.h"
+#include "filling/tips/tip_environment.h"
 #include "framework/base/module.h"
 #include "framework/documents/frame_window.h"
-#include "host/tips/tip_context_dialog.h"
-#include "host/tips/tip_environment.h"
 #include "resources/tips_ids.h"
 
 namespace {

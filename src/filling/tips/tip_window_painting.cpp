@@ -2,12 +2,12 @@
 #include <utility>
 
 #include "fielddata/text/tip_drawing.h"
+#include "filling/tips/tip_context_dialog.h"
+#include "filling/tips/tip_environment.h"
+#include "filling/tips/tip_window.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
 #include "framework/gdi/draw_path.h"
-#include "host/tips/tip_context_dialog.h"
-#include "host/tips/tip_environment.h"
-#include "host/tips/tip_window.h"
 #include "model/fonts/typeface_table.h"
 #include "resources/tips_ids.h"
 

@@ -1,4 +1,4 @@
-#include "host/tips/help_topics.h"
+#include "filling/tips/help_topics.h"
 
 namespace {
 

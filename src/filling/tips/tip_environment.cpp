@@ -1,8 +1,8 @@
-#include "host/tips/tip_environment.h"
+#include "filling/tips/tip_environment.h"
 
+#include "filling/tips/tip_window.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
-#include "host/tips/tip_window.h"
 #include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/framework_ids.h"
