@@ -20,7 +20,7 @@ bool FActionButton::Run(FDOCUMENT& document, bool& keep_going) {
   return completed;
 }
 
-bool FActionButton::Edit(FDOCUMENT& document, FBASEVIEW& view) {
+bool FActionButton::Edit(FDOCUMENT& document, ObjectView& view) {
   CActionButtonDlg dialog(document, *this, view.hwnd());
   if (dialog.DoModal() != IDOK) return false;
   actions().Copy(dialog.actions());

@@ -55,7 +55,6 @@ class FILLDOCUMENT : public FDOCUMENT {
   void MarkAllFieldsModified();
   // Brings that view, or the first, to the front unless one of ours is active.
   void ActivateView(CView* view = nullptr);
-  void* GetScriptHost() const { return nullptr; }  // There is no script layer to hear of events.
 
   // Between these calls, which nest, fields are redrawn through one drawing context.
   void BeginBulkRedraw();

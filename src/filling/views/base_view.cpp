@@ -4,6 +4,7 @@
 
 #include "filling/bars/frame_widgets.h"
 #include "filling/bars/standard_toolbar.h"
+#include "filling/tips/field_tip_target.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
 #include "framework/ole/server/ole_in_place_frame.h"
@@ -41,6 +42,10 @@ void FBASEVIEW::OnNcDestroy() {
 }
 
 FDOCUMENT* FBASEVIEW::GetFormDocument() const { return dynamic_cast<FDOCUMENT*>(GetDocument()); }
+
+std::unique_ptr<ITipTarget> FBASEVIEW::MakeEditorOwner(FORMOBJ& object) {
+  return std::make_unique<CFieldTipTarget>(*this, object);
+}
 
 FORMS_SPLITTER* FBASEVIEW::GetParentSplitter(bool even_if_iconic) const {
   auto* splitter = dynamic_cast<FORMS_SPLITTER*>(GetParent());

@@ -54,6 +54,8 @@ void FFILLVIEW::OnDestroy() {
 
 FILLDOCUMENT* FFILLVIEW::GetFillDocument() const { return dynamic_cast<FILLDOCUMENT*>(GetDocument()); }
 
+void FFILLVIEW::BecomeActiveView() { GetFillDocument()->ActivateView(this); }
+
 bool FFILLVIEW::IsInAnyDatabaseMode() const {
   const FILLDOCUMENT* document = GetFillDocument();
   return document && (document->InDatabaseMode() || document->GetDatabaseModeFlag());

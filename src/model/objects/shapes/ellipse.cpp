@@ -63,7 +63,7 @@ bool FELLIPSE::HitTest(const DRAWCONTEXT& context, CPoint device_point) const {
   return PtInRegion(CRgn(CreateEllipticRgnIndirect(&rect)), device_point.x, device_point.y);
 }
 
-bool FELLIPSE::SetCursor(FBASEVIEW& view, UINT hit_test) const {
+bool FELLIPSE::SetCursor(ObjectView& view, UINT hit_test) const {
   const TrackerHit hit = HitTestMouse(view, hit_test);
   if (hit == TrackerHit::Nothing) return false;
   SetHandleCursor(hit);

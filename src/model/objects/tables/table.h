@@ -93,7 +93,7 @@ class FTABLE : public FORMOBJ {
 
   std::string MakeDefaultName() const override;
   bool ValidateName(std::string& name, FDOCUMENT& document) const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
   bool Draw(DRAWCONTEXT& context) override;
   bool IsDrawnIn(const DRAWCONTEXT&) const override { return true; }
