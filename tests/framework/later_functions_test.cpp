@@ -69,7 +69,7 @@ std::vector<COLORREF> Blended(BYTE opacity) {
   return colours;
 }
 
-TEST(LaterFunctions, TheFallbackDrawsAPictureWholeOrLetsAboutAsMuchOfItThrough) {
+TEST(LaterFunctions, TheFallbackDrawsAPictureWholeOrCheckered) {
   using testing::Each;
   EXPECT_THAT(Blended(255), Each(RGB(0, 0, 255)));
   EXPECT_THAT(Blended(70), Each(RGB(185, 0, 70)));
@@ -78,7 +78,10 @@ TEST(LaterFunctions, TheFallbackDrawsAPictureWholeOrLetsAboutAsMuchOfItThrough) 
   EXPECT_THAT(Blended(255), Each(RGB(0, 0, 255)));
   const std::vector<COLORREF> dithered = Blended(70);
   EXPECT_THAT(dithered, Each(testing::AnyOf(RGB(255, 0, 0), RGB(0, 0, 255))));
-  EXPECT_EQ(std::count(dithered.begin(), dithered.end(), RGB(0, 0, 255)), 64);
+  EXPECT_EQ(std::count(dithered.begin(), dithered.end(), RGB(0, 0, 255)), 128);
+  EXPECT_EQ(dithered[0], RGB(0, 0, 255));
+  EXPECT_EQ(dithered[1], RGB(255, 0, 0));
+  EXPECT_EQ(dithered[16], RGB(255, 0, 0));
 }
 
 }  // namespace

@@ -60,10 +60,11 @@ void BlendPicture(HDC target, CPoint at, CSize size, HDC source, BYTE opacity) {
     return;
   }
 
-  // One pixel in four of the picture, where the pattern is white; what is there shows through the black.
+  // Every other pixel of the picture, where the pattern is white; what is there shows through the black. A blend is
+  // faint and smooth, this is half and grainy, and both read as a button that cannot be pushed.
   constexpr DWORD kSourceWherePatternIsSet = 0x00CA0749;
-  static constexpr WORD kOneInFour[8] = {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00};
-  const CBitmap pattern(CreateBitmap(8, 8, 1, 1, kOneInFour));
+  static constexpr WORD kCheckerboard[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+  const CBitmap pattern(CreateBitmap(8, 8, 1, 1, kCheckerboard));
   const CBrush brush(CreatePatternBrush(pattern));
   const TextColorScope clear_bits(target, RGB(0, 0, 0));
   const BkColorScope set_bits(target, RGB(255, 255, 255));

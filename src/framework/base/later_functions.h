@@ -18,8 +18,7 @@ HWND GetRootWindow(HWND window);
 bool LiesOnAMonitor(CPoint point);
 
 // Draws `size` of the bitmap in `source`, from its top left corner, at `at` in `target` with `opacity` parts in 255
-// over what is there: GdiAlphaBlend with a constant opacity. Without it, a pattern lets about as much of the picture
-// show.
+// over what is there: GdiAlphaBlend with a constant opacity. Without it, a picture less than opaque is checkered.
 void BlendPicture(HDC target, CPoint at, CSize size, HDC source, BYTE opacity);
 
 // For as long as it lives, every function here does without the later ones, as on Windows 95. For tests.
