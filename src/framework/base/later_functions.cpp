@@ -17,13 +17,17 @@ Function* Usable(Function* found) {
   return pretend_missing ? nullptr : found;
 }
 
+decltype(GetAncestor)* FindGetAncestor() {
+  static const auto found = Find<decltype(GetAncestor)>("user32.dll", "GetAncestor");
+  return Usable(found);
+}
+
 bool IsChildWindow(HWND window) { return GetWindowLong(window, GWL_STYLE) & WS_CHILD; }
 
 }  // namespace
 
 HWND GetParentWindow(HWND window) {
-  static const auto get_ancestor = Find<decltype(GetAncestor)>("user32.dll", "GetAncestor");
-  if (const auto function = Usable(get_ancestor)) return function(window, GA_PARENT);
+  if (const auto get_ancestor = FindGetAncestor()) return get_ancestor(window, GA_PARENT);
 
   // GetParent answers the owner of a top-level window.
   if (!IsWindow(window) || window == GetDesktopWindow()) return nullptr;
@@ -31,8 +35,7 @@ HWND GetParentWindow(HWND window) {
 }
 
 HWND GetRootWindow(HWND window) {
-  static const auto get_ancestor = Find<decltype(GetAncestor)>("user32.dll", "GetAncestor");
-  if (const auto function = Usable(get_ancestor)) return function(window, GA_ROOT);
+  if (const auto get_ancestor = FindGetAncestor()) return get_ancestor(window, GA_ROOT);
 
   if (!IsWindow(window) || window == GetDesktopWindow()) return nullptr;
   for (HWND parent; IsChildWindow(window) && (parent = GetParent(window)) && parent != GetDesktopWindow();) {
