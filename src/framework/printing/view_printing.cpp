@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/base/later_functions.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
@@ -70,7 +71,7 @@ Outcome PrintDocument(CView& view, CDC& dc, CPrintInfo& info, const std::optiona
                         output_file ? FormatText(IDS_PRINTING_TO_FILE, {FileNameOf(*output_file)})
                                     : FormatText(IDS_PRINTING_ON_PORT, {printer.port}));
   // Declared after the dialog: the owner must be enabled again by the time the dialog goes, or it is not activated.
-  const DisabledScope owner(GetAncestor(view.hwnd(), GA_ROOT));
+  const DisabledScope owner(GetRootWindow(view.hwnd()));
 
   SetAbortProc(dc, PrintAbortProc);
   const DOCINFO document{sizeof(DOCINFO), job_name.c_str(), output_file ? output_file->c_str() : nullptr, nullptr, 0};
