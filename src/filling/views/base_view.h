@@ -146,6 +146,7 @@ class FBASEVIEW : public CView {
   void UpdateScrollBar(Axis axis, Repaint repaint);
   void ZoomByWheel(int delta);
   void TurnPageByWheel(int delta);
+  void ScrollThroughBar(UINT code);
 
   // Commands.
   void OnUpdateNextPage(CCmdUI& command);
