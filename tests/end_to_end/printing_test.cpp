@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include <functional>
+
 #include "fielddata/text/format_codes.h"
 #include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
@@ -173,45 +175,38 @@ class MixedPagesOnPrinter : public PrintTest {
     form_.Box(kBeyondTheShortSide).Fill(kRed).NoFrame();
   }
 
-  void Show(int page) {
-    for (int shown = 3; shown > 1; --shown) browser_->SendCommand(ID_PREVIOUS_PAGE);
-    for (int shown = 1; shown < page; ++shown) browser_->SendCommand(ID_NEXT_PAGE);
-  }
-
   static void ExpectAbout(const CRect& box, const CRect& expected) {
     EXPECT_EQ(box & expected.Inflated(20, 20), box);
     EXPECT_EQ(box | expected.Inflated(-20, -20), box);
   }
+
+  // Opens the form and prints it on the current printer, first with page 1 shown and then with page 3.
+  void PrintWithEitherKindShown(const std::function<void(const std::vector<PrintedPage>&)>& check) {
+    OpenAndType();
+    for (const int shown : {1, 3}) {
+      SCOPED_TRACE(shown);
+      for (int page = 1; page < shown; ++page) browser_->SendCommand(ID_NEXT_PAGE);
+      DeleteFile(kPrinterOutput);
+      browser_->SendCommand(ID_PRINT_DIRECT);
+      const std::vector<PrintedPage> pages = RenderPrintedPages();
+      ASSERT_EQ(pages.size(), 3u);
+      ExpectAbout(pages[0].ExtentOf(kRed), kInchBox);  // Upright, whichever page is shown.
+      check(pages);
+    }
+  }
 };
 
 TEST_F(MixedPagesOnPrinter, EachSheetIsLaidOutAsItsOwnPage) {
-  OpenAndType();
-  for (const int shown : {1, 3}) {
-    SCOPED_TRACE(shown);
-    Show(shown);
-    DeleteFile(kPrinterOutput);
-    browser_->SendCommand(ID_PRINT_DIRECT);
-    const std::vector<PrintedPage> pages = RenderPrintedPages();
-    ASSERT_EQ(pages.size(), 3u);
-    ExpectAbout(pages[0].ExtentOf(kRed), kInchBox);
+  PrintWithEitherKindShown([](const std::vector<PrintedPage>& pages) {
     ExpectAbout(pages[1].ExtentOf(kBlue), kInchBox);
     ExpectAbout(pages[2].ExtentOf(kRed), kTurned);
-  }
+  });
 }
 
 TEST_F(MixedPagesOnPrinter, TheDataOnlyChoiceIsEachPagesOwn) {
   form_.model().GetLayoutOfPage(3)->SetPrintsDataOnly(true);
-  OpenAndType();
-  for (const int shown : {1, 3}) {
-    SCOPED_TRACE(shown);
-    Show(shown);
-    DeleteFile(kPrinterOutput);
-    browser_->SendCommand(ID_PRINT_DIRECT);
-    const std::vector<PrintedPage> pages = RenderPrintedPages();
-    ASSERT_EQ(pages.size(), 3u);
-    ExpectAbout(pages[0].ExtentOf(kRed), kInchBox);
-    EXPECT_TRUE(pages[2].ExtentOf(kRed).IsRectEmpty());
-  }
+  PrintWithEitherKindShown(
+      [](const std::vector<PrintedPage>& pages) { EXPECT_TRUE(pages[2].ExtentOf(kRed).IsRectEmpty()); });
 }
 
 TEST_F(MixedPagesOnPrinter, ThePreviewShowsEachSheetAsItWouldPrint) {
