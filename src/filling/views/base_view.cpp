@@ -48,7 +48,8 @@ FORMS_SPLITTER* FBASEVIEW::GetParentSplitter(bool even_if_iconic) const {
 }
 
 bool FBASEVIEW::PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) {
-  const FLAYOUT* layout = context.HasDC() ? LayoutFor(context.GetDC()) : dc ? LayoutFor(*dc) : nullptr;
+  CDC* const target = context.HasDC() ? &context.GetDC() : dc;
+  const FLAYOUT* layout = target ? LayoutFor(*target) : nullptr;
   if (!layout) return false;
   if (!context.HasDC()) context.SetDC(*dc);
   CDC& device = context.GetDC();
