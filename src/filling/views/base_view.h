@@ -40,6 +40,10 @@ class FBASEVIEW : public CView {
   virtual void UpdatePageBar();
   FLAYOUT* GetLayout() const { return layout_; }
   void SetLayout(FLAYOUT* layout) { layout_ = layout; }
+  // Null when the page has none, or there is no form.
+  FLAYOUT* LayoutOfPage(int page) const;
+  // What a context on the device draws with: on paper the layout of the page being printed, else the page shown's.
+  FLAYOUT* LayoutFor(const CDC& device) const;
 
   // For the drawing contexts that are made on this window.
   SharedWindowDC& GetSharedDC() { return shared_dc_; }
@@ -96,6 +100,7 @@ class FBASEVIEW : public CView {
   void PrintDirect();
   bool IsPreviewOpen() const;
   bool OnPreparePrinting(CPrintInfo& info) override;
+  void OnPrepareSheet(HDC printer, CPrintInfo& info) override;
   void OnPrint(CDC& dc, CPrintInfo& info) override;
   void OnEndPrinting() override { previewing_ = false; }
 
@@ -146,6 +151,7 @@ class FBASEVIEW : public CView {
   void UpdateScrollBar(Axis axis, Repaint repaint);
   void ZoomByWheel(int delta);
   void TurnPageByWheel(int delta);
+  void ScrollThroughBar(UINT code);
 
   // Commands.
   void OnUpdateNextPage(CCmdUI& command);
@@ -180,6 +186,7 @@ class FBASEVIEW : public CView {
   SharedWindowDC shared_dc_;
   FLAYOUT* layout_ = nullptr;
   int page_ = 1;
+  int printed_page_ = 0;  // While a sheet is drawn.
   int zoom_;
   PageAxis horizontal_;
   PageAxis vertical_;

@@ -53,6 +53,7 @@ Outcome PrintPages(const Watched<CView>& view, CDC& dc, CPrintInfo& info, CPrint
   const int step = pages.to >= pages.from ? 1 : -1;
   for (info.current_page = pages.from; info.current_page != pages.to + step; info.current_page += step) {
     progress.ShowPage(info.current_page);
+    view->OnPrepareSheet(dc, info);
     const bool started = StartPage(dc) > 0;
     if (!view) return Outcome::Cancelled;
     if (started) view->OnPrint(dc, info);
