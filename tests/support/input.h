@@ -28,6 +28,7 @@ void Press(WORD key, std::initializer_list<WORD> modifiers = {});
 void Click(HWND window, CPoint point);
 void RightClick(HWND window, CPoint point);
 void Drag(HWND window, CPoint from, CPoint to);
+void DoubleClick(HWND window, CPoint point);
 void MoveMouse(HWND window, CPoint point);
 void TurnWheel(HWND window, CPoint point, int notches, std::initializer_list<WORD> modifiers = {});
 
