@@ -70,6 +70,22 @@ TEST_F(SavedEntries, ComeBackForTheSameFormAnotherVersionAndTheSameAddress) {
   EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
 }
 
+TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
+  Visit();
+  Type("Ann\t4");
+  CloseAndSave();
+
+  for (const char* elsewhere :
+       {"http://example.net/forms/order.vlm", "https://example.com/forms/order.vlm",
+        "http://example.com:8080/forms/order.vlm", "http://example.com@example.net/order.vlm"}) {
+    Visit("Order", 1, elsewhere);  // Asks nothing.
+    EXPECT_EQ(Submitted(), "qty=1&total=2") << elsewhere;
+  }
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit("Order", 1, "HTTP://Example.COM:80/other/order.vlm");
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+}
+
 TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
   Visit();
   Type("Ann");

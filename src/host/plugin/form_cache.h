@@ -25,7 +25,8 @@ class FORMCACHE {
   FORMCACHE();  // In the Windows directory.
   explicit FORMCACHE(std::string folder);
 
-  // A form is known by its title, and failing that by its address. A match gives the key its path.
+  // A form is known by its title on the site that it came from, and failing that by its address. A match gives the key
+  // its path.
   CacheMatch Lookup(FORMCACHEKEY& key) const;
   // Gives the key a path that no file has yet.
   void MakeCacheFileName(FORMCACHEKEY& key) const;
