@@ -31,6 +31,8 @@ class FORMCACHE {
   // Gives the key a path that no file has yet.
   void MakeCacheFileName(FORMCACHEKEY& key) const;
   bool IsRegistered(const FORMCACHEKEY& key) const;  // Whether the index names the key's file.
+  // Whether the index can hold an entry for the key. A line without an address would end the reading of the index.
+  static bool CanRegister(const FORMCACHEKEY& key) { return !key.url.empty(); }
   bool Register(const FORMCACHEKEY& key) const;
 
  private:
