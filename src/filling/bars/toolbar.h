@@ -68,7 +68,6 @@ class QLToolBar : public CControlBar {
   void DoPaint(CDC& dc) override;
   void OnSize(UINT type, int width, int height) override;
   void OnLButtonDown(UINT keys, CPoint point) override;
-  void OnLButtonDblClk(UINT keys, CPoint point) override;
   void OnLButtonUp(UINT keys, CPoint point) override;
   void OnMouseMove(UINT keys, CPoint point) override;
   void OnCaptureChanged(HWND next) override;

@@ -27,6 +27,8 @@ bool QLToolBar::IsCursorOverBar() const {
   return PtVisible(CClientDC(hwnd()), cursor.x, cursor.y) > 0;
 }
 
+// The second press of a double click comes as a double click, which the control bar ignores over a button: one
+// command, so that Print Direct prints once.
 void QLToolBar::OnLButtonDown(UINT keys, CPoint point) {
   if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); frame && IsCursorOverBar()) frame->ActivateFrame();
 
@@ -38,12 +40,6 @@ void QLToolBar::OnLButtonDown(UINT keys, CPoint point) {
   items_[index].hot = false;
   SetItemState(index, &TOOLBUTTON::pressed, true);
   ::SendMessage(GetOwner(), WM_SETMESSAGESTRING, items_[index].command, 0);
-}
-
-// Two quick clicks on a button are two clicks.
-void QLToolBar::OnLButtonDblClk(UINT keys, CPoint point) {
-  if (EnabledButtonAt(point) != kNoItem) return OnLButtonDown(keys, point);
-  CControlBar::OnLButtonDblClk(keys, point);
 }
 
 void QLToolBar::OnMouseMove(UINT, CPoint point) {

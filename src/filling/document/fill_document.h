@@ -123,6 +123,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool CreateRecordController(bool stand_alone);
   // Runs `save` once the current field has been left and all are valid, and then goes on with the filling.
   bool SaveBetweenFields(const std::function<bool()>& save);
+  void OnUpdateSaveData(CCmdUI& command);
 
   void LoadEmbeddedFonts() override;
   const MessageMap& GetMessageMap() const override;
@@ -152,7 +153,6 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool SaveDataUnderChosenName(const std::string& proposal);
   bool DoSaveData(const std::string& path);
   void OnFileExport();
-  void OnUpdateSaveData(CCmdUI& command);
 
   void OnFileSendMail();
   void OnFileFax();

@@ -41,6 +41,10 @@ class FBASEVIEW : public ObjectView {
   virtual void UpdatePageBar();
   FLAYOUT* GetLayout() const { return layout_; }
   void SetLayout(FLAYOUT* layout) { layout_ = layout; }
+  // Null when the page has none, or there is no form.
+  FLAYOUT* LayoutOfPage(int page) const;
+  // What a context on the device draws with: on paper the layout of the page being printed, else the page shown's.
+  FLAYOUT* LayoutFor(const CDC& device) const;
 
   // For the drawing contexts that are made on this window.
   SharedWindowDC& GetSharedDC() override { return shared_dc_; }
@@ -98,6 +102,7 @@ class FBASEVIEW : public ObjectView {
   void PrintDirect();
   bool IsPreviewOpen() const;
   bool OnPreparePrinting(CPrintInfo& info) override;
+  void OnPrepareSheet(HDC printer, CPrintInfo& info) override;
   void OnPrint(CDC& dc, CPrintInfo& info) override;
   void OnEndPrinting() override { previewing_ = false; }
 
@@ -148,6 +153,7 @@ class FBASEVIEW : public ObjectView {
   void UpdateScrollBar(Axis axis, Repaint repaint);
   void ZoomByWheel(int delta);
   void TurnPageByWheel(int delta);
+  void ScrollThroughBar(UINT code);
 
   // Commands.
   void OnUpdateNextPage(CCmdUI& command);
@@ -182,6 +188,7 @@ class FBASEVIEW : public ObjectView {
   SharedWindowDC shared_dc_;
   FLAYOUT* layout_ = nullptr;
   int page_ = 1;
+  int printed_page_ = 0;  // While a sheet is drawn.
   int zoom_;
   PageAxis horizontal_;
   PageAxis vertical_;

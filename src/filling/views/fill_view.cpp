@@ -99,7 +99,7 @@ bool FFILLVIEW::PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) {
   if (!FBASEVIEW::PrepareDrawContext(context, dc)) return false;
   const FILLDOCUMENT* document = GetFillDocument();
   context.database_mode = document && document->InDatabaseMode();
-  context.print_filter = context.IsPrinting() && GetLayout()->PrintsDataOnly();
+  context.print_filter = context.IsPrinting() && LayoutFor(context.GetDC())->PrintsDataOnly();
   return true;
 }
 

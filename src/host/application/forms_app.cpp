@@ -80,7 +80,7 @@ void CSheaf95App::StartServices() {
   ole_started_ = SUCCEEDED(OleInitialize(nullptr));
   LoadSettings();
   SetHelpFile(GetHelpFilePath());
-  LoadSummaryInfoLibrary();
+  LoadSummaryInfoLibrary(GetModuleDirectory());
   GetTypefaceTable();
 }
 
@@ -140,7 +140,7 @@ void CSheaf95App::WinHelp(ULONG_PTR data, UINT command) {
 }
 
 void CSheaf95App::NavigateUrl(const std::string& url, CWnd*) {
-  const UniqueModule library(LoadLibrary(kNavigationLibrary));
+  const UniqueModule library(LoadLibrary(GetCompanionPath(kNavigationLibrary).c_str()));
   if (const auto navigate =
           library ? FindExport<int(const char*, int, int, int)>(library, "QL_URLNavigate") : nullptr) {
     navigate(url.c_str(), 1, 3, 0);

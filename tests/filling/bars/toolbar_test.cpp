@@ -61,11 +61,17 @@ TEST_F(ToolbarTest, OnlyAClickThatStaysOnAnEnabledButtonSendsItsCommand) {
 
   Click(bar_.hwnd(), MiddleOf(bar_, ID_FILE_SAVE));
   EXPECT_TRUE(ButtonOf(bar_, ID_FILE_SAVE).checked);
-  const CPoint copy = MiddleOf(bar_, ID_EDIT_COPY);
-  for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}) {
-    bar_.SendMessage(message, 0, MAKELPARAM(copy.x, copy.y));
-  }
-  EXPECT_THAT(frame_.commands, ElementsAre(ID_FILE_SAVE, ID_EDIT_COPY, ID_EDIT_COPY));
+  EXPECT_THAT(frame_.commands, ElementsAre(ID_FILE_SAVE));
+}
+
+// A double click that printed twice, or switched a checkable button on and off again, would surprise everyone.
+TEST_F(ToolbarTest, ADoubleClickOnAButtonIsOnePress) {
+  bar_.SetCheckable(ID_FILE_SAVE, true);
+  DoubleClick(bar_.hwnd(), MiddleOf(bar_, ID_FILE_SAVE));
+  DoubleClick(bar_.hwnd(), MiddleOf(bar_, ID_EDIT_COPY));
+  EXPECT_THAT(frame_.commands, ElementsAre(ID_FILE_SAVE, ID_EDIT_COPY));
+  EXPECT_TRUE(ButtonOf(bar_, ID_FILE_SAVE).checked);
+  EXPECT_FALSE(ButtonOf(bar_, ID_EDIT_COPY).pressed);
 }
 
 TEST_F(ToolbarTest, APressThatLosesTheMouseIsShownReleased) {

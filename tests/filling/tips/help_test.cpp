@@ -22,6 +22,16 @@ TEST(HelpPopupPlace, IsBelowTheFieldUnlessTheScreenEnds) {
   EXPECT_EQ(corner({0, 100, 40, 120}), CPoint(8, 128));
 }
 
+TEST(HelpPopupPlace, StaysOnTheScreenWhenItFitsNeitherBelowNorAbove) {
+  const CRect field{300, 250, 500, 270};
+  const auto top = [&](int height) { return CFieldHelpPopup::Place({200, height}, field, {800, 600}).top; };
+  EXPECT_EQ(top(300), 278);
+  EXPECT_EQ(top(330), 8);
+  EXPECT_EQ(top(590), 8);
+  EXPECT_EQ(top(596), 4);  // Its bottom at the screen's.
+  EXPECT_EQ(top(900), 0);  // Where its text begins.
+}
+
 class HelpPopup : public testing::Test {
  protected:
   HelpPopup() { editor_.Create(nullptr, nullptr, WS_VISIBLE, {100, 100, 300, 120}, parent_.hwnd(), 1); }

@@ -90,14 +90,10 @@ TEST(SummarySheet, TakesTheEntriesOnceTheVersionIsANumber) {
 
 class SummaryLibrary : public testing::Test {
  protected:
-  ~SummaryLibrary() override {
-    ReleaseSummaryInfoLibrary();
-    SetDllDirectory(nullptr);
-  }
+  ~SummaryLibrary() override { ReleaseSummaryInfoLibrary(); }
 
   bool Load(const std::string& variant) {
-    SetDllDirectory((GetModuleDirectory() + "\\peers\\summary_" + variant).c_str());
-    return LoadSummaryInfoLibrary();
+    return LoadSummaryInfoLibrary(GetModuleDirectory() + "\\peers\\summary_" + variant);
   }
   std::string Calls() { return FindExport<const char*()>(GetModuleHandle("summinfo.dll"), "StandInGetCalls")(); }
 };

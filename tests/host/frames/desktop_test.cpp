@@ -4,6 +4,8 @@
 #include "filling/bars/color_menu.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
+#include "framework/base/module.h"
+#include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/printing/preview_view.h"
 #include "host/application/filler_app.h"
@@ -186,12 +188,25 @@ TEST_F(Desktop, StartsWithItsSplashAndKnowsItsCommands) {
   EXPECT_THAT(command, testing::AllOf(testing::StartsWith("\""), testing::EndsWith(R"(.exe" /p "%1")")));
 }
 
-TEST_F(Desktop, NavigatesThroughTheNavigationLibrary) {
+TEST_F(Desktop, NavigatesThroughTheNavigationLibraryBesideIt) {
+  const std::string built = GetModuleDirectory() + "\\peers\\vlweb.dll";
+  const std::string beside = GetModuleDirectory() + "\\vlweb.dll";
+  DeleteFile(beside.c_str());  // Left by a run that was stopped.
+  const ScopeExit remove([&] { DeleteFile(beside.c_str()); });
   Start();
-  ExpectMessage("Required DLL is missing ( vlweb.dll )");
-  Send(ID_HOME_PAGE);
+  {
+    const TemporaryFolder elsewhere;  // As the current folder, where anybody may have left a library.
+    ASSERT_TRUE(CopyFile(built.c_str(), (elsewhere / "vlweb.dll").c_str(), FALSE));
+    char current[MAX_PATH] = "";
+    GetCurrentDirectory(MAX_PATH, current);
+    SetCurrentDirectory(elsewhere.path().c_str());
+    ExpectMessage("Required DLL is missing ( vlweb.dll )");
+    Send(ID_HOME_PAGE);
+    SetCurrentDirectory(current);
+  }
 
-  const UniqueModule library(LoadLibrary("peers\\vlweb.dll"));
+  ASSERT_TRUE(CopyFile(built.c_str(), beside.c_str(), FALSE));
+  const UniqueModule library(LoadLibrary(beside.c_str()));
   ASSERT_TRUE(library);
   Send(ID_HOME_PAGE);
   EXPECT_STREQ(FindExport<const char*()>(library, "LastNavigation")(), "http://www.example.com/ 1 3 0");

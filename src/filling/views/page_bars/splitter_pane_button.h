@@ -15,7 +15,8 @@ class CSplitterPaneButton : public CIconButton {
  protected:
   // The button never takes the focus from the field being filled.
   void OnLButtonDown(UINT keys, CPoint point) override;
-  void OnLButtonDblClk(UINT keys, CPoint point) override { OnLButtonDown(keys, point); }
+  // The first click of the two has turned the page.
+  void OnLButtonDblClk(UINT, CPoint) override {}
 
  private:
   int row_;

@@ -5,13 +5,15 @@
 
 namespace {
 
+constexpr char kFileName[] = "summinfo.dll";
+
 CSummaryInfoLibrary* process_library = nullptr;
 
 }  // namespace
 
-bool CSummaryInfoLibrary::Load() {
+bool CSummaryInfoLibrary::Load(const std::string& folder) {
   Unload();
-  module_.reset(LoadLibrary("summinfo.dll"));
+  module_.reset(LoadLibrary((folder + '\\' + kFileName).c_str()));
   const auto find = [&](auto& entry, const char* name) {
     entry = FindExport<std::remove_reference_t<decltype(*entry)>>(module_, name);
     return entry != nullptr;
@@ -43,10 +45,10 @@ void CSummaryInfoLibrary::DoDialog(void* info, bool read_only) const {
   if (IsLoaded()) do_dialog_(info, read_only);
 }
 
-bool LoadSummaryInfoLibrary() {
+bool LoadSummaryInfoLibrary(const std::string& folder) {
   ReleaseSummaryInfoLibrary();
   auto library = std::make_unique<CSummaryInfoLibrary>();
-  if (library->Load()) process_library = library.release();
+  if (library->Load(folder)) process_library = library.release();
   return process_library != nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/base/handle.h"
 
 struct IStorage;
@@ -8,8 +10,8 @@ struct IStorage;
 // While it is not loaded every operation does nothing and answers 0 or null.
 class CSummaryInfoLibrary {
  public:
-  // False when the library is missing or lacks one of its entry points.
-  bool Load();
+  // From that folder only. False when the library is missing or lacks one of its entry points.
+  bool Load(const std::string& folder);
   void Unload() { *this = {}; }
   bool IsLoaded() const { return module_ != nullptr; }
 
@@ -28,7 +30,7 @@ class CSummaryInfoLibrary {
   int(__cdecl* do_dialog_)(void* info, int read_only) = nullptr;
 };
 
-// The process's library: the application loads it at start-up and releases it at exit.
-bool LoadSummaryInfoLibrary();
+// The process's library: the application loads it at start-up, from its own folder, and releases it at exit.
+bool LoadSummaryInfoLibrary(const std::string& folder);
 void ReleaseSummaryInfoLibrary();
 CSummaryInfoLibrary* GetSummaryInfoLibrary();  // Null unless it is loaded.

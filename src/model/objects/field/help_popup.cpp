@@ -70,7 +70,10 @@ CRect CFieldHelpPopup::Place(CSize size, const CRect& field, CSize screen) {
   const int left = centre + size.cx / 2 > rightmost ? rightmost - size.cx : centre - size.cx / 2;
   const int below = field.bottom + kDistance;
   const int top = below + size.cy > screen.cy ? field.top - kDistance - size.cy : below;
-  return {CPoint(std::max(left, kDistance), top), size};
+  // A popup that fits on neither side covers the field rather than leave the screen, and one taller than the screen
+  // shows where its text begins.
+  const int highest = std::clamp<int>(screen.cy - size.cy, 0, kDistance);
+  return {CPoint(std::max(left, kDistance), std::max(top, highest)), size};
 }
 
 // The user goes on typing where help was asked for.

@@ -17,7 +17,8 @@ class CFieldHelpPopup : public CWnd {
 
   void Close();
 
-  // Where a popup of that size goes: centred below the field, or above it when the screen ends too soon.
+  // Where a popup of that size goes: centred below the field, or above it when the screen ends too soon, and never
+  // off the screen's top or sides.
   static CRect Place(CSize size, const CRect& field, CSize screen);
 
   bool PreTranslateMessage(MSG& message) override;
