@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "browser/picture.h"
-#include "filling/tips/help_topics.h"
+#include "host/application/help_topics.h"
 #include "model/objects/field/help_popup.h"
 #include "support/test_window.h"
 

@@ -1,4 +1,4 @@
-#include "filling/tips/help_topics.h"
+#include "host/application/help_topics.h"
 
 namespace {
 

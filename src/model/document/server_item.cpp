@@ -1,4 +1,4 @@
-#include "host/frames/server_item.h"
+#include "model/document/server_item.h"
 
 #include "model/document/form_document.h"
 #include "model/drawing/draw_context.h"
