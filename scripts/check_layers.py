@@ -13,7 +13,7 @@ BRIDGES = {
     "formula/formula_bridge.cpp": "answers the formula engine's owner callback with the form's fields and archives",
     "formula/math_tool/math_tool.cpp": "the formula editor offers Fill Down only on a table cell with cells below",
     "formula/math_tool/math_tool_editing.cpp": "the formula editor's Fill Down copies a cell's formula down its column",
-    "model/document/form_document.cpp": "the form document finds its fill view, owns its mail message and asks DDE clients",
+    "model/document/form_document.cpp": "the document finds its fill view, owns its mail message, asks DDE clients",
     "model/objects/buttons/action_button.cpp": "an action button stores and copies its actions, which filling runs",
     "filling/views/fill_view_commands.cpp": "the print preview asks the form's child frame to step aside",
 }
