@@ -15,7 +15,6 @@ BRIDGES = {
     "formula/math_tool/math_tool_editing.cpp": "the formula editor's Fill Down copies a cell's formula down its column",
     "model/document/form_document.cpp": "the document finds its fill view, owns its mail message, asks DDE clients",
     "model/objects/buttons/action_button.cpp": "an action button stores and copies its actions, which filling runs",
-    "filling/views/fill_view_commands.cpp": "the print preview asks the form's child frame to step aside",
 }
 
 
