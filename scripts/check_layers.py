@@ -8,14 +8,21 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 LEVEL = {"resources": 0, "framework": 1, "formula": 2, "model": 3, "fielddata": 3, "filling": 4, "links": 4, "host": 5}
 OPEN_TO_FORMULAS = {"model/records/intrusive_list.h", "model/records/int_exception.h"}
 
+# The only files that may include from a higher layer, and why.
+BRIDGES = {
+    "formula/formula_bridge.cpp": "answers the formula engine's owner callback with the form's fields and archives",
+    "formula/math_tool/math_tool.cpp": "the formula editor offers Fill Down only on a table cell with cells below",
+    "formula/math_tool/math_tool_editing.cpp": "the formula editor's Fill Down copies a cell's formula down its column",
+    "model/document/form_document.cpp": "the document finds its fill view, owns its mail message, asks DDE clients",
+    "model/objects/buttons/action_button.cpp": "an action button stores and copies its actions, which filling runs",
+}
+
 
 def may_include(file, header):
     layer = file.parts[0]
     if LEVEL[header.split("/")[0]] <= LEVEL[layer] or (layer == "formula" and header in OPEN_TO_FORMULAS):
         return True
-    if layer == "framework" or file.suffix != ".cpp":
-        return False
-    return layer != "formula" or file.name == "formula_bridge.cpp" or "math_tool" in file.parts
+    return file.as_posix() in BRIDGES
 
 
 faults = [
@@ -24,4 +31,5 @@ faults = [
     for header in re.findall(r'^#include "(.+)"', path.read_text(errors="replace"), re.MULTILINE)
     if not may_include(path.relative_to(SOURCES), header)
 ]
+faults += [f"src/{bridge} is named a bridge but is missing" for bridge in BRIDGES if not (SOURCES / bridge).exists()]
 sys.exit("\n".join(faults) or 0)

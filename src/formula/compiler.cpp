@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "formula/decimal_text.h"
@@ -18,7 +19,6 @@ using Notation = FormulaOperation::Notation;
 
 constexpr size_t kLongestName = 100;
 constexpr size_t kLongestNumber = 39;
-constexpr size_t kDeepestNesting = TokenWriter::kCapacity / sizeof(uint16_t);  // Deeper could never be stored.
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -84,20 +84,32 @@ class CircularityCheck {
   std::vector<const FORMULA*> unread_;
 };
 
-// Turns infix text into postfix tokens. An operator waits on a stack until one that binds no tighter follows it.
+// Turns infix text into postfix tokens. An operator waits on a stack until one that binds no tighter follows it; a
+// bracket or function waits until its arguments have been read. The stacks grow with the text rather than the machine
+// stack, so that however deep a text is nested, the first mistake in it is the one reported; any text too deep to store
+// has its stream overflow on the way.
 class Parser {
  public:
   Parser(std::string_view text, uint16_t field_id, const FormulaList& formulas, const FormulaOwner& owner)
       : rest_(text), owner_(owner), circularity_(field_id, formulas, owner) {}
 
   TokenWriter Parse() {
-    ParseExpression();
-    if (!rest_.empty()) throw CIntException(IDS_FORMULA_UNOPENED_BRACKET);
+    for (bool ended = false; !ended;) {
+      while (const auto* prefix = Accept(MatchFormulaOperator(rest_, Notation::Prefix))) waiting_.push_back(prefix);
+      if (ParseOperand()) ended = ParseOperators();
+    }
     tokens_.Put(Kind::End);
     return tokens_;
   }
 
  private:
+  // A bracket or a function whose arguments are being read.
+  struct OpenCall {
+    const FormulaOperation* function;
+    int count;
+    size_t waiting_base;  // Below this, the operators waiting on the stack are not its own.
+  };
+
   bool Accept(char c) {
     if (!rest_.starts_with(c)) return false;
     rest_.remove_prefix(1);
@@ -109,55 +121,52 @@ class Parser {
     return matched;
   }
 
-  // Stops before a ")" or a ",", or at the end of the text.
-  void ParseExpression() {
-    const size_t base = waiting_count_;
-    for (;;) {
-      while (const auto* prefix = Accept(MatchFormulaOperator(rest_, Notation::Prefix))) PushOperator(*prefix);
-      ParseOperand();
-      const auto* infix = Accept(MatchFormulaOperator(rest_, Notation::Infix));
-      if (!infix) break;
-      WriteOperators(base, infix->precedence);
-      PushOperator(*infix);
-    }
-    if (!rest_.empty() && rest_.front() != ')' && rest_.front() != ',') throw CIntException(IDS_FORMULA_INVALID);
-    WriteOperators(base, 0);
-  }
-
-  void PushOperator(const FormulaOperation& operation) {
-    if (waiting_count_ == waiting_.size()) throw CIntException(IDS_FORMULA_TOO_BIG);
-    waiting_[waiting_count_++] = &operation;
-  }
-
-  void WriteOperators(size_t base, int least_precedence) {
-    while (waiting_count_ > base && waiting_[waiting_count_ - 1]->precedence >= least_precedence) {
-      const FormulaOperation& operation = *waiting_[--waiting_count_];
+  void WriteOperators(int least_precedence) {
+    const size_t base = open_calls_.empty() ? 0 : open_calls_.back().waiting_base;
+    while (waiting_.size() > base && waiting_.back()->precedence >= least_precedence) {
+      const FormulaOperation& operation = *waiting_.back();
+      waiting_.pop_back();
       tokens_.PutOperation(operation, operation.parameters);
     }
   }
 
-  // A field comes before a number, so a field named "12" hides that number.
-  void ParseOperand() {
+  // False when a function's arguments start instead. A field comes before a number, so a field named "12" hides that
+  // number.
+  bool ParseOperand() {
     if (rest_.empty()) throw CIntException(IDS_FORMULA_ENDS_WITH_OPERATOR);
     if (const auto* function = Accept(MatchFormulaFunction(rest_))) {
-      tokens_.PutOperation(*function, ParseArguments(*function));
+      if (function->parameters != 0 || !Accept(')')) {
+        open_calls_.push_back({function, 0, waiting_.size()});
+        return false;
+      }
+      tokens_.PutOperation(*function, 0);
     } else if (!ParseReference() && !ParseNumber() && !ParseLiteral()) {
       throw CIntException(IDS_FORMULA_INVALID);
     }
+    return true;
   }
 
-  int ParseArguments(const FormulaOperation& function) {
-    if (function.parameters == 0 && Accept(')')) return 0;
-    if (++bracket_depth_ > kDeepestNesting) throw CIntException(IDS_FORMULA_TOO_BIG);
-    int count = 0;
-    do {
-      ParseExpression();
-      ++count;
-    } while (count != function.parameters && Accept(','));
-    if (rest_.empty()) throw CIntException(IDS_FORMULA_UNCLOSED_BRACKET);
-    if (!Accept(')') || !function.Takes(count)) throw CIntException(IDS_FORMULA_WRONG_PARAMETER_COUNT);
-    --bracket_depth_;
-    return count;
+  // What follows an operand: false when an operand is to follow again, true at the end of the text.
+  bool ParseOperators() {
+    for (;;) {
+      if (const auto* infix = Accept(MatchFormulaOperator(rest_, Notation::Infix))) {
+        WriteOperators(infix->precedence);
+        waiting_.push_back(infix);
+        return false;
+      }
+      if (!rest_.empty() && rest_.front() != ')' && rest_.front() != ',') throw CIntException(IDS_FORMULA_INVALID);
+      WriteOperators(0);
+      if (open_calls_.empty()) {
+        if (!rest_.empty()) throw CIntException(IDS_FORMULA_UNOPENED_BRACKET);
+        return true;
+      }
+      if (rest_.empty()) throw CIntException(IDS_FORMULA_UNCLOSED_BRACKET);
+      OpenCall& call = open_calls_.back();
+      if (++call.count != call.function->parameters && Accept(',')) return false;
+      if (!Accept(')') || !call.function->Takes(call.count)) throw CIntException(IDS_FORMULA_WRONG_PARAMETER_COUNT);
+      tokens_.PutOperation(*call.function, call.count);
+      open_calls_.pop_back();
+    }
   }
 
   bool ParseReference() {
@@ -191,10 +200,13 @@ class Parser {
     return true;
   }
 
+  // A literal that is never closed is a mistake however long it is, so it is read whole before it is stored.
   bool ParseLiteral() {
     if (!Accept('"')) return false;
+    std::string text;
+    while (!Accept('"')) text += TakeLiteralCharacter();
     tokens_.Put(Kind::Text);
-    while (!Accept('"')) tokens_.Put(TakeLiteralCharacter());
+    for (const char c : text) tokens_.Put(c);
     tokens_.Put('\0');
     return true;
   }
@@ -213,9 +225,8 @@ class Parser {
   const FormulaOwner& owner_;
   CircularityCheck circularity_;
   TokenWriter tokens_;
-  std::array<const FormulaOperation*, kDeepestNesting> waiting_;
-  size_t waiting_count_ = 0;
-  size_t bracket_depth_ = 0;
+  std::vector<const FormulaOperation*> waiting_;
+  std::vector<OpenCall> open_calls_;
 };
 
 }  // namespace

@@ -76,6 +76,40 @@ TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {
                              testing::EndsWith("&tax=6%2E02&delivery=15&total=96%2E22")));
 }
 
+#if defined(__i386__)
+// x87 arithmetic rounds each result to the precision and in the direction that the calling program has chosen. Runs
+// `action` with the control word set to `word`, and answers the control word that it leaves.
+uint16_t WithControlWord(uint16_t word, const std::function<void()>& action) {
+  uint16_t own, left;
+  asm volatile("fnstcw %0\n\tfldcw %1" : "=m"(own) : "m"(word));
+  action();
+  asm volatile("fnstcw %0\n\tfldcw %1" : "=m"(left) : "m"(own));
+  return left;
+}
+
+TEST_F(InThePage, NumbersComeOutTheSameWhateverPrecisionTheBrowserComputesIn) {
+  constexpr uint16_t kSinglePrecisionTowardZero = 0x0C7F;  // 24 bits, rounding toward zero, exceptions masked.
+  const std::string form = WriteForm("order.vlm", "http://example.com/orders");
+  uint16_t browsers_own;
+  asm volatile("fnstcw %0" : "=m"(browsers_own));
+  std::vector<std::string> posts;
+  for (const uint16_t word : {browsers_own, kSinglePrecisionTowardZero}) {
+    EXPECT_EQ(WithControlWord(word, [&] { Restart(); }), word);
+    ASSERT_TRUE(browser_->Open(form));
+    const CPoint submit = browser_->ViewPoint(kSubmitButton.CenterPoint());
+    EXPECT_EQ(WithControlWord(word,
+                              [&] {
+                                Type("\t1234567.89");
+                                Click(browser_->view(), submit);
+                              }),
+              word);
+    posts.push_back(browser_->LastPostedPairs());
+  }
+  EXPECT_EQ(posts[0], "qty=1234567%2E89&total=3086419%2E7249999996");  // As a double holds the product.
+  EXPECT_EQ(posts[1], posts[0]);
+}
+#endif
+
 TEST_F(InThePage, TwoFormsEachUseTheirOwnInstance) {
   TestBrowser second(*library_, {1120, 0, 2040, 900});
   ASSERT_TRUE(browser_->Open(WriteForm("a.vlm", "http://example.com/a"), "http://example.com/a.vlm"));

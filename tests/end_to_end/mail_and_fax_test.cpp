@@ -1,5 +1,6 @@
 #include "filling/actions/send_actions.h"
 #include "framework/base/module.h"
+#include "framework/io/compound_file.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/window.h"
 #include "peers/mail_library/mailbox.h"
@@ -185,6 +186,30 @@ TEST_F(MailAndFax, WithoutAFaxManagerTheFormGoesByMailWithItsValues) {
   EXPECT_EQ(Picture::Of(browser_->view()).At(middle.x, middle.y), kRed);
   browser_->SendCommand(ID_RELOAD_VALUES);
   EXPECT_EQ(Values(), "name=Ann&qty=4&total=8");
+}
+
+TEST_F(MailAndFax, ADamagedAttachmentIsLeftOutAndTheFormIsSentAllTheSame) {
+  {
+    const ComPtr<IStorage> file = OpenCompoundFile(path_);
+    const ComPtr<IStorage> attachments = CreateStorage(file, "Attachments");
+    WriteWholeStream(attachments, "offer.doc", FromHex("0A"));
+    WriteWholeStream(attachments, "damaged.bin", Bytes(5000, 'd'));
+    file->Commit(STGC_DEFAULT);
+  }
+  ClaimLongerStream(path_, L"damaged.bin");
+  OpenAndFill();
+  ExpectRecipientDialog("Bob", "555-0199");
+  ExpectMessage("Failed to copy stream");
+  browser_->SendCommand(ID_FILE_FAX);
+  ASSERT_EQ(box_.mails.size(), 1u);
+
+  WriteWholeFile(folder_ / "received.vlm", box_.mails[0].attachment);
+  const ComPtr<IStorage> received = OpenCompoundFile(folder_ / "received.vlm");
+  const ComPtr<IStorage> attachments = OpenStorage(received, "Attachments");
+  EXPECT_EQ(ReadWholeStream(attachments, "offer.doc"), FromHex("0A"));
+  EXPECT_EQ(OpenStream(attachments, "damaged.bin"), nullptr);
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
 }
 
 // Installs the fax manager's printer, on the test printer's driver.

@@ -106,6 +106,16 @@ TEST_F(NavigationTest, DateAndTimeAreTypedIntoTheCurrentField) {
   EXPECT_THAT(Submitted(), MatchesRegex(R"(stamp=\d\d\D+.*\d\d%20\d\d.*\d\d&day=.*20\d\d.*)"));
 }
 
+TEST_F(NavigationTest, ADoubleClickSelectsAWordWithinItsParagraph) {
+  const CRect memo(720, 720, 5040, 2160);
+  form_.Memo("Memo", memo).Default("one two\nthree four");
+  Open();
+  // Left of the first letter of the last line.
+  DoubleClick(browser_->view(), browser_->ViewPoint({memo.left + 45, memo.bottom - 200}));
+  Type("X");
+  EXPECT_EQ(Submitted(), "memo=one%20two%0D%0AX%20four");
+}
+
 TEST_F(NavigationTest, ClipboardCommandsGoToTheEditor) {
   form_.Text("A");
   form_.Text("B");

@@ -2,7 +2,11 @@
 
 #include <commctrl.h>
 
+#include "filling/actions/send_actions.h"
+#include "framework/base/module.h"
+#include "framework/base/scope.h"
 #include "framework/base/text.h"
+#include "sample/form_builder.h"
 #include "support/browser_test.h"
 
 namespace {
@@ -119,6 +123,48 @@ TEST_F(PlugInEntry, RegistersItsContentTypeAndNeedsOnlyTheSystem) {
   EXPECT_THAT(libraries, testing::IsSubsetOf({"advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll",
                                               "kernel32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll", "oledlg.dll",
                                               "shell32.dll", "user32.dll", "winspool.drv"}));
+}
+
+// A browser's current folder may be that of a downloaded page, where anybody may have left a library.
+TEST_F(PlugInEntry, LoadsLibrariesFromItsOwnFolderOrTheSystemsButNeverFromThePages) {
+  const TemporaryFolder page;
+  const TemporaryFolder installed;
+  const std::string built = GetModuleDirectory();
+  const std::string summary_library = built + "\\peers\\summary_complete\\summinfo.dll";
+  ASSERT_TRUE(CopyFile(summary_library.c_str(), (page / "summinfo.dll").c_str(), FALSE));
+  ASSERT_TRUE(CopyFile((built + "\\peers\\mail_library.dll").c_str(), (page / "mail_library.dll").c_str(), FALSE));
+  ASSERT_TRUE(CopyFile((built + "\\NPVELLUM.dll").c_str(), (installed / "NPVELLUM.dll").c_str(), FALSE));
+  WritePrivateProfileString("mail", "MAPIDLLNAME32", "mail_library.dll", "NPVELLUM.INI");
+
+  char current[MAX_PATH] = "";
+  GetCurrentDirectory(MAX_PATH, current);
+  const auto start = [&] {
+    browser_.reset();
+    library_.reset();
+    library_ = std::make_unique<PlugInLibrary>(kPlugInInterfaceVersion, installed / "NPVELLUM.dll");
+    browser_ = std::make_unique<TestBrowser>(*library_);
+  };
+  const ScopeExit stop([&] {
+    browser_.reset();
+    library_.reset();
+    SetCurrentDirectory(current);
+  });
+  SetCurrentDirectory(page.path().c_str());
+  start();
+  EXPECT_EQ(GetModuleHandle("summinfo.dll"), nullptr);
+
+  FormBuilder form;
+  form.Button("Mail", {0, 0, 1440, 720}).Action(std::make_unique<EMAIL_ACTION>("Sales", "SMTP:sales@example.com"));
+  form.Save(page / "order.vlm");
+  ASSERT_TRUE(browser_->Open(page / "order.vlm"));
+  ExpectMessage("Unable to load mail system support.");
+  browser_->ClickPage({720, 360});
+
+  ASSERT_TRUE(CopyFile(summary_library.c_str(), (installed / "summinfo.dll").c_str(), FALSE));
+  start();
+  char loaded[MAX_PATH] = "";
+  GetModuleFileName(GetModuleHandle("summinfo.dll"), loaded, MAX_PATH);
+  EXPECT_EQ(ToLower(loaded), ToLower(installed / "summinfo.dll"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <dlgs.h>
 
+#include <functional>
+
 #include "fielddata/text/format_codes.h"
 #include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
@@ -162,19 +164,74 @@ TEST_F(PrintOnPrinter, DataOnlyLeavesTheFormOut) {
   EXPECT_TRUE(pages[0].IsBlank({0, kName.bottom, 12240, 15840}));
 }
 
-TEST_F(PrintOnPrinter, ALandscapePageIsTurnedOnTheSheet) {
-  constexpr CRect kBeyondTheShortSide(12960, 1440, 14400, 2880);
-  form_.NewPage({15840, 12240});
-  form_.Box(kBeyondTheShortSide).Fill(kRed).NoFrame();
-  OpenAndType();
-  for (const UINT command : {ID_NEXT_PAGE, ID_NEXT_PAGE, ID_PRINT_DIRECT}) browser_->SendCommand(command);
+// A third page, landscape, with a red box beyond the short side of the sheet.
+class MixedPagesOnPrinter : public PrintTest {
+ protected:
+  static constexpr CRect kBeyondTheShortSide{12960, 1440, 14400, 2880};
+  static constexpr CRect kTurned{1440, 1440, 2880, 2880};  // Where the printer puts that box on the upright sheet.
 
-  const std::vector<PrintedPage> pages = RenderPrintedPages();
-  ASSERT_EQ(pages.size(), 3u);
-  const CRect turned(1440, 1440, 2880, 2880);
-  const CRect box = pages[2].ExtentOf(kRed);
-  EXPECT_EQ(box & turned.Inflated(20, 20), box);
-  EXPECT_EQ(box | turned.Inflated(-20, -20), box);
+  MixedPagesOnPrinter() {
+    form_.NewPage({15840, 12240});
+    form_.Box(kBeyondTheShortSide).Fill(kRed).NoFrame();
+  }
+
+  static void ExpectAbout(const CRect& box, const CRect& expected) {
+    EXPECT_EQ(box & expected.Inflated(20, 20), box);
+    EXPECT_EQ(box | expected.Inflated(-20, -20), box);
+  }
+
+  // Opens the form and prints it on the current printer, first with page 1 shown and then with page 3.
+  void PrintWithEitherKindShown(const std::function<void(const std::vector<PrintedPage>&)>& check) {
+    OpenAndType();
+    for (const int shown : {1, 3}) {
+      SCOPED_TRACE(shown);
+      for (int page = 1; page < shown; ++page) browser_->SendCommand(ID_NEXT_PAGE);
+      DeleteFile(kPrinterOutput);
+      browser_->SendCommand(ID_PRINT_DIRECT);
+      const std::vector<PrintedPage> pages = RenderPrintedPages();
+      ASSERT_EQ(pages.size(), 3u);
+      ExpectAbout(pages[0].ExtentOf(kRed), kInchBox);  // Upright, whichever page is shown.
+      check(pages);
+    }
+  }
+};
+
+TEST_F(MixedPagesOnPrinter, EachSheetIsLaidOutAsItsOwnPage) {
+  PrintWithEitherKindShown([](const std::vector<PrintedPage>& pages) {
+    ExpectAbout(pages[1].ExtentOf(kBlue), kInchBox);
+    ExpectAbout(pages[2].ExtentOf(kRed), kTurned);
+  });
+}
+
+TEST_F(MixedPagesOnPrinter, TheDataOnlyChoiceIsEachPagesOwn) {
+  form_.model().GetLayoutOfPage(3)->SetPrintsDataOnly(true);
+  PrintWithEitherKindShown(
+      [](const std::vector<PrintedPage>& pages) { EXPECT_TRUE(pages[2].ExtentOf(kRed).IsRectEmpty()); });
+}
+
+TEST_F(MixedPagesOnPrinter, ThePreviewShowsEachSheetAsItWouldPrint) {
+  OpenAndType();
+  browser_->SendCommand(ID_FILE_PRINT_PREVIEW);
+  Press(VK_NEXT);  // Pages 2 and 3, side by side.
+  UpdateWindow(browser_->view());
+  const Picture shown = Picture::Of(browser_->view());
+  const auto paper_in = [&](int left, int right) {
+    CRect paper;
+    for (int y = 0; y < shown.size().cy; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (shown.At(x, y) == RGB(255, 255, 255)) paper = paper | CRect(x, y, x + 1, y + 1);
+      }
+    }
+    return paper;
+  };
+  const int middle = shown.size().cx / 2;
+  const CRect portrait = paper_in(0, middle);
+  const CRect landscape = paper_in(middle, shown.size().cx);
+  EXPECT_LT(portrait.Width(), portrait.Height());
+  EXPECT_GT(landscape.Width(), landscape.Height());
+  EXPECT_NEAR(landscape.Width(), portrait.Width(), 1);  // Each as wide as its half allows.
+  EXPECT_TRUE(Shows(kBlue) && Shows(kRed));
+  Press(VK_ESCAPE);
 }
 
 TEST_F(PrintOnPrinter, TheDialogChoosesThePagesAndTheFile) {

@@ -1,5 +1,6 @@
 #include "framework/base/text.h"
 #include "resources/command_ids.h"
+#include "resources/framework_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
 
@@ -10,6 +11,7 @@ constexpr char kWillBeSaved[] = "The information will be saved on your hard disk
 constexpr char kOfferSameForm[] = "previously entered on to this form";
 constexpr char kOfferOtherVersion[] = "previously entered on a different version of this form";
 constexpr char kUrl[] = "http://example.com/forms/order.vlm";
+constexpr COLORREF kDiskBlue = RGB(0x2F, 0x74, 0xD0);  // Of the Save button's picture.
 
 class SavedEntries : public BrowserTest {
  protected:
@@ -68,6 +70,49 @@ TEST_F(SavedEntries, ComeBackForTheSameFormAnotherVersionAndTheSameAddress) {
   Visit("Another", 1, "http://example.com/another.vlm");
   browser_->ClosePage();  // Neither offers nor asks anything.
   EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
+}
+
+TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
+  Visit();
+  Type("Ann\t4");
+  CloseAndSave();
+
+  for (const char* elsewhere :
+       {"http://example.net/forms/order.vlm", "https://example.com/forms/order.vlm",
+        "http://example.com:8080/forms/order.vlm", "http://example.com@example.net/order.vlm"}) {
+    Visit("Order", 1, elsewhere);  // Asks nothing.
+    EXPECT_EQ(Submitted(), "qty=1&total=2") << elsewhere;
+  }
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit("Order", 1, "HTTP://Example.COM:80/other/order.vlm");
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+}
+
+// The index has no place for a form without an address, so nothing may promise to keep its entries.
+TEST_F(SavedEntries, AreNotOfferedToBeKeptForAFormWithoutAnAddress) {
+  const auto save_button_colour = [&] {
+    PumpFor(1200);  // The buttons are brought up to date every half second.
+    HWND toolbar = nullptr;
+    EnumChildWindows(
+        browser_->frame(),
+        [](HWND child, LPARAM found) CALLBACK {
+          if (GetDlgCtrlID(child) == AFX_IDW_TOOLBAR) *reinterpret_cast<HWND*>(found) = child;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&toolbar));
+    return Picture::Of(toolbar).Count(kDiskBlue, {0, 0, 200, 100});
+  };
+  Visit();
+  const int enabled = save_button_colour();
+  EXPECT_GT(enabled, 0);
+  browser_->ClosePage();
+
+  Visit("Order", 1, "");
+  EXPECT_LT(save_button_colour(), enabled);
+  Type("Ann");
+  browser_->SendCommand(ID_FILE_SAVE);  // Says nothing.
+  browser_->ClosePage();                // Asks nothing.
+  EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("orvindel cache index"));
 }
 
 TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
@@ -156,6 +201,14 @@ TEST_F(SavedEntries, GoToAContentsFileAndComeBack) {
   Type("\t5");
   ExpectFileDialog("");
   browser_->SendCommand(ID_EXPORT_CONTENTS);
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
+TEST_F(SavedEntries, SaveValuesLeavesThemToBeSavedBeforeThePageCloses) {
+  Visit();
+  Type("Ann");
+  browser_->SendCommand(ID_SAVE_VALUES);
   ExpectMessage(kAskToSave, IDNO);
   browser_->ClosePage();
 }

@@ -89,6 +89,35 @@ TEST_F(ScrollingTest, TheWheelAndThePageKeysScroll) {
   EXPECT_EQ(VerticalPosition(), 1056 + 8 - Client().bottom);
 }
 
+// For as long as it lives, the system asks that a notch of the wheel turns a whole screen.
+class WheelTurnsScreens {
+ public:
+  explicit WheelTurnsScreens(HWND frame) : frame_(frame) {
+    SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &lines_, 0);
+    Set(WHEEL_PAGESCROLL);
+  }
+  ~WheelTurnsScreens() { Set(lines_); }
+
+ private:
+  // A frame in a page is no top-level window, so the browser passes the news on.
+  void Set(UINT lines) const {
+    SystemParametersInfo(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+    SendMessage(frame_, WM_SETTINGCHANGE, SPI_SETWHEELSCROLLLINES, 0);
+  }
+
+  HWND frame_;
+  UINT lines_ = 3;
+};
+
+TEST_F(ScrollingTest, AWheelThatTurnsScreensScrollsAsThePageKeysDo) {
+  const WheelTurnsScreens screens(browser_->frame());
+  TurnWheel(browser_->view(), {50, 50}, -1);
+  EXPECT_EQ(VerticalPosition(), MulDiv(Client().bottom, 90, 100));
+  TurnWheel(browser_->view(), {50, 50}, 1);
+  EXPECT_EQ(EditorMoved().y, -8);
+  EXPECT_EQ(PageShown(), 1);
+}
+
 TEST_F(ScrollingTest, ZoomGoesInStepsAndTheEditorFollows) {
   const auto zoom = [&] { return MulDiv(PlaceOf(editor_).Width(), 100, home_.Width()); };
   for (const auto& [command, percent] : {std::pair{ID_ZOOM_OUT, 75},

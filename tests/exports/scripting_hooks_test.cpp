@@ -1,4 +1,4 @@
-#include "host/application/scripting_hooks.h"
+#include "model/document/scripting_hooks.h"
 
 #include <gtest/gtest.h>
 

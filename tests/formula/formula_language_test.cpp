@@ -95,6 +95,7 @@ TEST_F(FormulaLanguageTest, Finance) {
       {"FV(100,0.1,2)", "210"}, {"FV(100,0,12)", "1200"}, {"FV(100,0.1,0.5)", "#101"},
       {"PV(121,0.1,2)", "210"}, {"PV(1,0,2)", "#100"}, {"PV(1,-1,2)", "#101"},
       {"PMT(210,0.1,2)", "121"}, {"PMT(1000,0,12)", "#100"}, {"PMT(1000,0.1,0)", "#101"},
+      {"PMT(1000,-0.5,2000)", "#36015"}, {"FV(1,1,2000)", "#36015"}, {"PV(1,-0.5,2000)", "#36015"},
       {"TERM(100,0.1,210)", "2"}, {"TERM(0,0.1,1)", "#100"}, {"TERM(1,0.1,-20)", "#101"},
       {"SLN(1000,100,9)", "100"}, {"SLN(1,1,0)", "#101"}, {"SYD(1000,100,3,1)", "450"}, {"SYD(1,2,3,1)", "#101"},
       {"DDB(1000,100,5,2.5)", "240"}, {"DDB(1000,100,5,5)", "29.6"}, {"DDB(1000,100,5,6)", "#101"},
@@ -132,14 +133,20 @@ TEST_F(FormulaLanguageTest, MistakesAreExplainedAndChangeNothing) {
   const std::string not_numeric = "Parameters of function must be numeric (or convertible to a number)";
   const std::string circular = "This formula contains a Circular Reference";
   const std::string unfinished = "Calculation cannot end with an operator such as +,- etc..";
+  const std::string corrupt = "Calculation is invalid or corrupt";
+  const std::string deep = Repeated("(", 300) + "1";
   const Case cases[] = {
       {"1+", unfinished}, {"  ", unfinished}, {"SUM()", invalid}, {"SUM(,1)", invalid}, {"1+*2", invalid},
       {"PI", invalid}, {"one", invalid}, {"1\t+1", invalid}, {"1#And#1", invalid}, {Repeated("1", 40), invalid},
       {"(1))", brackets}, {"((1)", brackets}, {"1,2", brackets},
       {"NOW(1)", count}, {"ABS(1,2)", count}, {"MOD(1)", count}, {"(1,2)", count},
       {"SUM(1" + Repeated(",1", 29) + ")", count},
-      {'"' + Repeated("a", 508) + '"', too_big}, {Repeated("(", 100000), too_big}, {Repeated("-", 100000), too_big},
-      {R"("open\")", "Calculation is invalid or corrupt"},
+      {'"' + Repeated("a", 508) + '"', too_big}, {Repeated("-", 300) + "1", too_big},
+      {deep + Repeated(")", 300), too_big}, {deep + Repeated(")", 300) + "+*", too_big},
+      // However deep the text is nested, the first mistake in it decides.
+      {Repeated("(", 100000), unfinished}, {Repeated("-", 100000), unfinished}, {deep, brackets},
+      {deep + "+*2", invalid}, {Repeated("ABS(", 300) + "1,2", count},
+      {R"("open\")", corrupt}, {'"' + Repeated("a", 600), corrupt},
       {R"("a"+1)", "Binary Operator needs Numbers"},
       {R"(-"a")", "What follows a Unary operator (+,- or #NOT#) must be convertible to a number"},
       {"ABS(R[1..2])", not_numeric}, {R"(SUM("a"))", not_numeric}, {R"(IF("a",1,2))", not_numeric},
@@ -153,7 +160,9 @@ TEST_F(FormulaLanguageTest, MistakesAreExplainedAndChangeNothing) {
   ASSERT_EQ(form_.Compile(form_.Add("Later"), "SUM(R[8..9])"), "");
   const std::string largest = '"' + Repeated("a", 507) + '"';
   ASSERT_EQ(form_.Compile(result_, largest), "");
-  for (const auto& [formula, message] : cases) EXPECT_EQ(form_.Compile(result_, formula), message) << formula;
+  for (const auto& [formula, message] : cases) {
+    EXPECT_EQ(form_.Compile(result_, formula), message) << formula.substr(0, 80);
+  }
   EXPECT_EQ(form_.FormulaOf(result_), largest);
 }
 

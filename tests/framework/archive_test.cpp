@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "framework/base/exception.h"
+#include "framework/base/handle.h"
 #include "support/files.h"
+#include "support/import_patch.h"
 
 namespace {
 
@@ -50,6 +52,25 @@ TEST(ReplaceFile, LeavesTheEarlierFileAndNoDraftWhenItFails) {
   EXPECT_THROW(ReplaceFileWith(folder / "missing\\values.vld", FromHex("44")), CFileException);
   EXPECT_EQ(ReadWholeFile(path), "BC");
   EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("values.vld"));
+}
+
+std::string moved_to;
+
+BOOL WINAPI RecordMove(const char* from, const char* to, DWORD flags) {
+  moved_to = to;
+  return FindExport<decltype(MoveFileExA)>(GetModuleHandle("kernel32.dll"), "MoveFileExA")(from, to, flags);
+}
+
+// Windows names a replaced file as the path asks, while this system's file system keeps the name it had; so the path
+// that the move is given is what shows.
+TEST(ReplaceFile, KeepsTheNameAsItStandsOnDisk) {
+  const TemporaryFolder folder;
+  const ImportPatch watch(GetModuleHandle(nullptr), "MoveFileExA", RecordMove);
+  ReplaceFileWith(folder / "Mine.vld", FromHex("41"));
+  EXPECT_EQ(moved_to, folder / "Mine.vld");
+  ReplaceFileWith(folder / "MINE.VLD", FromHex("42"));
+  EXPECT_EQ(moved_to, folder / "Mine.vld");
+  EXPECT_EQ(ReadWholeFile(folder / "mine.vld"), "B");
 }
 
 }  // namespace

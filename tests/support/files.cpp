@@ -1,5 +1,7 @@
 #include "support/files.h"
 
+#include <stdexcept>
+
 #include "framework/base/text.h"
 
 TemporaryFolder::TemporaryFolder() {
@@ -19,6 +21,17 @@ std::string ReadWholeFile(const std::string& path) {
 
 void WriteWholeFile(const std::string& path, std::string_view content) {
   CFile(path, CFile::Mode::Create).Write(content.data(), content.size());
+}
+
+void ClaimLongerStream(const std::string& path, std::wstring_view name) {
+  constexpr size_t kSizeInEntry = 120;  // In the 128-byte directory entry that begins with the name.
+  constexpr uint32_t kClaimedSize = 1 << 20;
+  std::string bytes = ReadWholeFile(path);
+  const size_t entry = bytes.find(std::string_view(reinterpret_cast<const char*>(name.data()), name.size() * 2));
+  if (entry == std::string::npos) throw std::runtime_error("no such stream");
+  bytes.replace(entry + kSizeInEntry, sizeof kClaimedSize, reinterpret_cast<const char*>(&kClaimedSize),
+                sizeof kClaimedSize);
+  WriteWholeFile(path, bytes);
 }
 
 UniqueHandle<HANDLE, ::CloseHandle> KeepFromOthers(const std::string& path) {

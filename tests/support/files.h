@@ -24,6 +24,10 @@ class TemporaryFolder {
 std::string ReadWholeFile(const std::string& path);  // Empty for a missing file.
 void WriteWholeFile(const std::string& path, std::string_view content);
 
+// Has the compound file at `path` claim more bytes for one of its streams than the stream's sectors hold, as a
+// damaged file may. The stream is named in full, without its storage's name.
+void ClaimLongerStream(const std::string& path, std::wstring_view name);
+
 // Nobody can open the file until the handle goes.
 UniqueHandle<HANDLE, ::CloseHandle> KeepFromOthers(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/base/scope.h"
 #include "framework/windows/message_loop.h"
 
 namespace {
@@ -103,6 +104,20 @@ void Drag(HWND window, CPoint from, CPoint to) {
 }
 
 void Click(HWND window, CPoint point) { Drag(window, point, point); }
+
+// The tests keep the double-click time too short for two clicks to make one, except here.
+void DoubleClick(HWND window, CPoint point) {
+  const UINT time = GetDoubleClickTime();
+  MoveMouse(window, point);
+  Sleep(time + 1);  // Apart from any click before.
+  const ScopeExit restore([time] { SetDoubleClickTime(time); });
+  SetDoubleClickTime(500);  // Time enough for an emulated processor; it is read as the messages are taken.
+  for (int click = 0; click < 2; ++click) {
+    QueueMouse(window, point, MOUSEEVENTF_LEFTDOWN);
+    QueueMouse(window, point, MOUSEEVENTF_LEFTUP);
+  }
+  PumpMessages();
+}
 
 void RightClick(HWND window, CPoint point) {
   QueueMouse(window, point, MOUSEEVENTF_RIGHTDOWN);

@@ -26,6 +26,7 @@ void Press(WORD key, std::initializer_list<WORD> modifiers = {});
 
 // Points are in the client area of `window`.
 void Click(HWND window, CPoint point);
+void DoubleClick(HWND window, CPoint point);
 void RightClick(HWND window, CPoint point);
 void Drag(HWND window, CPoint from, CPoint to);
 void MoveMouse(HWND window, CPoint point);

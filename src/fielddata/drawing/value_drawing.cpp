@@ -6,10 +6,10 @@
 #include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
-#include "filling/views/base_view.h"
 #include "model/drawing/screen_clip.h"
 #include "model/fonts/font_cache.h"
 #include "model/fonts/font_pool.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 #include "resources/fields_ids.h"
 
@@ -26,7 +26,7 @@ CRect DATATYPE::GetValueArea(const DRAWCONTEXT& context, const FFIELD& field) co
   return field.GetExtentRect(context) | field.GetValueRect(context);
 }
 
-void DATATYPE::InvalidateValue(const DRAWCONTEXT& context, FBASEVIEW& view, const FFIELD& field) const {
+void DATATYPE::InvalidateValue(const DRAWCONTEXT& context, ObjectView& view, const FFIELD& field) const {
   view.InvalidateRect(context.PageToDevice(GetValueArea(context, field)).Inflated(1, 1));
 }
 

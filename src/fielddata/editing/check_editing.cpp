@@ -5,10 +5,10 @@
 #include "fielddata/editing/check_window.h"
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/types/check_type.h"
-#include "filling/views/base_view.h"
 #include "formula/formula_bridge.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 
 namespace {
@@ -45,7 +45,7 @@ void CHECK_DATATYPE::CreateEditor(const EditorRequest& request) {
   request.view.ScrollPointIntoView(twips.cx, twips.cy, request.field.GetPage());
 }
 
-bool CHECK_DATATYPE::DestroyEditor(FBASEVIEW& view, LeaveMode) {
+bool CHECK_DATATYPE::DestroyEditor(ObjectView& view, LeaveMode) {
   const bool had_focus = check_window_ && GetFocus() == check_window_->hwnd();
   if (const std::unique_ptr<CWnd> window = std::move(check_window_)) window->DestroyWindow();
   if (had_focus) view.SetFocus();
@@ -66,7 +66,7 @@ void CHECK_DATATYPE::FocusEditor() {
   if (check_window_) check_window_->SetFocus();
 }
 
-void CHECK_DATATYPE::ToggleValue(FBASEVIEW& view, FFIELD& field) {
+void CHECK_DATATYPE::ToggleValue(ObjectView& view, FFIELD& field) {
   if (IsExclusive() && checked_) return;
   checked_ = !checked_;
   MarkChanged();
@@ -75,7 +75,7 @@ void CHECK_DATATYPE::ToggleValue(FBASEVIEW& view, FFIELD& field) {
   view.GetFormDocument()->GetFormModel().GetFormulas().Calculate(field.GetFieldId());
 }
 
-bool CHECK_DATATYPE::OpenEditor(FBASEVIEW& view, FFIELD& field, CPoint device_point) {
+bool CHECK_DATATYPE::OpenEditor(ObjectView& view, FFIELD& field, CPoint device_point) {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
   if (!view.PrepareDrawContextDefault(context)) return false;
   const CRect label = GetLabelRect(context, field);

@@ -1,7 +1,8 @@
 #include "fielddata/editing/check_window.h"
 
-#include "filling/views/fill_view.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
+#include "model/objects/field/field_filler.h"
 
 bool CHECKEDITWND::Create(const CRect& device_rect) {
   // Without a cursor and a background of its own, those of the view show.
@@ -24,7 +25,7 @@ bool CHECKEDITWND::PreTranslateMessage(MSG& message) {
 
 // Moving to another field deletes this window.
 void CHECKEDITWND::OnKeyDown(UINT key, UINT, UINT) {
-  auto* fill_view = dynamic_cast<FFILLVIEW*>(&view_);
+  auto* fill_view = dynamic_cast<FieldFiller*>(&view_);
   const bool in_table = fill_view && field_.GetType() == ObjectType::Cell;
   if (key == VK_TAB) {
     if (fill_view) fill_view->MoveToNextField(GetKeyState(VK_SHIFT) < 0);

@@ -2,13 +2,13 @@
 
 #include "framework/windows/window.h"
 
-class FBASEVIEW;
 class FFIELD;
+class ObjectView;
 
 // The transparent window that lies over the current check box and takes its keys and clicks.
 class CHECKEDITWND : public CWnd {
  public:
-  CHECKEDITWND(FBASEVIEW& view, FFIELD& field) : view_(view), field_(field) {}
+  CHECKEDITWND(ObjectView& view, FFIELD& field) : view_(view), field_(field) {}
 
   bool Create(const CRect& device_rect);
   bool PreTranslateMessage(MSG& message) override;
@@ -21,6 +21,6 @@ class CHECKEDITWND : public CWnd {
   void OnKillFocus(HWND next) override;
 
  private:
-  FBASEVIEW& view_;
+  ObjectView& view_;
   FFIELD& field_;
 };

@@ -3,9 +3,9 @@
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/text/editing/edit_window.h"
 #include "fielddata/types/text_type.h"
-#include "filling/views/base_view.h"
 #include "framework/windows/message_box.h"
 #include "model/document/form_document.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 
 void DATATYPE::CreateEditor(const EditorRequest& request) {
@@ -15,7 +15,7 @@ void DATATYPE::CreateEditor(const EditorRequest& request) {
   if (!request.view.GetFormDocument()->IsInPlaceActive()) FocusEditor();
 }
 
-bool DATATYPE::DestroyEditor(FBASEVIEW&, LeaveMode mode) {
+bool DATATYPE::DestroyEditor(ObjectView&, LeaveMode mode) {
   if (editor_ && mode != LeaveMode::Abandon) {
     const std::string text = editor_->GetText();
     const Verdict verdict = ValidateText(text);

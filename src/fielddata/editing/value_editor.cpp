@@ -7,8 +7,7 @@
 #include "fielddata/text/formatted_text.h"
 #include "fielddata/types/data_type.h"
 #include "fielddata/types/stored_text.h"
-#include "filling/views/base_view.h"
-#include "host/tips/field_tip_target.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 
 namespace {
@@ -41,8 +40,7 @@ std::unique_ptr<ValueEditor> ValueEditor::Open(const EditorRequest& request, con
                                .no_redraw = !type.SelectsAllOnEdit()};
   if (click) parameters.click_point = view.ClientToScreen(context.GetDC().LPtoDP(context.PageToLogical(*click)));
 
-  std::unique_ptr<ValueEditor> editor(
-      new ValueEditor(std::make_unique<CFieldTipTarget>(view, field), type.IsMultiLine()));
+  std::unique_ptr<ValueEditor> editor(new ValueEditor(view.MakeEditorOwner(field), type.IsMultiLine()));
   TEXTEDITREF& ref = editor->ref_;
   if (!ref.Open(parameters)) return nullptr;
   editor->opening_text_ = ref.GetText();

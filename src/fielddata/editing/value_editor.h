@@ -10,12 +10,12 @@
 
 class DATATYPE;
 class DRAWCONTEXT;
-class FBASEVIEW;
 class FFIELD;
+class ObjectView;
 
 // Where and how a field is to be edited. Positions are in page twips.
 struct EditorRequest {
-  FBASEVIEW& view;
+  ObjectView& view;
   FFIELD& field;
   const DRAWCONTEXT& context;
   CRect rect;

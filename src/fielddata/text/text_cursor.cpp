@@ -2,7 +2,9 @@
 
 namespace {
 
-bool SeparatesWords(char character) { return character == ' ' || character == '\r' || character == '\n'; }
+bool EndsParagraph(char character) { return character == '\r' || character == '\n'; }
+
+bool SeparatesWords(char character) { return character == ' ' || EndsParagraph(character); }
 
 // For the two word tests, the upper half of the character set does not make words.
 bool IsAsciiWordCharacter(char character) { return static_cast<signed char>(character) > ' '; }
@@ -66,9 +68,14 @@ char TEXTCURSOR::CharacterBefore() const {
   return run_start.ByteBefore();
 }
 
-bool TEXTCURSOR::WordLeft(bool stop_at_cr) {
+bool TEXTCURSOR::AtParagraphStart() const {
+  const char before = CharacterBefore();
+  return before == '\0' || EndsParagraph(before);
+}
+
+bool TEXTCURSOR::WordLeft(bool stop_at_paragraph) {
   do {
-    if ((stop_at_cr && CharacterBefore() == '\r') || !StepBack()) return false;
+    if ((stop_at_paragraph && AtParagraphStart()) || !StepBack()) return false;
   } while (SeparatesWords(Peek()) || AtCode());
   while (!SeparatesWords(ByteBefore()) && ByteBefore() != kEscape) {
     if (!StepBack()) return false;
@@ -76,9 +83,9 @@ bool TEXTCURSOR::WordLeft(bool stop_at_cr) {
   return true;
 }
 
-bool TEXTCURSOR::WordRight(bool stop_at_cr) {
+bool TEXTCURSOR::WordRight(bool stop_at_paragraph) {
   for (; SeparatesWords(Peek()) || AtCode(); Advance()) {
-    if (stop_at_cr && Peek() == '\r') return false;
+    if (stop_at_paragraph && AtLineBreak()) return false;
   }
   while (!SeparatesWords(Peek())) {
     if (!Advance()) return false;
@@ -87,8 +94,7 @@ bool TEXTCURSOR::WordRight(bool stop_at_cr) {
 }
 
 bool TEXTCURSOR::IsWordStart() const {
-  const char before = CharacterBefore();
-  return IsAsciiWordCharacter(Peek()) && (before == ' ' || before == '\0');
+  return IsAsciiWordCharacter(Peek()) && (CharacterBefore() == ' ' || AtParagraphStart());
 }
 
 bool TEXTCURSOR::IsAfterWord() const {

@@ -36,9 +36,12 @@ class TEXTCURSOR {
   // To the first of the codes that end here; with `stop_at_barrier`, no further than to the end of a barrier.
   void BackToCodeRunStart(bool stop_at_barrier);
 
-  // To the start of the word before, and to the end of the word ahead. False when something else ended the move.
-  bool WordLeft(bool stop_at_cr);
-  bool WordRight(bool stop_at_cr);
+  // Codes aside, the position follows a CR or an LF, or nothing.
+  bool AtParagraphStart() const;
+  // To the start of the word before, and to the end of the word ahead. False when something else ended the move: the
+  // text's start or end or, when asked, the end of the paragraph.
+  bool WordLeft(bool stop_at_paragraph);
+  bool WordRight(bool stop_at_paragraph);
   bool IsWordStart() const;
   bool IsAfterWord() const;
 

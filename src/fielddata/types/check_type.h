@@ -49,15 +49,15 @@ class CHECK_DATATYPE : public DATATYPE {
   void DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& field) const override;
 
   void CreateEditor(const EditorRequest& request) override;
-  bool DestroyEditor(FBASEVIEW& view, LeaveMode mode) override;
+  bool DestroyEditor(ObjectView& view, LeaveMode mode) override;
   void MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field) override;
   void ShowEditor(bool show) override;
   void FocusEditor() override;
   CWnd* GetCheckWindow() const { return check_window_.get(); }
-  void ToggleValue(FBASEVIEW& view, FFIELD& field);
+  void ToggleValue(ObjectView& view, FFIELD& field);
 
   // Opens the label's editor when the point lies in the label, and answers whether it does.
-  bool OpenEditor(FBASEVIEW& view, FFIELD& field, CPoint device_point);
+  bool OpenEditor(ObjectView& view, FFIELD& field, CPoint device_point);
   void CloseTextEditor(bool take_text);
   bool HasWords() const override { return true; }
 

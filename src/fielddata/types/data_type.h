@@ -19,13 +19,13 @@
 #include "model/records/record_archive.h"
 
 class DRAWCONTEXT;
-class FBASEVIEW;
+struct EditorRequest;
 class FFIELD;
+struct FORMULA_VALUE;
+class ObjectView;
+struct Substitutions;
 class TEXTEDITWND;
 class ValueEditor;
-struct EditorRequest;
-struct FORMULA_VALUE;
-struct Substitutions;
 
 // The value of one field together with its rules. It turns the value into text and back, checks, draws and stores it,
 // answers formulas, and runs the editor in which the user changes it. The base class holds no value.
@@ -125,13 +125,13 @@ class DATATYPE : public CObject {
   virtual void DrawValue(DRAWCONTEXT&, const CRect& /*rect*/, FFIELD&) const {}
   // What has to be drawn again when only the value has changed.
   virtual CRect GetValueArea(const DRAWCONTEXT& context, const FFIELD& field) const;
-  void InvalidateValue(const DRAWCONTEXT& context, FBASEVIEW& view, const FFIELD& field) const;
+  void InvalidateValue(const DRAWCONTEXT& context, ObjectView& view, const FFIELD& field) const;
 
   // Editing in place. When an editor cannot be made, the type simply has none.
 
   virtual bool IsEditBlocked() const { return false; }  // No editor opens, and the field is only selected.
   virtual void CreateEditor(const EditorRequest& request);
-  virtual bool DestroyEditor(FBASEVIEW& view, LeaveMode mode);  // False when the editor stays open.
+  virtual bool DestroyEditor(ObjectView& view, LeaveMode mode);  // False when the editor stays open.
   virtual void MoveTextEditor(const DRAWCONTEXT& context, const FFIELD& field);
   virtual void ShowEditor(bool show);
   virtual void FocusEditor();

@@ -2,12 +2,12 @@
 
 #include "filling/actions/action_list.h"
 #include "filling/actions/dialogs/action_button_dialog.h"
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/status_bar.h"
 #include "filling/views/base_view.h"
 #include "framework/windows/scopes.h"
-#include "host/application/scripting_hooks.h"
-#include "host/bars/status_bar.h"
-#include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
+#include "model/document/scripting_hooks.h"
 #include "model/objects/buttons/action_button.h"
 
 bool FActionButton::Run(FDOCUMENT& document, bool& keep_going) {
@@ -20,7 +20,7 @@ bool FActionButton::Run(FDOCUMENT& document, bool& keep_going) {
   return completed;
 }
 
-bool FActionButton::Edit(FDOCUMENT& document, FBASEVIEW& view) {
+bool FActionButton::Edit(FDOCUMENT& document, ObjectView& view) {
   CActionButtonDlg dialog(document, *this, view.hwnd());
   if (dialog.DoModal() != IDOK) return false;
   actions().Copy(dialog.actions());

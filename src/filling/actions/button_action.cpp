@@ -5,10 +5,10 @@
 #include "filling/actions/send_actions.h"
 #include "filling/actions/set_field_action.h"
 #include "filling/actions/web_actions.h"
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/status_bar.h"
 #include "framework/base/text.h"
 #include "framework/documents/view.h"
-#include "host/bars/status_bar.h"
-#include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
 #include "resources/filling_ids.h"
 

@@ -3,8 +3,8 @@
 #include "filling/actions/dialogs/web_action_dialogs.h"
 #include "framework/base/text.h"
 #include "framework/documents/view.h"
-#include "host/application/forms_app.h"
 #include "model/document/form_document.h"
+#include "model/system/application_services.h"
 #include "resources/filling_ids.h"
 
 void WebAction::WriteParameters(RECORDARCHIVE& records) const {
@@ -22,7 +22,7 @@ std::string NAVIGATE_ACTION::GetDisplayText(const FDOCUMENT&) const { return Loa
 bool NAVIGATE_ACTION::Edit(FDOCUMENT&) { return CNavigateActionDlg(text_, option_).DoModal() == IDOK; }
 
 bool NAVIGATE_ACTION::Execute(FDOCUMENT& document, bool&) {
-  CSheaf95App* app = GetFormsApp();
+  ApplicationServices* app = GetApplicationServices();
   if (app && (document.IsPlugInDocument() || RunsInFiller())) app->NavigateUrl(text_, document.GetFirstView());
   return true;
 }

@@ -55,7 +55,6 @@ class FILLDOCUMENT : public FDOCUMENT {
   void MarkAllFieldsModified();
   // Brings that view, or the first, to the front unless one of ours is active.
   void ActivateView(CView* view = nullptr);
-  void* GetScriptHost() const { return nullptr; }  // There is no script layer to hear of events.
 
   // Between these calls, which nest, fields are redrawn through one drawing context.
   void BeginBulkRedraw();
@@ -81,6 +80,9 @@ class FILLDOCUMENT : public FDOCUMENT {
   // These two use the values kept with the form when there is no path. Saving takes in what is being typed first.
   bool SaveFieldValues(const std::string& path = {});
   bool ImportContents(ValueOrigin origin, const std::string& path = {});
+  // Whether the form holds values to import without a path, and whether the last that were saved there go with it.
+  bool HasSavedValues();
+  bool AreSavedValuesTemporary() const { return saved_values_are_temporary_; }
   // Reads a file as the user's input and brings the formulas up to date.
   bool ImportAndRecalculate(const std::string& path);
   static std::string GetFormNameOfDataFile(const std::string& path);  // Empty when the file names no form.
@@ -121,6 +123,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool CreateRecordController(bool stand_alone);
   // Runs `save` once the current field has been left and all are valid, and then goes on with the filling.
   bool SaveBetweenFields(const std::function<bool()>& save);
+  void OnUpdateSaveData(CCmdUI& command);
 
   void LoadEmbeddedFonts() override;
   const MessageMap& GetMessageMap() const override;
@@ -137,7 +140,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool WriteFieldValues(CArchive& archive, const std::string& form_name);
   std::optional<Bytes> EncodeFieldValues(const std::string& form_name = {});  // Reports a failure.
   bool WriteDataStream(ByteSpan values);
-  void OnValuesSaved();
+  void OnValuesSaved(bool kept);  // Only values that are kept count as saved.
   void MarkValuesSaved();
 
   bool ReadDataStream(ValueOrigin origin);
@@ -150,7 +153,6 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool SaveDataUnderChosenName(const std::string& proposal);
   bool DoSaveData(const std::string& path);
   void OnFileExport();
-  void OnUpdateSaveData(CCmdUI& command);
 
   void OnFileSendMail();
   void OnFileFax();
@@ -170,6 +172,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   std::string link_name_;
   std::optional<uint32_t> taken_number_;
   std::optional<Bytes> values_in_memory_;  // The "DataStream" of a form that was opened directly.
+  bool saved_values_are_temporary_ = false;
   // Values that were read although the form has no field for them. They are written back with the others.
   std::vector<std::unique_ptr<FFIELD>> extra_fields_;
   std::unique_ptr<DRAWCONTEXT> bulk_redraw_context_;

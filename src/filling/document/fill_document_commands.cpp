@@ -23,7 +23,7 @@ void FILLDOCUMENT::OnUpdateSaveData(CCmdUI& command) { command.Enable(GetDatabas
 
 bool FILLDOCUMENT::OnFileSave() {
   return SaveBetweenFields([this] {
-    if (is_data_file_ && !FILENAME(GetPathName()).IsReadOnly()) return DoSaveData(ToUpper(GetPathName()));
+    if (is_data_file_ && !FILENAME(GetPathName()).IsReadOnly()) return DoSaveData(GetPathName());
     return SaveDataUnderChosenName({});
   });
 }

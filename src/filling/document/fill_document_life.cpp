@@ -9,10 +9,10 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/filling_ids.h"
 
@@ -97,6 +97,7 @@ bool FILLDOCUMENT::OpenFormCopy(const std::string& form_path) {
   if (!FDOCUMENT::OnOpenDocument(form_copy_path_)) return false;
   discard_copy.Dismiss();
   opened_directly_ = false;
+  saved_values_are_temporary_ = false;
   return true;
 }
 
@@ -104,6 +105,7 @@ bool FILLDOCUMENT::OpenFormDirectly(const std::string& form_path) {
   DeleteFormCopy();
   opened_directly_ = true;
   values_in_memory_.reset();
+  saved_values_are_temporary_ = false;
   return FDOCUMENT::OnOpenDocument(form_path);
 }
 

@@ -7,14 +7,14 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/forms_app.h"
-#include "host/application/summary_library.h"
-#include "host/application/user_settings.h"
 #include "links/database/record_controller.h"
 #include "links/mail/import_dialog.h"
 #include "links/mail/mailer.h"
+#include "model/document/file/summary_library.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "model/system/file_name.h"
+#include "model/system/user_settings.h"
 #include "resources/mail_ids.h"
 
 namespace {

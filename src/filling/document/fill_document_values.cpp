@@ -10,10 +10,10 @@
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
-#include "host/application/forms_app.h"
 #include "links/database/record_controller.h"
 #include "model/document/filling_order.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 
@@ -131,12 +131,12 @@ bool FILLDOCUMENT::ExportContents(const std::string& path, const std::string& fo
     return false;
   }
   MarkNumberUsed();
-  OnValuesSaved();
+  OnValuesSaved(true);
   return true;
 }
 
-void FILLDOCUMENT::OnValuesSaved() {
-  MarkValuesSaved();
+void FILLDOCUMENT::OnValuesSaved(bool kept) {
+  if (kept) MarkValuesSaved();
   if (record_controller_) record_controller_->GetScriptEvents().NotifyDataFile();
 }
 
@@ -179,9 +179,14 @@ bool FILLDOCUMENT::SaveFieldValues(const std::string& path) {
   } else if (!WriteDataStream(*values)) {
     return false;
   }
-  OnValuesSaved();
+  // Only a container keeps the values with the form. Our copy of the form, or the memory, goes when the document
+  // closes, so there the values still count as unsaved.
+  saved_values_are_temporary_ = !IsEmbedded();
+  OnValuesSaved(!saved_values_are_temporary_);
   return true;
 }
+
+bool FILLDOCUMENT::HasSavedValues() { return values_in_memory_ || OpenStream(GetRootStorage(), kDataStream); }
 
 // A form with values is only ever a copy, for mail, a printer or a container, so they do not count as saved by it.
 void FILLDOCUMENT::Serialize(CArchive& archive) {

@@ -1,17 +1,19 @@
 #include "filling/document/filler_files.h"
 
 #include "framework/base/text.h"
+#include "framework/documents/document_template.h"
 #include "framework/io/path.h"
-#include "host/application/forms_app.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
 #include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 
 namespace {
 
-using FileFilter = CSheaf95App::FileFilter;
+using FileFilter = ApplicationServices::FileFilter;
 
 std::optional<std::string> PromptForSaving(std::string path, UINT title, std::string& folder, const char* extension) {
-  CSheaf95App* app = GetFormsApp();
+  ApplicationServices* app = GetApplicationServices();
   const bool chosen = app && app->PromptFileName(path, title, OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, false, &folder,
                                                  FileFilter::DataFirst, extension);
   return chosen ? std::optional(path) : std::nullopt;
@@ -20,7 +22,7 @@ std::optional<std::string> PromptForSaving(std::string path, UINT title, std::st
 }  // namespace
 
 std::string GetFormFileExtension() {
-  const CDocTemplate* forms = GetFormsApp() ? GetFormsApp()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
   const std::string extension = forms ? forms->GetDocString(CDocTemplate::DocString::FilterExt) : std::string();
   return extension.empty() ? std::string(".") + kFormExtension : extension;
 }
@@ -32,7 +34,7 @@ std::vector<CFileDialog::Filter> GetContentsFilters() {
 }
 
 std::optional<std::string> PromptForFormFile(std::string proposal) {
-  CSheaf95App* app = GetFormsApp();
+  ApplicationServices* app = GetApplicationServices();
   const bool chosen = app && app->PromptFileName(proposal, IDS_OPEN_FORM_TITLE, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                                                  true, &GetFormsFolder(), FileFilter::FormsFirst, kFormExtension);
   return chosen ? std::optional(proposal) : std::nullopt;
@@ -46,6 +48,10 @@ std::optional<std::string> PromptForCsvFile() {
   return PromptForSaving({}, IDS_EXPORT_CSV_TITLE, GetFormsFolder(), "csv");
 }
 
-std::string GetCommandLineFile() { return GetFormsApp() ? GetFormsApp()->options().file : std::string(); }
+std::string GetCommandLineFile() {
+  return GetApplicationServices() ? GetApplicationServices()->options().file : std::string();
+}
 
-std::string GetCommandLineSaveName() { return GetFormsApp() ? GetFormsApp()->options().save_name : std::string(); }
+std::string GetCommandLineSaveName() {
+  return GetApplicationServices() ? GetApplicationServices()->options().save_name : std::string();
+}

@@ -6,10 +6,13 @@
 #include "filling/printing/print_options.h"
 #include "filling/printing/print_program.h"
 #include "filling/views/base_view.h"
+#include "framework/base/scope.h"
 #include "framework/printing/preview_view.h"
-#include "host/application/forms_app.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
+#include "model/pages/paper.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
 #include "model/system/file_name.h"
 
 namespace {
@@ -18,6 +21,13 @@ namespace {
 CSize UprightPaper(const FLAYOUT& layout) {
   const CSize page = layout.GetSize();
   return layout.IsLandscape() && page.cx > page.cy ? CSize(page.cy, page.cx) : page;
+}
+
+// The paper and the way up that a layout asks of the printer, in settings that say the rest.
+void DescribeSheet(DEVMODE& mode, const FLAYOUT& layout) {
+  SetPaperOrientation(mode, layout.IsLandscape());
+  const CSize paper = UprightPaper(layout);
+  SetPaperSize(mode, paper.cy, paper.cx);
 }
 
 PrintJob DescribeJob(CPrintDialog& dialog, const std::string& title) {
@@ -54,7 +64,7 @@ bool FBASEVIEW::IsPreviewOpen() const {
 }
 
 bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
-  CSheaf95App* app = GetFormsApp();
+  ApplicationServices* app = GetApplicationServices();
   if (!app) return false;
   const int page_count = GetFormDocument()->GetPageCount();
   info.dialog->SetPageCount(page_count);
@@ -62,7 +72,7 @@ bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
   GetPrintOptions().double_sided = page_count != 1;
   if (UsePrintToPrinter(info)) return true;
 
-  // The page shown decides the paper of them all.
+  // The page shown sets the printer up for the print dialog; each sheet then takes its own page's paper.
   app->printer().LoadDefault();
   if (layout_) {
     app->SetPrinterOrientation(layout_->IsLandscape());
@@ -78,9 +88,10 @@ bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
 }
 
 bool FBASEVIEW::UsePrintToPrinter(CPrintInfo& info) {
-  const CommandLine& options = GetFormsApp()->options();
+  const CommandLine& options = GetApplicationServices()->options();
   if (!options.print_to || options.printer.device.empty() || options.printer.driver.empty()) return false;
   info.dialog->printer().SetNames(options.printer);
+  info.dialog->printer().LoadDefault();  // The driver's own settings, which each sheet then changes.
   info.printer_dc = info.dialog->printer().CreatePrinterDC();
   return true;
 }
@@ -96,8 +107,19 @@ bool FBASEVIEW::PrintWithPrintProgram(CPrintInfo& info) {
   return false;
 }
 
+// A form may have pages of several sizes, each either way up, and each sheet is the one its page is laid out on.
+void FBASEVIEW::OnPrepareSheet(HDC printer, CPrintInfo& info) {
+  const FLAYOUT* layout = LayoutOfPage(info.current_page);
+  PrinterSettings sheet = info.dialog->printer();
+  DEVMODE* mode = sheet.mode();
+  if (!layout || !mode) return;
+  DescribeSheet(*mode, *layout);
+  ResetDC(printer, mode);
+}
+
 void FBASEVIEW::OnPrint(CDC& dc, CPrintInfo& info) {
   if (info.IsPreview()) previewing_ = true;
+  const ScopedValue printing(printed_page_, info.current_page);
   const auto draw = [&](std::optional<CRect> band) {
     DRAWCONTEXT context;
     if (!PrepareDrawContext(context, &dc)) return false;

@@ -4,7 +4,7 @@
 
 #include "filling/printing/print_options.h"
 #include "filling/printing/print_program.h"
-#include "host/application/user_settings.h"
+#include "model/system/user_settings.h"
 #include "resources/views_ids.h"
 
 namespace {

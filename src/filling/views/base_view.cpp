@@ -2,11 +2,12 @@
 
 #include "filling/views/base_view.h"
 
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/standard_toolbar.h"
+#include "filling/tips/field_tip_target.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
 #include "framework/ole/server/ole_in_place_frame.h"
-#include "host/bars/standard_toolbar.h"
-#include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
 
@@ -42,19 +43,25 @@ void FBASEVIEW::OnNcDestroy() {
 
 FDOCUMENT* FBASEVIEW::GetFormDocument() const { return dynamic_cast<FDOCUMENT*>(GetDocument()); }
 
+std::unique_ptr<ITipTarget> FBASEVIEW::MakeEditorOwner(FORMOBJ& object) {
+  return std::make_unique<CFieldTipTarget>(*this, object);
+}
+
 FORMS_SPLITTER* FBASEVIEW::GetParentSplitter(bool even_if_iconic) const {
   auto* splitter = dynamic_cast<FORMS_SPLITTER*>(GetParent());
   return splitter && (even_if_iconic || !HasIconicAncestor(hwnd())) ? splitter : nullptr;
 }
 
 bool FBASEVIEW::PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) {
-  if (!layout_ || (!context.HasDC() && !dc)) return false;
+  CDC* const target = context.HasDC() ? &context.GetDC() : dc;
+  const FLAYOUT* layout = target ? LayoutFor(*target) : nullptr;
+  if (!layout) return false;
   if (!context.HasDC()) context.SetDC(*dc);
   CDC& device = context.GetDC();
 
   context.zoom = {.x = zoom_, .y = zoom_};
-  context.page_size = layout_->GetSize();
-  context.printer = layout_->GetPrinter();
+  context.page_size = layout->GetSize();
+  context.printer = layout->GetPrinter();
   context.view_active = active_;
   context.output_kind = OutputKind::Screen;
   context.scroll_origin = GetScrollOrigin();
@@ -154,11 +161,16 @@ void FBASEVIEW::OnSize(UINT type, int width, int height) {
   Relayout();
 }
 
-void FBASEVIEW::LookUpLayout() {
+FLAYOUT* FBASEVIEW::LayoutOfPage(int page) const {
   const FDOCUMENT* document = GetFormDocument();
-  const bool has_form = hwnd() && document && document->GetFormModel().IsValid();
-  layout_ = has_form ? document->GetFormModel().GetLayoutOfPage(page_) : nullptr;
+  return document && document->GetFormModel().IsValid() ? document->GetFormModel().GetLayoutOfPage(page) : nullptr;
 }
+
+FLAYOUT* FBASEVIEW::LayoutFor(const CDC& device) const {
+  return device.IsPrinting() && printed_page_ ? LayoutOfPage(printed_page_) : layout_;
+}
+
+void FBASEVIEW::LookUpLayout() { layout_ = hwnd() ? LayoutOfPage(page_) : nullptr; }
 
 void FBASEVIEW::OnInitialUpdate() {
   CView::OnInitialUpdate();

@@ -9,6 +9,7 @@
 #include "framework/documents/view.h"
 #include "model/attributes/char_format.h"
 #include "model/drawing/draw_context.h"
+#include "model/objects/core/object_view.h"
 
 class FDOCUMENT;
 class FLAYOUT;
@@ -24,34 +25,38 @@ enum class Axis { Horizontal, Vertical };
 
 // Shows one page of a form, drawn in twips at a zoom, with a gap of window background around it. It owns the mapping
 // between the page and the window, and scrolls, zooms, turns pages and prints.
-class FBASEVIEW : public CView {
+class FBASEVIEW : public ObjectView {
  public:
   ~FBASEVIEW() override;
 
-  FDOCUMENT* GetFormDocument() const;
+  FDOCUMENT* GetFormDocument() const override;
   FORMS_SPLITTER* GetParentSplitter(bool even_if_iconic) const;
-  bool IsActive() const { return active_; }
+  bool IsActive() const override { return active_; }
 
   // The page shown, counted from 1.
-  int GetCurrentPage() const { return page_; }
+  int GetCurrentPage() const override { return page_; }
   void SetCurrentPage(int page);
   void NextPage();
   void PreviousPage();
   virtual void UpdatePageBar();
   FLAYOUT* GetLayout() const { return layout_; }
   void SetLayout(FLAYOUT* layout) { layout_ = layout; }
+  // Null when the page has none, or there is no form.
+  FLAYOUT* LayoutOfPage(int page) const;
+  // What a context on the device draws with: on paper the layout of the page being printed, else the page shown's.
+  FLAYOUT* LayoutFor(const CDC& device) const;
 
   // For the drawing contexts that are made on this window.
-  SharedWindowDC& GetSharedDC() { return shared_dc_; }
+  SharedWindowDC& GetSharedDC() override { return shared_dc_; }
   // Both fail when the view has no layout or there is no device to draw on.
   virtual bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc);
-  virtual bool PrepareDrawContextDefault(DRAWCONTEXT& context);
+  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
 
   // Conversions between page twips and the window. Without a layout they answer their argument.
   [[nodiscard]] CRect FormToClientRect(const CRect& rect);
   [[nodiscard]] CRect FormToDeviceRect(const CRect& rect);
   [[nodiscard]] CRect DeviceToFormRect(const CRect& rect);
-  [[nodiscard]] CPoint DeviceToFormPoint(CPoint point);
+  [[nodiscard]] CPoint DeviceToFormPoint(CPoint point) override;
 
   int GetZoom() const { return zoom_; }
   virtual void SetZoom(int percent);
@@ -70,7 +75,7 @@ class FBASEVIEW : public CView {
   // A code and a position for each axis: horizontal in the low byte, vertical in the high byte.
   void OnScroll(UINT codes, UINT positions);
   // Shows the page and scrolls by a distance in twips, with the other panes of a splitter kept in step.
-  bool ScrollPointIntoView(int dx, int dy, int page);
+  bool ScrollPointIntoView(int dx, int dy, int page) override;
   void ScrollObjectIntoView(const FORMOBJ& object);
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
   // `from_wheel_window` is set for the registered message of the wheel driver and clear for WM_MOUSEWHEEL.
@@ -85,8 +90,9 @@ class FBASEVIEW : public CView {
   virtual void ShowCharFormat(bool force);
   virtual void ApplyCharFormat(const CHARFORMAT& format);
   // Only multi-line editors hold formatted text.
-  void EnableFormatting(bool enable) { formatting_enabled_ = enable; }
+  void EnableFormatting(bool enable) override { formatting_enabled_ = enable; }
   bool IsFormattingEnabled() const { return formatting_enabled_; }
+  std::unique_ptr<ITipTarget> MakeEditorOwner(FORMOBJ& object) override;
 
   void SetMathTool(MATHTOOL* tool);
   virtual void UpdateViewModeCommand(CCmdUI& command);
@@ -96,6 +102,7 @@ class FBASEVIEW : public CView {
   void PrintDirect();
   bool IsPreviewOpen() const;
   bool OnPreparePrinting(CPrintInfo& info) override;
+  void OnPrepareSheet(HDC printer, CPrintInfo& info) override;
   void OnPrint(CDC& dc, CPrintInfo& info) override;
   void OnEndPrinting() override { previewing_ = false; }
 
@@ -146,6 +153,7 @@ class FBASEVIEW : public CView {
   void UpdateScrollBar(Axis axis, Repaint repaint);
   void ZoomByWheel(int delta);
   void TurnPageByWheel(int delta);
+  void ScrollThroughBar(UINT code);
 
   // Commands.
   void OnUpdateNextPage(CCmdUI& command);
@@ -180,6 +188,7 @@ class FBASEVIEW : public CView {
   SharedWindowDC shared_dc_;
   FLAYOUT* layout_ = nullptr;
   int page_ = 1;
+  int printed_page_ = 0;  // While a sheet is drawn.
   int zoom_;
   PageAxis horizontal_;
   PageAxis vertical_;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/standard_toolbar.h"
 #include "filling/views/base_view.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/go_to_page_dialog.h"
 #include "formula/math_tool/math_tool.h"
 #include "framework/base/text.h"
-#include "host/bars/standard_toolbar.h"
-#include "host/frames/frame_widgets.h"
 #include "model/document/form_document.h"
 #include "resources/command_ids.h"
 

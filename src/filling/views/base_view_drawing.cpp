@@ -2,11 +2,11 @@
 
 #include "filling/views/base_view.h"
 #include "filling/views/margin_guides.h"
-#include "host/application/user_settings.h"
 #include "model/document/form_document.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"
+#include "model/system/user_settings.h"
 
 namespace {
 

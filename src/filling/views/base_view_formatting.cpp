@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "filling/bars/color_menu.h"
+#include "filling/bars/format_toolbar.h"
+#include "filling/bars/frame_widgets.h"
 #include "filling/views/base_view.h"
 #include "framework/windows/list_controls.h"
-#include "host/bars/format_toolbar.h"
-#include "host/dialogs/color_menu.h"
-#include "host/frames/frame_widgets.h"
 #include "model/fonts/font_families.h"
 #include "model/fonts/typeface_table.h"
 #include "model/pages/layout.h"

@@ -164,13 +164,18 @@ void FBASEVIEW::OnKeyUp(UINT key, UINT, UINT) {
       key == VK_PRIOR ? PreviousPage() : NextPage();
       code = key == VK_NEXT && page_ == before ? SB_BOTTOM : SB_TOP;
     }
-    if (const HWND bar = GetScrollBarCtrl(SB_VERT)) {
-      GetParent()->SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(bar));
-    } else {
-      ScrollVert(code, 0);
-    }
+    ScrollThroughBar(code);
   }
   Default();
+}
+
+// The bar of a splitter's row moves every pane of the row.
+void FBASEVIEW::ScrollThroughBar(UINT code) {
+  if (const HWND bar = GetScrollBarCtrl(SB_VERT)) {
+    GetParent()->SendMessage(WM_VSCROLL, code, reinterpret_cast<LPARAM>(bar));
+  } else {
+    ScrollVert(code, 0);
+  }
 }
 
 bool FBASEVIEW::OnMouseWheel(bool from_wheel_window, bool in_place, WPARAM wparam, LPARAM) {
@@ -200,7 +205,10 @@ void FBASEVIEW::ZoomByWheel(int delta) {
 
 void FBASEVIEW::TurnPageByWheel(int delta) {
   FORMS_SPLITTER* splitter = GetParentSplitter(false);
-  const auto cell = splitter ? splitter->FindPane(*this) : std::nullopt;
-  if (!cell) return;
-  delta > 0 ? splitter->PreviousPage(cell->row) : splitter->NextPage(cell->row);
+  if (const auto cell = splitter ? splitter->FindPane(*this) : std::nullopt) {
+    delta > 0 ? splitter->PreviousPage(cell->row) : splitter->NextPage(cell->row);
+  } else {
+    // A form in a page has no page buttons beside it, so there a notch goes a screen, as Page Down does.
+    ScrollThroughBar(delta > 0 ? SB_PAGEUP : SB_PAGEDOWN);
+  }
 }

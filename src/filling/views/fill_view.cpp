@@ -3,16 +3,16 @@
 #include "filling/views/fill_view.h"
 
 #include "fielddata/types/data_type.h"
+#include "filling/bars/format_toolbar.h"
+#include "filling/bars/frame_widgets.h"
 #include "filling/document/fill_document.h"
+#include "filling/tips/tip_environment.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
-#include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
-#include "host/bars/format_toolbar.h"
-#include "host/frames/frame_widgets.h"
-#include "host/tips/tip_environment.h"
 #include "model/objects/field/field.h"
 #include "model/pages/layout.h"
+#include "model/system/application_services.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/views_ids.h"
 
@@ -53,6 +53,8 @@ void FFILLVIEW::OnDestroy() {
 }
 
 FILLDOCUMENT* FFILLVIEW::GetFillDocument() const { return dynamic_cast<FILLDOCUMENT*>(GetDocument()); }
+
+void FFILLVIEW::BecomeActiveView() { GetFillDocument()->ActivateView(this); }
 
 bool FFILLVIEW::IsInAnyDatabaseMode() const {
   const FILLDOCUMENT* document = GetFillDocument();
@@ -97,7 +99,7 @@ bool FFILLVIEW::PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) {
   if (!FBASEVIEW::PrepareDrawContext(context, dc)) return false;
   const FILLDOCUMENT* document = GetFillDocument();
   context.database_mode = document && document->InDatabaseMode();
-  context.print_filter = context.IsPrinting() && GetLayout()->PrintsDataOnly();
+  context.print_filter = context.IsPrinting() && LayoutFor(context.GetDC())->PrintsDataOnly();
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "fielddata/types/leave_mode.h"
 #include "filling/views/base_view.h"
+#include "model/objects/field/field_filler.h"
 
 class FBUTTON;
 class FFIELD;
@@ -25,25 +26,26 @@ enum class ModifiedFlags { Clear, Keep };
 
 // The view in which a form is filled in. At most one field is current: its editor is open and takes the keys, and it
 // must accept being left before another field, a button or a command gets its turn.
-class FFILLVIEW : public FBASEVIEW {
+class FFILLVIEW : public FBASEVIEW, public FieldFiller {
  public:
   FFILLVIEW();
   ~FFILLVIEW() override;
 
   FILLDOCUMENT* GetFillDocument() const;
 
-  FFIELD* GetCurrentField() const;
+  FFIELD* GetCurrentField() const override;
   // Fires the field's enter event, scrolls it into view and opens its editor. Null only clears the current field.
-  void SetCurrentField(FFIELD* field);
-  void SetCurrentFieldPtr(FFIELD* field);
+  void SetCurrentField(FFIELD* field) override;
+  void SetCurrentFieldPtr(FFIELD* field) override;
   LeaveResult LeaveCurrentField(LeaveMode mode);
   void ShowCurrentField();
   CWnd* GetCurrentEditorWindow() const;
 
   // These close the current editor, so an editor that calls one may not survive the call.
-  void MoveToNextField(bool backwards);
-  void MoveToCellAbove();
-  void MoveToCellBelow();
+  void MoveToNextField(bool backwards) override;
+  void MoveToCellAbove() override;
+  void MoveToCellBelow() override;
+  void BecomeActiveView() override;
 
   // Unless a field is current, recalculates and makes the first field that can take input current.
   void ActivateFirstField(ModifiedFlags modified_flags = ModifiedFlags::Clear);

@@ -8,14 +8,15 @@
 #include "filling/document/filler_files.h"
 #include "filling/views/date_stamp.h"
 #include "filling/views/fill_view.h"
+#include "filling/views/step_aside_frame.h"
 #include "framework/base/text.h"
+#include "framework/documents/frame_window.h"
 #include "framework/io/path.h"
 #include "framework/printing/print_info.h"
 #include "framework/windows/file_dialog.h"
 #include "framework/windows/message_loop.h"
-#include "host/application/forms_app.h"
-#include "host/frames/child_frame.h"
 #include "model/objects/field/field.h"
+#include "model/system/application_services.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -71,7 +72,7 @@ void FFILLVIEW::CommitAndPrint(void (FBASEVIEW::*print)()) {
   if (!document->ConfirmLeaveField(GetAppMode())) return;
   (this->*print)();
   SetCurrentField(interrupted);
-  if (CSheaf95App* app = GetFormsApp()) app->SetPrinterCopies(1);
+  if (ApplicationServices* app = GetApplicationServices()) app->SetPrinterCopies(1);
 }
 
 void FFILLVIEW::OnPrint(CDC& dc, CPrintInfo& info) {
@@ -86,8 +87,9 @@ void FFILLVIEW::OnFilePrintPreview() {
   preview_field_ = interrupted;
 
   // A child frame steps aside, so that the preview fills the main frame.
-  const Watched<CChildFrame> child_frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-  if (child_frame) child_frame->BeginPrintPreview();
+  auto* stepping_aside = dynamic_cast<StepAsideFrame*>(GetParentFrame());
+  const Watched<CFrameWnd> child_frame = stepping_aside ? GetParentFrame() : nullptr;
+  if (stepping_aside) stepping_aside->BeginPrintPreview();
   if (OpenPrintPreview()) return;
   if (child_frame) child_frame->SendMessage(WM_COMMAND, ID_PREVIEW_STARTED);
   OnEndPrintPreview();

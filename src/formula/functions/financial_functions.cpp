@@ -47,7 +47,11 @@ FORMULA_VALUE AnnuityPresentValue(double payment, double rate, double term) {
 
 FORMULA_VALUE AnnuityPayment(double principal, double rate, double term) {
   if (rate <= -1 || term <= 0) return kInvalidArgumentError;
-  return Quotient(principal * rate, 1 - std::pow(1 + rate, -term));
+  const double growth = std::pow(1 + rate, -term);
+  // As a divisor, a power too large for a number would make the payment 0. Passed on, it is reported as an overflow,
+  // as in the other financial functions.
+  if (std::isinf(growth)) return FORMULA_VALUE::Number(growth);
+  return Quotient(principal * rate, 1 - growth);
 }
 
 FORMULA_VALUE AnnuityTerm(double payment, double rate, double future_value) {

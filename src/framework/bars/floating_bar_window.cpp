@@ -2,6 +2,7 @@
 
 #include "framework/bars/bar_dragging.h"
 #include "framework/bars/control_bar.h"
+#include "framework/base/later_functions.h"
 #include "framework/documents/frame_window.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool CFloatingBarWnd::Create(CFrameWnd& frame) {
   // A frame inside another program's window has no menu that would bring a closed bar back.
   const DWORD close_box = frame.GetStyle() & WS_CHILD ? 0 : WS_SYSMENU;
   return CreateEx(kExtendedStyle, nullptr, bar_.GetWindowText().c_str(), kStyle | close_box, {},
-                  GetAncestor(frame.hwnd(), GA_ROOT));
+                  GetRootWindow(frame.hwnd()));
 }
 
 CSize CFloatingBarWnd::SizeAround(CControlBar& bar, bool horizontal) {

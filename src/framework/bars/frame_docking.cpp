@@ -2,6 +2,7 @@
 
 #include "framework/bars/dock_bar.h"
 #include "framework/bars/floating_bar_window.h"
+#include "framework/base/later_functions.h"
 #include "framework/documents/frame_window.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // A place from the settings may lie on a screen that is gone, and a bar out of reach could never be fetched back.
 CPoint WithinReach(CPoint position) {
   constexpr int kLeastShown = 32;
-  if (MonitorFromPoint(position + CSize(kLeastShown, kLeastShown / 4), MONITOR_DEFAULTTONULL)) return position;
+  if (LiesOnAMonitor(position + CSize(kLeastShown, kLeastShown / 4))) return position;
   return {std::clamp<int>(position.x, 0, GetSystemMetrics(SM_CXSCREEN) - kLeastShown),
           std::clamp<int>(position.y, 0, GetSystemMetrics(SM_CYSCREEN) - kLeastShown)};
 }

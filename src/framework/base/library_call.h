@@ -3,8 +3,11 @@
 #include <functional>
 #include <type_traits>
 
+#include "framework/base/arithmetic_scope.h"
+
 // Marks a stretch of our code on the stack: an exported entry, a window procedure or a callback. The host may call in
 // again from any modal loop and close a form, so what must outlive the running handlers waits for the outermost one.
+// Each stretch computes with the library's floating-point settings, whatever the host's are.
 class LibraryCall {
  public:
   LibraryCall();
@@ -13,6 +16,9 @@ class LibraryCall {
   LibraryCall& operator=(const LibraryCall&) = delete;
 
   static int depth();
+
+ private:
+  const ArithmeticScope arithmetic_;  // Made first and ended last, so the postponed work computes as the rest does.
 };
 
 // Runs `work` when the outermost `LibraryCall` ends, in the order of asking; at once when there is none.

@@ -12,3 +12,13 @@ std::string GetModulePath() {
 }
 
 std::string GetModuleDirectory() { return FolderOf(GetModulePath()); }
+
+std::string GetCompanionPath(const std::string& file_name) { return GetModuleDirectory() + '\\' + file_name; }
+
+std::string GetSystemLibraryPath(const std::string& name) {
+  if (name.find_first_of("\\/:") != std::string::npos) return name;
+  char folder[MAX_PATH] = "";
+  const UINT length = GetSystemDirectory(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return {};  // Then nothing is loaded, rather than something from elsewhere.
+  return std::string(folder, length) + '\\' + name;
+}

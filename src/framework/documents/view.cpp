@@ -1,5 +1,6 @@
 #include "framework/documents/view.h"
 
+#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/document.h"
 #include "framework/documents/frame_window.h"
@@ -71,7 +72,7 @@ int CView::OnMouseActivate(HWND top_level, UINT hit, UINT message) {
 
 void CView::OnActivateView(bool activate, CView*, CView*) {
   const HWND active = GetActiveWindow();
-  if (activate && active && active == GetAncestor(hwnd(), GA_ROOT)) SetFocus();
+  if (activate && active && active == GetRootWindow(hwnd())) SetFocus();
 }
 
 bool CView::OnCmdMsg(const Command& command) {

@@ -36,6 +36,8 @@ class CView : public CWnd {
 
   // Printing and print preview. A preparation that answers false ends the job without a word more.
   virtual bool OnPreparePrinting(CPrintInfo& info) { return DoPreparePrinting(info); }
+  // Before the job's current page is printed or previewed, outside any page: the view may set the printer up for it.
+  virtual void OnPrepareSheet(HDC /*printer*/, CPrintInfo&) {}
   virtual void OnPrint(CDC& dc, CPrintInfo&) { OnDraw(dc); }  // The job's current page.
   virtual void OnEndPrinting() {}
   virtual void OnEndPrintPreview() { OnEndPrinting(); }

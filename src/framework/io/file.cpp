@@ -25,6 +25,17 @@ bool MoveOver(const std::string& from, const std::string& to) {
   return false;
 }
 
+// A file that is replaced keeps its name, letter for letter, whatever the case of the path that asked for it: Windows
+// would otherwise rename it as the path is written. A wildcard would find another file, and names none anyway.
+std::string AsNamedOnDisk(const std::string& path) {
+  if (path.find_first_of("*?") != path.npos) return path;
+  WIN32_FIND_DATA found;
+  const HANDLE search = FindFirstFile(path.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return path;
+  FindClose(search);
+  return FolderOf(FullPathOf(path)) + '\\' + found.cFileName;
+}
+
 }  // namespace
 
 Bytes CFileBase::ReadToEnd() {
@@ -118,7 +129,7 @@ void ReplaceFileWith(const std::string& path, ByteSpan content) {
   } catch (const CFileException& failure) {
     throw CFileException(failure.error(), path);  // The user has never heard of the draft.
   }
-  if (!MoveOver(draft, path)) {
+  if (!MoveOver(draft, AsNamedOnDisk(path))) {
     const DWORD error = GetLastError();
     throw CFileException(error, path);
   }

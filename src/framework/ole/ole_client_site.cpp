@@ -1,5 +1,6 @@
 #include "framework/ole/ole_client_site.h"
 
+#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/view.h"
 
@@ -108,7 +109,7 @@ STDMETHODIMP OleClientSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPla
     if (FAILED(GetWindow(&view))) return false;
     *position = item.OnGetItemPosition();
     GetClientRect(view, clip);
-    *frame_info = {frame_info->cb, FALSE, GetAncestor(view, GA_ROOT), nullptr, 0};
+    *frame_info = {frame_info->cb, FALSE, GetRootWindow(view), nullptr, 0};
     *frame = ComPtr<IOleInPlaceFrame>(new InPlaceFrame(frame_info->hwndFrame)).release();
     return true;
   });

@@ -16,11 +16,17 @@ namespace {
 
 constexpr std::string_view kContentsStream = "Contents";
 
-// The items are stored as a u32 count, and then for each of them
+// The items are stored as a u32 count, and then for each of them its class and what the item itself writes. The
+// first item of a class names it:
 //
-//   u16 0xFFFF, u16 version 0, u16 n, the n characters of its class name, and what the item itself writes.
-constexpr uint16_t kClassTag = 0xFFFF;
+//   u16 0xFFFF, u16 version 0, u16 n, the n characters of the class name.
+//
+// A later one refers to it as u16 0x8000 | index. The archive numbers what it meets from 1, a class and then its item
+// in turn, so the first class is 0x8001. Other writers may name the class again, which numbers it anew.
+constexpr uint16_t kNewClassTag = 0xFFFF;
+constexpr uint16_t kClassReference = 0x8000;
 constexpr uint16_t kClassVersion = 0;
+constexpr uint16_t kFirstIndex = 1;
 
 }  // namespace
 
@@ -43,11 +49,23 @@ void COleDocument::Serialize(CArchive& archive) { archive.IsLoading() ? LoadItem
 void COleDocument::LoadItems(CArchive& archive) {
   const uint32_t count = archive.Read<uint32_t>();
   if (count > INT16_MAX) throw CArchiveException();
+  // What the archive has numbered so far: true for a class, false for an item.
+  std::vector<bool> is_class(kFirstIndex, false);
   for (uint32_t index = 0; index < count; ++index) {
-    const bool tagged = archive.Read<uint16_t>() == kClassTag && archive.Read<uint16_t>() == kClassVersion;
-    const bool known = tagged && archive.ReadChars(archive.Read<uint16_t>()) == GetItemClassName();
-    std::unique_ptr<COleClientItem> item = known ? CreateItem() : nullptr;
+    const uint16_t tag = archive.Read<uint16_t>();
+    if (tag == kNewClassTag) {
+      const bool known = archive.Read<uint16_t>() == kClassVersion &&
+                         archive.ReadChars(archive.Read<uint16_t>()) == GetItemClassName();
+      if (!known) throw CArchiveException();
+      is_class.push_back(true);
+    } else {
+      const uint16_t class_index = tag & ~kClassReference;
+      const bool known = (tag & kClassReference) && class_index < is_class.size() && is_class[class_index];
+      if (!known) throw CArchiveException();  // Also a second mention of an item read before.
+    }
+    std::unique_ptr<COleClientItem> item = CreateItem();
     if (!item) throw CArchiveException();
+    is_class.push_back(false);
     AddItem(std::move(item)).Serialize(archive);
   }
 }
@@ -55,10 +73,14 @@ void COleDocument::LoadItems(CArchive& archive) {
 void COleDocument::StoreItems(CArchive& archive) {
   archive.Write<uint32_t>(items_.size());
   for (const auto& item : items_) {
-    archive.Write<uint16_t>(kClassTag);
-    archive.Write<uint16_t>(kClassVersion);
-    archive.Write<uint16_t>(GetItemClassName().size());
-    archive.WriteChars(GetItemClassName());
+    if (item == items_.front()) {
+      archive.Write<uint16_t>(kNewClassTag);
+      archive.Write<uint16_t>(kClassVersion);
+      archive.Write<uint16_t>(GetItemClassName().size());
+      archive.WriteChars(GetItemClassName());
+    } else {
+      archive.Write<uint16_t>(kClassReference | kFirstIndex);
+    }
     item->Serialize(archive);
   }
 }

@@ -56,7 +56,9 @@ std::vector<RGBQUAD> AverageBlocks(const RGBQUAD* fine, CSize size, int factor) 
 }  // namespace
 
 PagePicture::PagePicture(CView& view, CPrintInfo& info)
-    : finest_width_(SheetSize(info.printer_dc, kLeastDotsPerInch).cx) {
+    : sheet_dots_(PhysicalSize(info.printer_dc)),
+      printer_dots_per_inch_(GetDeviceCaps(info.printer_dc, LOGPIXELSX), GetDeviceCaps(info.printer_dc, LOGPIXELSY)),
+      finest_width_(SheetSize(kLeastDotsPerInch).cx) {
   const CRect frame = SheetFrame(info.printer_dc);
   const HDC recorder = CreateEnhMetaFile(info.printer_dc, nullptr, &frame, nullptr);
   if (!recorder) return;
@@ -71,6 +73,11 @@ CSize PagePicture::SheetSize(HDC printer, int dots_per_inch) {
   const CSize size = PhysicalSize(printer);
   return {MulDiv(size.cx, dots_per_inch, GetDeviceCaps(printer, LOGPIXELSX)),
           MulDiv(size.cy, dots_per_inch, GetDeviceCaps(printer, LOGPIXELSY))};
+}
+
+CSize PagePicture::SheetSize(int dots_per_inch) const {
+  return {MulDiv(sheet_dots_.cx, dots_per_inch, printer_dots_per_inch_.cx),
+          MulDiv(sheet_dots_.cy, dots_per_inch, printer_dots_per_inch_.cy)};
 }
 
 void PagePicture::Draw(HDC screen, const CRect& sheet) {

@@ -16,12 +16,16 @@ class PagePicture {
 
   // The sheet's size on a device with that many dots to the inch.
   static CSize SheetSize(HDC printer, int dots_per_inch);
+  // This sheet's, as the printer was set up for it.
+  CSize SheetSize(int dots_per_inch) const;
 
   void Draw(HDC screen, const CRect& sheet);
 
  private:
   void Render(CSize size);
 
+  CSize sheet_dots_;
+  CSize printer_dots_per_inch_;
   UniqueHandle<HENHMETAFILE, ::DeleteEnhMetaFile> recording_;
   int finest_width_;
   std::vector<RGBQUAD> pixels_;  // Empty when there was no memory to render them.

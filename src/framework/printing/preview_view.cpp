@@ -100,10 +100,12 @@ void CPreviewView::OnUpdate(CView*, LPARAM, CObject*) {
 
 int CPreviewView::PagesSideBySide() const { return two_pages_ && zoom_level_ == 0 ? 2 : 1; }
 
-CSize CPreviewView::SheetSize() const {
+// Each page has a sheet of its own, which need not be the size or the way up of the others.
+CSize CPreviewView::SheetSize(int page) {
   const int percent = kZoomPercents[zoom_level_];
   const int screen_dots = CClientDC(hwnd()).GetDeviceCaps(LOGPIXELSX);
-  const CSize actual = PagePicture::SheetSize(info_->printer_dc, screen_dots);
+  const CSize actual =
+      printing_view_ ? PictureOf(page).SheetSize(screen_dots) : PagePicture::SheetSize(info_->printer_dc, screen_dots);
   if (percent != kFitWindow) return {MulDiv(actual.cx, percent, 100), MulDiv(actual.cy, percent, 100)};
 
   const CRect client = GetClientRect();
@@ -112,22 +114,28 @@ CSize CPreviewView::SheetSize() const {
   return {width, MulDiv(width, actual.cy, actual.cx)};
 }
 
-std::vector<CRect> CPreviewView::SheetRects() const {
-  const CSize sheet = SheetSize();
+std::vector<CRect> CPreviewView::SheetRects() {
+  std::vector<CSize> sheets;
+  for (int page = page_; page < page_ + PagesSideBySide() && page <= info_->dialog->page_count(); ++page) {
+    sheets.push_back(SheetSize(page));
+  }
+  int width = -kMargin;
+  for (const CSize sheet : sheets) width += sheet.cx + kMargin;
   const CRect client = GetClientRect();
-  const int pitch = sheet.cx + kMargin;
-  const CPoint corner(std::max<int>((client.Width() - PagesSideBySide() * pitch + kMargin) / 2, kMargin) -
-                          GetScrollPos(hwnd(), SB_HORZ),
-                      std::max<int>((client.Height() - sheet.cy) / 2, kMargin) - GetScrollPos(hwnd(), SB_VERT));
+  int left = std::max<int>((client.Width() - width) / 2, kMargin) - GetScrollPos(hwnd(), SB_HORZ);
   std::vector<CRect> rects;
-  for (int i = 0; i < PagesSideBySide() && page_ + i <= info_->dialog->page_count(); ++i) {
-    rects.emplace_back(corner + CPoint(i * pitch, 0), sheet);
+  for (const CSize sheet : sheets) {
+    const int top = std::max<int>((client.Height() - sheet.cy) / 2, kMargin) - GetScrollPos(hwnd(), SB_VERT);
+    rects.emplace_back(CPoint(left, top), sheet);
+    left += sheet.cx + kMargin;
   }
   return rects;
 }
 
 PagePicture& CPreviewView::PictureOf(int page) {
+  if (const auto found = pictures_.find(page); found != pictures_.end()) return found->second;
   info_->current_page = page;
+  printing_view_->OnPrepareSheet(info_->printer_dc, *info_);
   return pictures_.try_emplace(page, *printing_view_, *info_).first->second;
 }
 
@@ -161,7 +169,7 @@ void CPreviewView::Refresh() {
 }
 
 void CPreviewView::UpdateScrollBars() {
-  const CSize sheet = SheetSize();
+  const CSize sheet = SheetSize(page_);
   const auto set = [this](int bar, int sheet_length, int window_length) {
     const SCROLLINFO scroll{sizeof scroll,
                             SIF_RANGE | SIF_PAGE,

@@ -37,8 +37,8 @@ class CPreviewView : public CView {
   void UpdateScrollBars();
   void Scroll(int bar, UINT code);
   int PagesSideBySide() const;
-  CSize SheetSize() const;
-  std::vector<CRect> SheetRects() const;
+  CSize SheetSize(int page);
+  std::vector<CRect> SheetRects();
   PagePicture& PictureOf(int page);
 
   void TurnPage(int step);

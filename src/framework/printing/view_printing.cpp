@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/base/later_functions.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
@@ -52,6 +53,7 @@ Outcome PrintPages(const Watched<CView>& view, CDC& dc, CPrintInfo& info, CPrint
   const int step = pages.to >= pages.from ? 1 : -1;
   for (info.current_page = pages.from; info.current_page != pages.to + step; info.current_page += step) {
     progress.ShowPage(info.current_page);
+    view->OnPrepareSheet(dc, info);
     const bool started = StartPage(dc) > 0;
     if (!view) return Outcome::Cancelled;
     if (started) view->OnPrint(dc, info);
@@ -70,7 +72,7 @@ Outcome PrintDocument(CView& view, CDC& dc, CPrintInfo& info, const std::optiona
                         output_file ? FormatText(IDS_PRINTING_TO_FILE, {FileNameOf(*output_file)})
                                     : FormatText(IDS_PRINTING_ON_PORT, {printer.port}));
   // Declared after the dialog: the owner must be enabled again by the time the dialog goes, or it is not activated.
-  const DisabledScope owner(GetAncestor(view.hwnd(), GA_ROOT));
+  const DisabledScope owner(GetRootWindow(view.hwnd()));
 
   SetAbortProc(dc, PrintAbortProc);
   const DOCINFO document{sizeof(DOCINFO), job_name.c_str(), output_file ? output_file->c_str() : nullptr, nullptr, 0};

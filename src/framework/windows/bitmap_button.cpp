@@ -1,5 +1,6 @@
 #include "framework/windows/bitmap_button.h"
 
+#include "framework/base/later_functions.h"
 #include "framework/base/module.h"
 
 namespace {
@@ -33,8 +34,7 @@ void CBitmapButton::DrawItem(const DRAWITEMSTRUCT& item) const {
   const UniqueDC source(CreateCompatibleDC(item.hDC));
   const SelectScope selected(source, bitmap_);
   const BYTE opacity = item.itemState & ODS_DISABLED ? kDisabledOpacity : 255;
-  GdiAlphaBlend(item.hDC, corner.x, corner.y, picture.bmWidth, picture.bmHeight, source, 0, 0, picture.bmWidth,
-                picture.bmHeight, {AC_SRC_OVER, 0, opacity, 0});
+  BlendPicture(item.hDC, corner, {picture.bmWidth, picture.bmHeight}, source, opacity);
 
   face.InflateRect(-kFocusInset, -kFocusInset);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &face);

@@ -1,5 +1,6 @@
 #include "framework/windows/message_box.h"
 
+#include "framework/base/later_functions.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
@@ -31,13 +32,13 @@ HWND GetModalOwner(HWND window) {
   if (!window) window = GetActiveWindow();
   if (!window && AfxGetMainWnd()) window = AfxGetMainWnd()->hwnd();
   if (!window) return nullptr;
-  const HWND top = GetAncestor(window, GA_ROOT);
+  const HWND top = GetRootWindow(window);
   const HWND popup = GetLastActivePopup(top);
   return !IsWindowEnabled(top) && IsWindowVisible(popup) ? popup : top;
 }
 
 void RestoreFocus(HWND previous) {
-  if (IsWindow(previous) && GetFocus() != previous && GetAncestor(previous, GA_ROOT) == GetActiveWindow()) {
+  if (IsWindow(previous) && GetFocus() != previous && GetRootWindow(previous) == GetActiveWindow()) {
     SetFocus(previous);
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
@@ -201,7 +202,7 @@ LRESULT CWnd::Deliver(CWnd& target, MSG message) {
 
 // The host's message loop knows nothing of us, so what a loop would do before dispatching is done on arrival.
 bool CWnd::OfferForTranslation(MSG& message) {
-  for (HWND window = message.hwnd; window; window = GetAncestor(window, GA_PARENT)) {
+  for (HWND window = message.hwnd; window; window = GetParentWindow(window)) {
     CWnd* object = FromHandle(window);
     if (object && object->PreTranslateMessage(message)) return true;
   }

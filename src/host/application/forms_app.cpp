@@ -2,6 +2,9 @@
 
 #include <ole2.h>
 
+#include "filling/bars/format_toolbar.h"
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/ui_modifiers.h"
 #include "filling/printing/print_options.h"
 #include "framework/base/handle.h"
 #include "framework/base/module.h"
@@ -9,16 +12,12 @@
 #include "framework/documents/document.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/dde_server.h"
-#include "host/application/summary_library.h"
-#include "host/application/user_settings.h"
-#include "host/bars/format_toolbar.h"
+#include "host/application/help_topics.h"
 #include "host/dialogs/about_dialog.h"
 #include "host/dialogs/splash_dialog.h"
-#include "host/frames/frame_widgets.h"
-#include "host/frames/ui_modifiers.h"
-#include "host/tips/help_topics.h"
+#include "links/dde/dde_server.h"
 #include "model/attributes/pattern_table.h"
+#include "model/document/file/summary_library.h"
 #include "model/drawing/solid_brush.h"
 #include "model/fonts/embedded_fonts.h"
 #include "model/fonts/font_cache.h"
@@ -26,6 +25,7 @@
 #include "model/fonts/typeface_table.h"
 #include "model/images/image_list.h"
 #include "model/pages/printer_table.h"
+#include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
@@ -38,28 +38,6 @@ constexpr char kTutorialProfile[] = "vltutor.ini";
 }  // namespace
 
 CSheaf95App* GetFormsApp() { return dynamic_cast<CSheaf95App*>(AfxGetApp()); }
-
-CDdeServer* GetDdeServer() { return GetFormsApp() ? GetFormsApp()->dde_server() : nullptr; }
-
-bool IsStandAloneApplication() { return !GetFormsApp() || GetFormsApp()->IsStandAloneApplication(); }
-
-std::string& GetFormsFolder() {
-  static std::string folder;
-  return folder;
-}
-
-std::string& GetDataFolder() {
-  static std::string folder;
-  return folder;
-}
-
-std::string GetDdeServiceName() {
-  std::string name = WithoutExtension(FileNameOf(GetModulePath()));
-  std::erase(name, ' ');
-  return name;
-}
-
-std::string GetFormFillingTipText() { return LoadText(IDS_FORM_FILLING_TIP); }
 
 CSheaf95App::CSheaf95App() = default;
 
@@ -102,7 +80,7 @@ void CSheaf95App::StartServices() {
   ole_started_ = SUCCEEDED(OleInitialize(nullptr));
   LoadSettings();
   SetHelpFile(GetHelpFilePath());
-  LoadSummaryInfoLibrary();
+  LoadSummaryInfoLibrary(GetModuleDirectory());
   GetTypefaceTable();
 }
 
@@ -162,7 +140,7 @@ void CSheaf95App::WinHelp(ULONG_PTR data, UINT command) {
 }
 
 void CSheaf95App::NavigateUrl(const std::string& url, CWnd*) {
-  const UniqueModule library(LoadLibrary(kNavigationLibrary));
+  const UniqueModule library(LoadLibrary(GetCompanionPath(kNavigationLibrary).c_str()));
   if (const auto navigate =
           library ? FindExport<int(const char*, int, int, int)>(library, "QL_URLNavigate") : nullptr) {
     navigate(url.c_str(), 1, 3, 0);

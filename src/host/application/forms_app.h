@@ -6,14 +6,11 @@
 
 #include "framework/documents/application.h"
 #include "framework/windows/file_dialog.h"
-#include "host/application/command_line.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
 
 class CDdeAppLink;
 class CDdeServer;
-
-// Without their dots.
-inline constexpr char kFormExtension[] = "vlm";
-inline constexpr char kDataExtension[] = "vld";
 
 // The application of a library whose windows live inside another program's.
 class CRQVApp : public CWinApp {
@@ -24,11 +21,8 @@ class CRQVApp : public CWinApp {
 };
 
 // The forms application: settings, help, the printer, the file dialog and the objects that all forms share.
-class CSheaf95App : public CRQVApp {
+class CSheaf95App : public CRQVApp, public ApplicationServices {
  public:
-  // Which kind of file a file dialog lists first.
-  enum class FileFilter { DataFirst, FormsFirst };
-
   CSheaf95App();
   ~CSheaf95App() override;
 
@@ -39,42 +33,38 @@ class CSheaf95App : public CRQVApp {
 
   void LoadSettings();
   void SaveSettings();
-  const CommandLine& options() const { return options_; }
-  virtual bool IsStandAloneApplication() const { return true; }
+  const CommandLine& options() const override { return options_; }
+  bool IsStandAloneApplication() const override { return true; }
   virtual bool IsAlreadyRunning() const { return true; }
   virtual bool ShowsSplash() const;
 
-  // Shows the address in the user's browser. `origin` is a window of the form that asks.
-  virtual void NavigateUrl(const std::string& url, CWnd* origin);
+  void NavigateUrl(const std::string& url, CWnd* origin) override;
   void ShowHomePage(CWnd* origin);
 
-  // Told what the user is about to do, so that help could follow; nothing listens.
-  virtual void SetHelpContext(UINT /*id*/, UINT /*kind*/) {}
+  // Nothing listens.
+  void SetHelpContext(UINT /*id*/, UINT /*kind*/) override {}
 
-  // The file dialog. `file_name` is proposed and, on OK, replaced; so is `folder`, the folder to start in.
   bool PromptFileName(std::string& file_name, UINT title_id, DWORD flags, bool open, std::string* folder = nullptr,
-                      FileFilter filter = FileFilter::FormsFirst, const std::string& default_extension = {});
+                      FileFilter filter = FileFilter::FormsFirst, const std::string& default_extension = {}) override;
 
   // No start-up makes a DDE server; a program that has one hands it over.
-  CDdeServer* dde_server() const { return dde_server_.get(); }
+  CDdeServer* dde_server() const override { return dde_server_.get(); }
   void SetDdeServer(std::unique_ptr<CDdeServer> server, std::unique_ptr<CDdeAppLink> link);
 
-  CDocTemplate* GetFirstDocTemplate() const { return templates().empty() ? nullptr : templates().front().get(); }
+  CDocTemplate* GetFirstDocTemplate() const override {
+    return templates().empty() ? nullptr : templates().front().get();
+  }
 
-  // The printer's names are kept beside the printer itself. A setter answers the old name and, with `rebuild`, has the
-  // next job go to the printer of those names; while one of them is empty, that is the system's default printer.
-  void LoadPrinterNames() { options_.printer = printer().names(); }
-  std::string SetPrinterDevice(std::string device, bool rebuild = true);
-  std::string SetPrinterDriver(std::string driver, bool rebuild = true);
-  std::string SetPrinterPort(std::string port, bool rebuild = true);
-
-  // These do nothing until there is a printer.
-  void SetPrinterOrientation(bool landscape);
-  void SetPrinterCopies(int copies);
-  void SetPrinterPaperSize(int length, int width);  // Twips.
-
-  // After the printer or the system's fonts have changed.
-  void ResetFontsAndRedrawAll();
+  // The printer's names are kept beside the printer itself.
+  PrinterSettings& printer() override { return CRQVApp::printer(); }
+  void LoadPrinterNames() override { options_.printer = printer().names(); }
+  std::string SetPrinterDevice(std::string device, bool rebuild = true) override;
+  std::string SetPrinterDriver(std::string driver, bool rebuild = true) override;
+  std::string SetPrinterPort(std::string port, bool rebuild = true) override;
+  void SetPrinterOrientation(bool landscape) override;
+  void SetPrinterCopies(int copies) override;
+  void SetPrinterPaperSize(int length, int width) override;
+  void ResetFontsAndRedrawAll() override;
 
  protected:
   const MessageMap& GetMessageMap() const override;
@@ -103,16 +93,5 @@ class CSheaf95App : public CRQVApp {
   bool ole_started_ = false;
 };
 
-// Each is null when there is none.
+// Null when there is none.
 CSheaf95App* GetFormsApp();
-CDdeServer* GetDdeServer();
-
-// False only in the browser.
-bool IsStandAloneApplication();
-
-// The folders last used for forms and for data files.
-std::string& GetFormsFolder();
-std::string& GetDataFolder();
-
-std::string GetDdeServiceName();
-std::string GetFormFillingTipText();

@@ -3,14 +3,7 @@
 #include <utility>
 
 #include "host/application/forms_app.h"
-#include "model/drawing/output_kind.h"
 #include "model/pages/paper.h"
-
-namespace {
-
-short ToTenthsOfMillimetre(int twips) { return static_cast<short>(twips * 254 / kTwipsPerInch); }
-
-}  // namespace
 
 std::string CSheaf95App::ReplacePrinterName(std::string& name, std::string replacement, bool rebuild) {
   std::string previous = std::exchange(name, std::move(replacement));
@@ -31,10 +24,7 @@ std::string CSheaf95App::SetPrinterPort(std::string port, bool rebuild) {
 }
 
 void CSheaf95App::SetPrinterOrientation(bool landscape) {
-  DEVMODE* mode = printer().mode();
-  if (!mode) return;
-  mode->dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-  mode->dmFields |= DM_ORIENTATION;
+  if (DEVMODE* mode = printer().mode()) SetPaperOrientation(*mode, landscape);
 }
 
 void CSheaf95App::SetPrinterCopies(int copies) {
@@ -42,16 +32,5 @@ void CSheaf95App::SetPrinterCopies(int copies) {
 }
 
 void CSheaf95App::SetPrinterPaperSize(int length, int width) {
-  DEVMODE* mode = printer().mode();
-  if (!mode) return;
-  mode->dmFields |= DM_PAPERSIZE;
-  if (const int paper = PAPER::FindBySize(length, width); paper != PAPER::kCustom) {
-    mode->dmPaperSize = static_cast<short>(PAPER::GetNameId(paper));
-    mode->dmFields &= ~(DM_PAPERLENGTH | DM_PAPERWIDTH);  // Left from another form, they would win over the code.
-    return;
-  }
-  mode->dmPaperSize = DMPAPER_USER;
-  mode->dmPaperLength = ToTenthsOfMillimetre(length);
-  mode->dmPaperWidth = ToTenthsOfMillimetre(width);
-  mode->dmFields |= DM_PAPERLENGTH | DM_PAPERWIDTH;
+  if (DEVMODE* mode = printer().mode()) SetPaperSize(*mode, length, width);
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "framework/windows/icon_button.h"
 #include "framework/windows/property_sheet.h"
-#include "host/dialogs/icon_button.h"
 
 class CHECK_DATATYPE;
 

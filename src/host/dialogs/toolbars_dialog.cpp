@@ -1,12 +1,12 @@
 #include "host/dialogs/toolbars_dialog.h"
 
+#include "filling/bars/format_toolbar.h"
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/standard_toolbar.h"
+#include "filling/bars/status_bar.h"
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
-#include "host/application/user_settings.h"
-#include "host/bars/format_toolbar.h"
-#include "host/bars/standard_toolbar.h"
-#include "host/bars/status_bar.h"
-#include "host/frames/frame_widgets.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/desktop_ids.h"
 

@@ -1,9 +1,9 @@
 #include "host/frames/child_frame.h"
 
+#include "filling/bars/standard_toolbar.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/base_view.h"
 #include "host/application/forms_app.h"
-#include "host/bars/standard_toolbar.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 

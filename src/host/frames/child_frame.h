@@ -2,18 +2,19 @@
 
 #include <optional>
 
+#include "filling/bars/frame_widgets.h"
 #include "filling/views/page_bars/filler_scroll_bar.h"
 #include "filling/views/page_bars/form_splitter.h"
+#include "filling/views/step_aside_frame.h"
 #include "framework/documents/mdi_frames.h"
-#include "host/frames/frame_widgets.h"
 
 // The frame of one form inside the main frame: the splitter with its views, and the page bar under them.
-class CChildFrame : public CMDIChildWnd {
+class CChildFrame : public CMDIChildWnd, public StepAsideFrame {
  public:
   FORMS_SPLITTER& splitter() { return splitter_; }
 
   // Until the preview has started this does not count as a frame, so the preview takes over the main frame.
-  void BeginPrintPreview() { awaits_preview_ = true; }
+  void BeginPrintPreview() override { awaits_preview_ = true; }
 
   bool IsFrameWnd() const override { return !awaits_preview_; }
   bool DestroyWindow() override;

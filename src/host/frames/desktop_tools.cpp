@@ -1,11 +1,11 @@
 #include "host/frames/desktop_tools.h"
 
+#include "filling/bars/frame_widgets.h"
 #include "formula/math_tool/math_tool.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/application.h"
 #include "framework/documents/frame_window.h"
 #include "host/dialogs/toolbars_dialog.h"
-#include "host/frames/frame_widgets.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "host/bars/format_toolbar.h"
-#include "host/bars/standard_toolbar.h"
+#include "filling/bars/format_toolbar.h"
+#include "filling/bars/standard_toolbar.h"
 
 class CFrameWnd;
 class CWidgetList;

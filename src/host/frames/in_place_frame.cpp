@@ -1,6 +1,7 @@
 #include "host/frames/in_place_frame.h"
 
-#include "host/application/user_settings.h"
+#include "host/frames/window_state.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
 
@@ -76,7 +77,7 @@ void IPFRAME::OnSetPreviewMode(bool preview) {
 }
 
 void IPFRAME::OnClose() {
-  GetUserSettings().CaptureWindowState(true);
+  CaptureWindowState(GetUserSettings(), true);
   COleIPFrameWnd::OnClose();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "filling/bars/frame_widgets.h"
 #include "framework/ole/server/drop_target.h"
 #include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/ole/server/resize_bar.h"
 #include "host/frames/desktop_tools.h"
-#include "host/frames/frame_widgets.h"
 
 struct BARPLACEMENT;
 

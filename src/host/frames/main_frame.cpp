@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "filling/views/base_view.h"
-#include "host/application/dde_server.h"
 #include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
+#include "host/frames/window_state.h"
+#include "links/dde/dde_server.h"
+#include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
@@ -92,7 +93,7 @@ void FFRAME::RegisterWidgets() {
 void FFRAME::OnClose() {
   CDdeServer* server = GetDdeServer();
   if (server && server->QueryClose(false) == CloseAnswer::StayOpen) return;
-  if (!GetActiveView()) GetUserSettings().CaptureWindowState(false, this);  // A print preview has put the bars away.
+  if (!GetActiveView()) CaptureWindowState(GetUserSettings(), false, this);  // A print preview has put the bars away.
   CMDIFrameWnd::OnClose();
 }
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "filling/bars/frame_widgets.h"
+#include "filling/bars/status_bar.h"
+#include "filling/tips/tip_environment.h"
 #include "framework/documents/mdi_frames.h"
-#include "host/bars/status_bar.h"
 #include "host/frames/desktop_tools.h"
-#include "host/frames/frame_widgets.h"
-#include "host/tips/tip_environment.h"
 
 // The main frame of the stand-alone filler. It opens as it was last closed, and creates only its status bar.
 class FFRAME : public CMDIFrameWnd {

@@ -2,7 +2,8 @@
 
 #include "filling/views/base_view.h"
 #include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
+#include "host/frames/window_state.h"
+#include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
@@ -58,7 +59,7 @@ void FPlugInFrame::Scroll(UINT code, int position, HWND scroll_bar) {
 void FPlugInFrame::OnAutohelp() {
   tips_.ToggleVisible(*this);
   RecalcLayout();
-  GetUserSettings().CaptureWindowState(false, this);
+  CaptureWindowState(GetUserSettings(), false, this);
 }
 
 void FPlugInFrame::OnUpdateAutohelp(CCmdUI& button) { tips_.UpdateToggleUI(button); }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "filling/bars/frame_widgets.h"
+#include "filling/tips/tip_environment.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
-#include "host/frames/frame_widgets.h"
 #include "host/frames/hosted_frame.h"
 #include "host/frames/plugin_toolbar.h"
-#include "host/tips/tip_environment.h"
 
 // The frame of a form in the browser: the filler's view with the toolbar, the page bar and the tip bar around it.
 class FPlugInFrame : public CRQVFrameWnd, private PAGE_SCROLL_NOTIFY {

@@ -1,7 +1,7 @@
 #include "host/frames/plugin_toolbar.h"
 
+#include "filling/bars/ui_modifiers.h"
 #include "framework/base/text.h"
-#include "host/frames/ui_modifiers.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
 

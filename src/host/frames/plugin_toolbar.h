@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/bars/standard_toolbar.h"
+#include "filling/bars/standard_toolbar.h"
 
 // The standard toolbar as reworked for the browser: without the desktop's buttons and the zoom box, with its own.
 class PLUGSTDTOOLBAR : public STDTOOLBAR {

@@ -6,6 +6,7 @@
 #include "framework/io/file.h"
 #include "framework/io/path.h"
 #include "host/application/forms_app.h"
+#include "host/plugin/url.h"
 #include "model/system/file_name.h"
 
 namespace {
@@ -30,10 +31,12 @@ struct FoundEntry {
 };
 
 // The first entry of the same title and version, else the last of the same title, else the first of the same address.
+// Any page can copy a title, so a title is only believed from the site that saved the entry.
 FoundEntry LookupEntry(const CacheIndex& index, const FORMCACHEENTRY& wanted) {
+  const std::string site = GetUrlOrigin(wanted.url);
   FoundEntry found;
   for (const FORMCACHEENTRY& entry : index) {
-    if (!entry.title.empty() && entry.title == wanted.title) {
+    if (!entry.title.empty() && entry.title == wanted.title && !site.empty() && GetUrlOrigin(entry.url) == site) {
       if (entry.version_major == wanted.version_major && entry.version_minor == wanted.version_minor) {
         return {CacheMatch::SameVersion, entry.file_name};
       }

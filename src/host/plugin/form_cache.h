@@ -25,11 +25,14 @@ class FORMCACHE {
   FORMCACHE();  // In the Windows directory.
   explicit FORMCACHE(std::string folder);
 
-  // A form is known by its title, and failing that by its address. A match gives the key its path.
+  // A form is known by its title on the site that it came from, and failing that by its address. A match gives the key
+  // its path.
   CacheMatch Lookup(FORMCACHEKEY& key) const;
   // Gives the key a path that no file has yet.
   void MakeCacheFileName(FORMCACHEKEY& key) const;
   bool IsRegistered(const FORMCACHEKEY& key) const;  // Whether the index names the key's file.
+  // Whether the index can hold an entry for the key. A line without an address would end the reading of the index.
+  static bool CanRegister(const FORMCACHEKEY& key) { return !key.url.empty(); }
   bool Register(const FORMCACHEKEY& key) const;
 
  private:

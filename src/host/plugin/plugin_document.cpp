@@ -15,6 +15,7 @@
 const MessageMap& FPLUGINDOCUMENT::GetMessageMap() const {
   static const MessageMap map = FILLDOCUMENT::GetMessageMap().With({
       on::Command(ID_FILE_SAVE, &FPLUGINDOCUMENT::SaveToCache),
+      on::Update(ID_FILE_SAVE, &FPLUGINDOCUMENT::OnUpdateSave),
       on::Command(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnSummaryInfo),
       on::Update(ID_SUMMARY_INFO, &FPLUGINDOCUMENT::OnUpdateSummaryInfo),
   });
@@ -69,7 +70,9 @@ bool FPLUGINDOCUMENT::ValidateFields(bool show_message, bool make_current) {
   return closing_ || FILLDOCUMENT::ValidateFields(show_message, make_current);
 }
 
+// A form that came without an address has no place in the cache, so keeping its entries is not even offered.
 void FPLUGINDOCUMENT::SaveToCache() {
+  if (!FORMCACHE::CanRegister(cache_key_)) return;
   if (!closing_) {
     SaveBetweenFields([this] { return WriteCacheFile(); });
   } else if (ConfirmLeaveField(LeaveMode::Quietly)) {
@@ -98,7 +101,9 @@ bool FPLUGINDOCUMENT::WriteCacheFile() {
 void FPLUGINDOCUMENT::OnCloseDocument() {
   if (std::exchange(closing_, true)) return;  // The browser has called in again while we ask.
   const LibraryCall call;                     // The document outlives its closing until we return.
-  if (IsModified() && ShowMessage(IDS_ASK_SAVE_ENTRIES, MB_YESNO) == IDYES) SaveToCache();
+  if (IsModified() && FORMCACHE::CanRegister(cache_key_) && ShowMessage(IDS_ASK_SAVE_ENTRIES, MB_YESNO) == IDYES) {
+    SaveToCache();
+  }
   FDOCUMENT::OnCloseDocument();
   DeleteFormCopy();
 }
@@ -133,6 +138,11 @@ bool FPLUGINDOCUMENT::Post(const std::string& address, bool binary) {
       NPN_PostURLNotify(origin->instance(), address.c_str(), kSamePage, data.size(), data.data(), false, nullptr);
   if (result == NPERR_NO_ERROR) return true;
   return refuse(result == NPERR_INCOMPATIBLE_VERSION_ERROR ? IDS_BROWSER_TOO_OLD : IDS_SUBMISSION_FAILED);
+}
+
+void FPLUGINDOCUMENT::OnUpdateSave(CCmdUI& command) {
+  if (!FORMCACHE::CanRegister(cache_key_)) return command.Enable(false);
+  OnUpdateSaveData(command);
 }
 
 void FPLUGINDOCUMENT::OnSummaryInfo() {

@@ -30,6 +30,7 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   bool WriteCacheFile();
   bool Post(const std::string& address, bool binary);
 
+  void OnUpdateSave(CCmdUI& command);
   void OnSummaryInfo();
   void OnUpdateSummaryInfo(CCmdUI& command);
 

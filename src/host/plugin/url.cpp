@@ -1,5 +1,31 @@
 #include "host/plugin/url.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "framework/base/text.h"
+
+namespace {
+
+bool IsSchemeCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+}
+
+std::string_view DefaultPort(std::string_view scheme) {
+  constexpr std::pair<std::string_view, std::string_view> kPorts[] = {
+      {"http", "80"}, {"https", "443"}, {"ftp", "21"}, {"gopher", "70"}};
+  const auto* found = std::ranges::find(kPorts, scheme, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kPorts) ? std::string_view() : found->second;
+}
+
+// "C:" or "C|" after "file://" is a drive, not a host.
+bool IsDrive(std::string_view authority) {
+  return authority.size() == 2 && std::isalpha(static_cast<unsigned char>(authority[0])) &&
+         (authority[1] == ':' || authority[1] == '|');
+}
+
+}  // namespace
+
 std::string UrlToLocalPath(std::string_view url) {
   constexpr std::string_view kPrefix = "file://";
   return std::string(url.starts_with(kPrefix) ? url.substr(kPrefix.size()) : std::string_view());
@@ -11,4 +37,33 @@ std::string GetUrlFileName(std::string_view url) {
     if (position != std::string_view::npos) return std::string(url.substr(position + 1));
   }
   return {};
+}
+
+std::string GetUrlOrigin(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0])) ||
+      !std::all_of(url.begin(), url.begin() + colon, IsSchemeCharacter)) {
+    return {};
+  }
+  const std::string scheme = ToLower(url.substr(0, colon));
+  std::string_view rest = url.substr(colon + 1);
+  std::string_view authority;
+  if (rest.starts_with("//")) {
+    rest.remove_prefix(2);
+    authority = rest.substr(0, rest.find_first_of("/\\?#"));
+  }
+  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (scheme == "file" && IsDrive(authority)) authority = {};
+
+  std::string_view host = authority;
+  std::string_view port;
+  if (const size_t port_colon = host.rfind(':');
+      port_colon != std::string_view::npos && host.find(']', port_colon) == std::string_view::npos) {
+    port = host.substr(port_colon + 1);
+    host = host.substr(0, port_colon);
+  }
+  if (host.empty() && scheme != "file") return {};
+  while (port.size() > 1 && port.front() == '0') port.remove_prefix(1);
+  if (port.empty()) port = DefaultPort(scheme);
+  return scheme + "://" + ToLower(host) + (port.empty() ? "" : ":" + std::string(port));
 }

@@ -5,8 +5,8 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
-#include "host/application/forms_app.h"
-#include "links/database/link_list.h"
+#include "model/document/file/link_list.h"
+#include "model/system/application_services.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"
 
@@ -118,11 +118,14 @@ void DATABASECONTROL::OnSaveValues() {
   document_->ResumeFilling();
 }
 
+// Without saved values, only the defaults would come back.
 void DATABASECONTROL::OnReloadValues() {
+  if (!document_->HasSavedValues()) return;
   document_->ConfirmLeaveField(LeaveMode::Abandon);
   document_->ResetFieldsToDefaults(GetLinkKind() != 0);
   document_->ImportContents(ValueOrigin::Restored);
   ShowRecord();
+  if (document_->AreSavedValuesTemporary()) document_->MarkAllFieldsModified();
 }
 
 // Only a real database has a next record.

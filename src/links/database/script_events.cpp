@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/application/scripting_hooks.h"
+#include "model/document/scripting_hooks.h"
 
 // Without a script layer every event goes no further than the question whether there is one.
 

@@ -5,10 +5,12 @@
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
-#include "host/application/dde_server.h"
-#include "host/application/forms_app.h"
-#include "host/application/user_settings.h"
+#include "framework/windows/window.h"
+#include "links/dde/dde_server.h"
 #include "links/mail/mail_message.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 #include "resources/mail_ids.h"
 
@@ -85,7 +87,7 @@ DdeResult CWinFaxLink::Launch(const CDdeServer& server) {
 }
 
 DdeResult CWinFaxLink::PrintToFaxDriver() {
-  CSheaf95App* application = GetFormsApp();
+  ApplicationServices* application = GetApplicationServices();
   if (!application || !frame_) return DdeResult::Failed;
 
   // The whole choice is set aside: the settings of the user's printer mean nothing to the fax driver.

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <span>
 
+#include "framework/base/module.h"
 #include "framework/base/scope.h"
 #include "links/mail/mail_message.h"
-#include "links/mail/mail_settings.h"
 #include "links/mail/message_body.h"
+#include "model/system/mail_settings.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ std::unique_ptr<I_VLMessage> ToBody(const MapiMessage& mail) {
 
 }  // namespace
 
-std::string GetMailLibraryName(const MailSettings& settings) {
-  if (!settings.mapi_library.empty()) return settings.mapi_library;
-  return GetProfileInt("mail", "mapi", 0) == 1 ? "MAPI32.DLL" : "";
+std::string GetMailLibraryPath(const MailSettings& settings) {
+  if (!settings.mapi_library.empty()) return GetSystemLibraryPath(settings.mapi_library);
+  return GetProfileInt("mail", "mapi", 0) == 1 ? GetSystemLibraryPath("MAPI32.DLL") : "";
 }
 
 ULONG I_VLMailer::LoadAndLogOn(const MailSettings& settings) {
-  if (Load(GetMailLibraryName(settings))) {
+  if (Load(GetMailLibraryPath(settings))) {
     const ULONG result = log_on_(0, nullptr, nullptr, MAPI_LOGON_UI, 0, &logon_);
     if (result != SUCCESS_SUCCESS) logon_ = 0;
     return result;
@@ -54,9 +55,9 @@ ULONG I_VLMailer::LoadAndLogOn(const MailSettings& settings) {
   return MAPI_E_FAILURE;
 }
 
-bool I_VLMailer::Load(const std::string& name) {
+bool I_VLMailer::Load(const std::string& path) {
   Unload();
-  if (!name.empty()) library_.reset(LoadLibrary(name.c_str()));
+  if (!path.empty()) library_.reset(LoadLibrary(path.c_str()));
   const auto find = [this]<class Function>(Function*& entry, const char* entry_name) {
     return (entry = FindExport<Function>(library_, entry_name)) != nullptr;
   };

@@ -14,8 +14,8 @@ class VLMessage;
 struct I_VLMessage;
 struct MailSettings;
 
-// The name of the Simple MAPI library; empty when the system has none.
-std::string GetMailLibraryName(const MailSettings& settings);
+// Where the Simple MAPI library is loaded from; empty when the system has none.
+std::string GetMailLibraryPath(const MailSettings& settings);
 
 // The loaded Simple MAPI library and the logon to it. Operations answer the library's own result codes.
 class I_VLMailer {
@@ -35,7 +35,7 @@ class I_VLMailer {
   ULONG Delete(unsigned long id);
 
  private:
-  bool Load(const std::string& name);
+  bool Load(const std::string& path);
   void Unload();
 
   UniqueModule library_;

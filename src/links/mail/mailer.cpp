@@ -42,8 +42,8 @@ int VLMailer::IsMailInstalled(MailSettings& settings, int kind) {
   static std::array<std::optional<bool>, 2> answers;
   std::optional<bool>& installed = answers[kind != 0];
   if (!installed) {
-    const std::string name = GetMailLibraryName(settings);
-    installed = !name.empty() && SearchPath(nullptr, name.c_str(), nullptr, 0, nullptr, nullptr) != 0;
+    const std::string path = GetMailLibraryPath(settings);
+    installed = !path.empty() && SearchPath(nullptr, path.c_str(), nullptr, 0, nullptr, nullptr) != 0;
   }
   return *installed;
 }

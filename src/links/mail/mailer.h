@@ -4,7 +4,7 @@
 
 #include "framework/base/export.h"
 #include "links/mail/mail_message.h"
-#include "links/mail/mail_settings.h"
+#include "model/system/mail_settings.h"
 
 class I_VLMailer;
 

@@ -1,7 +1,5 @@
 #include "model/attributes/border.h"
 
-#include <algorithm>
-
 #include "model/attributes/attribute_tables.h"
 #include "model/records/record_archive.h"
 
@@ -10,8 +8,6 @@ namespace {
 constexpr RecordTag kLineRecord = 0x81;
 constexpr RecordTag kRoundingRecord = 0x82;
 
-// Two inches. The time that the system takes over a curve grows with the square of the pen's width.
-constexpr uint16_t kWidestFrame = 2880;
 constexpr uint16_t kWidestThinFrame = 75;
 constexpr uint16_t kThinFrameRounding = 144;
 constexpr uint16_t kThickFrameRounding = 250;
@@ -35,7 +31,7 @@ LineStyle BORDER::SetStyle(LineStyle style) {
 }
 
 void BORDER::SetWidth(uint16_t twips) {
-  width_ = std::min(twips, kWidestFrame);
+  width_ = twips;
   SetRounded(rounding_ != 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ enum class LineStyle : uint8_t {
 class BORDER {
  public:
   static constexpr int kDoubleLineGap = 15;  // Twips.
+  // Two inches. The time that the system takes over a curve grows with the square of the pen's width.
+  static constexpr uint16_t kWidestDrawnFrame = 2880;
 
   BORDER() = default;
   // A copy's rounding follows from its width, whatever radius a file gave the source.
@@ -43,7 +46,9 @@ class BORDER {
   LineStyle SetStyle(LineStyle style);
   void SetNoFrameStyle() { style_ = LineStyle::NoFrame; }
 
+  // As stored; the width that the frame is drawn with and makes room for is at most the widest drawn.
   uint16_t GetWidth() const { return width_; }
+  uint16_t GetDrawnWidth() const { return std::min(width_, kWidestDrawnFrame); }
   void SetWidth(uint16_t twips);
 
   // 0 is no frame, 1 a single line, 2 a double line.

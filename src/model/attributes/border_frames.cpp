@@ -22,7 +22,7 @@ struct FrameSpacing {
 };
 
 FrameSpacing SnapFrame(const BORDER& frame, const DRAWCONTEXT& context) {
-  const CSize width = context.SnapToDevice(CSize(frame.GetWidth(), frame.GetWidth()));
+  const CSize width = context.SnapToDevice(CSize(frame.GetDrawnWidth(), frame.GetDrawnWidth()));
   const CSize gap = context.SnapToDevice(CSize(BORDER::kDoubleLineGap, BORDER::kDoubleLineGap));
   const bool doubled = frame.GetLineCount() > 1 && std::min(width.cx, width.cy) >= kThinnestDoubleFrame;
   return {{width.cx, gap.cx, doubled}, {width.cy, gap.cy, doubled}};
@@ -188,7 +188,7 @@ void BORDER::FillFrameArea(DRAWCONTEXT& context, const SHADE& shade, const CRect
 
 void BORDER::DrawSimpleRoundRect(DRAWCONTEXT& context, const CRect& rect, const BASICSHADE* shade) const {
   const HDC dc = context.GetDC();
-  const CPen pen(CreatePen(HasFrame() ? PS_SOLID : PS_NULL, width_, colour_));
+  const CPen pen(CreatePen(HasFrame() ? PS_SOLID : PS_NULL, GetDrawnWidth(), colour_));
   const SelectScope pen_selection(dc, pen);
   const ShadeBrushScope fill(dc, shade);
   const CRect logical = context.PageToLogical(rect);

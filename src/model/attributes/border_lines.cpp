@@ -17,13 +17,14 @@ constexpr int kThinnedWidth = 100;
 constexpr double kMostThinning = 0.75;
 
 StrokeSpacing SnapLine(const BORDER& frame, const DRAWCONTEXT& context) {
-  const int width = context.SnapToDevice(CSize(0, frame.GetWidth())).cy;
+  const int width = context.SnapToDevice(CSize(0, frame.GetDrawnWidth())).cy;
   const int gap = context.SnapToDevice(CSize(0, BORDER::kDoubleLineGap)).cy;
   return {width, gap, frame.GetLineCount() > 1 && width >= kThinnestDoubleLine};
 }
 
 bool IsLineVisible(const BORDER& frame, const DRAWCONTEXT& context, const CRect& bounds) {
-  return frame.HasFrame() && context.IsVisible(bounds, frame.GetWidth() + context.DeviceToLogicalExtent({2, 2}).cx);
+  return frame.HasFrame() &&
+         context.IsVisible(bounds, frame.GetDrawnWidth() + context.DeviceToLogicalExtent({2, 2}).cx);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "host/application/user_settings.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/attributes/pattern_table.h"
 #include "model/drawing/draw_context.h"
 #include "model/drawing/solid_brush.h"
 #include "model/records/record_archive.h"
+#include "model/system/user_settings.h"
 
 namespace {
 

@@ -12,7 +12,8 @@ namespace {
 constexpr RecordTag kIdsGroup = '1';
 constexpr uint16_t kIdSize = sizeof(uint16_t);
 
-// A field's value is posted and saved once for each of its places, and a place costs the file only two bytes.
+// A field's value is posted and saved once for each of its places, and a place costs the file only two bytes; the
+// places of a field beyond these are dropped.
 constexpr int kMostPlacesOfOneField = 16;
 
 }  // namespace
@@ -92,8 +93,8 @@ void FILLORDER::ReadIds(RECORDARCHIVE& records) {
   std::vector<uint16_t> ids;
   std::unordered_map<uint16_t, int> places;
   for (int index = 0; index < count; ++index) {
-    const uint16_t id = ids.emplace_back(records.Read<uint16_t>());
-    if (id != FFIELD::kNoId && ++places[id] > kMostPlacesOfOneField) ThrowUnsupportedFormat();
+    const uint16_t id = records.Read<uint16_t>();
+    if (id == FFIELD::kNoId || ++places[id] <= kMostPlacesOfOneField) ids.push_back(id);
     records.Skip(element_size - kIdSize);
   }
   records.ReadTag();

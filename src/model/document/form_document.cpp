@@ -8,19 +8,21 @@
 #include "fielddata/types/check_type.h"
 #include "fielddata/types/numbers/number_type.h"
 #include "filling/views/fill_view.h"
+#include "framework/documents/application.h"
 #include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/windows/message_box.h"
-#include "host/application/dde_server.h"
-#include "host/application/forms_app.h"
-#include "host/application/scripting_hooks.h"
-#include "host/application/summary_library.h"
-#include "host/frames/server_item.h"
+#include "links/dde/dde_server.h"
 #include "links/mail/mail_message.h"
+#include "model/document/file/summary_library.h"
 #include "model/document/filling_order.h"
+#include "model/document/scripting_hooks.h"
+#include "model/document/server_item.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/field/field.h"
 #include "model/pages/layout.h"
 #include "model/pages/page_list.h"
+#include "model/system/application_services.h"
+#include "model/system/command_line.h"
 #include "resources/command_ids.h"
 #include "resources/document_ids.h"
 #include "resources/framework_ids.h"
@@ -39,7 +41,7 @@ std::optional<Watched<FDOCUMENT>> current_document;
 std::string WithoutModifiedMark(const std::string& title) { return title.substr(title.starts_with(kModifiedMark)); }
 
 void AnnounceDialog(UINT help_topic) {
-  if (CSheaf95App* application = GetFormsApp()) application->SetHelpContext(help_topic, kDialogHelp);
+  if (ApplicationServices* application = GetApplicationServices()) application->SetHelpContext(help_topic, kDialogHelp);
 }
 
 }  // namespace
@@ -101,7 +103,8 @@ void FDOCUMENT::OnCloseDocument() {
 }
 
 void FDOCUMENT::SetTitle(const std::string& title) {
-  if (const CSheaf95App* application = GetFormsApp(); application && application->options().tutorial) {
+  if (const ApplicationServices* application = GetApplicationServices();
+      application && application->options().tutorial) {
     COleServerDoc::SetTitle({});
   } else {
     COleServerDoc::SetTitle(IsModified() ? kModifiedMark + WithoutModifiedMark(title) : WithoutModifiedMark(title));

@@ -32,6 +32,7 @@ class FDOCUMENT : public COleServerDoc {
   ~FDOCUMENT() override;
 
   FORMMODEL& GetFormModel() const { return *model_; }
+  void* GetScriptHost() const { return nullptr; }  // There is no script layer to hear of events.
   FFIELD* FindFieldById(uint16_t id) const { return model_->FindFieldById(id); }
   FFIELD* FindFillOrderFieldByName(std::string_view name) const { return model_->FindFillOrderFieldByName(name); }
   int GetPageCount() const;

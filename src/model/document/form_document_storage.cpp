@@ -1,17 +1,18 @@
 // How the form document is loaded and saved, and what it keeps in its compound file beside the model.
 
 #include "framework/base/text.h"
+#include "framework/documents/document_template.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
-#include "host/application/forms_app.h"
-#include "host/application/scripting_hooks.h"
-#include "host/application/summary_library.h"
 #include "model/document/file/attachment_store.h"
 #include "model/document/file/form_file.h"
+#include "model/document/file/summary_library.h"
 #include "model/document/form_document.h"
+#include "model/document/scripting_hooks.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
 #include "model/records/int_exception.h"
+#include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/document_ids.h"
 
@@ -22,14 +23,16 @@ constexpr uint32_t kFirstCounterValue = 1;
 // Fails a load or a save that has nothing more to say than the general message.
 [[noreturn]] void Fail() { throw CIntException(0); }
 
-// Copies what the document never reads, or never writes itself.
+// Copies what the document never reads, or never writes itself. An attachment that cannot be copied has been
+// reported and is left out: one damaged file must not keep the form from being saved with the others.
 void CarryOverElements(IStorage* from, IStorage* to) {
   for (const std::string_view name : {kEmbeddedFontStream, kSummaryInfoStream}) {
     if (const HRESULT result = CopyElement(from, to, name); result != STG_E_FILENOTFOUND) ThrowIfFailed(result);
   }
   if (const ComPtr<IStorage> attachments = OpenStorage(from, kAttachmentsStorage)) {
     const ComPtr<IStorage> copy = CreateStorage(to, kAttachmentsStorage);
-    if (!copy || !CCompoundAttachmentStore(attachments).CopyTo(*copy)) Fail();
+    if (!copy) Fail();
+    CCompoundAttachmentStore(attachments).CopyTo(*copy);
   }
 }
 
@@ -144,7 +147,7 @@ std::string FDOCUMENT::ProposeSaveName(bool replace, UINT prompt_id, const CDocT
 bool FDOCUMENT::DoSaveWithPrompt(const std::string& path, bool replace, UINT prompt_id,
                                  CDocTemplate* document_template) {
   std::string name = path.empty() ? ProposeSaveName(replace, prompt_id, document_template) : path;
-  CSheaf95App* application = GetFormsApp();
+  ApplicationServices* application = GetApplicationServices();
   if (!application || !application->PromptFileName(name, prompt_id, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, false)) {
     return false;
   }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/base/text.h"
-#include "host/application/summary_library.h"
-#include "links/database/link_list.h"
+#include "model/document/file/link_list.h"
+#include "model/document/file/summary_library.h"
 #include "model/document/form_content.h"
 #include "model/objects/tables/cell.h"
 #include "model/objects/tables/table.h"

@@ -69,14 +69,15 @@ void IMAGE::WriteListRecord(RECORDARCHIVE& records) const {
   records.WriteValueRecord<uint32_t>(static_cast<RecordTag>(GetTypeCode()), id_);
 }
 
-void DrawImageExcuse(DRAWCONTEXT& context, CRect rect, UINT text_id, UINT format) {
+void DrawImageExcuse(DRAWCONTEXT& context, const CRect& rect, UINT text_id) {
   const PooledFontScope font(context, kExcuseFormat);
   const BkModeScope transparent(context.GetDC(), TRANSPARENT);
-  DrawTextA(context.GetDC(), LoadText(text_id).c_str(), -1, &rect, format);
+  CRect place = rect;
+  DrawTextA(context.GetDC(), LoadText(text_id).c_str(), -1, &place, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
 }
 
 void DrawMissingImage(DRAWCONTEXT& context, const CRect& rect) {
-  DrawImageExcuse(context, rect, IDS_CANNOT_LOAD_IMAGE, DT_CENTER | DT_WORDBREAK);
+  DrawImageExcuse(context, rect, IDS_CANNOT_LOAD_IMAGE);
 }
 
 bool PutOnClipboard(UINT format, UniqueGlobal block) {

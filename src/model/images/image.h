@@ -74,8 +74,9 @@ class IMAGE : public CObject {
   std::vector<uint8_t> data_;
 };
 
-// Draws the text that stands in for an image that cannot be shown. `format` is that of DrawText.
-void DrawImageExcuse(DRAWCONTEXT& context, CRect rect, UINT text_id, UINT format);
+// Draws the text that stands in for an image that cannot be shown: one line from the top-left corner of `rect`, read
+// whole however small the picture is.
+void DrawImageExcuse(DRAWCONTEXT& context, const CRect& rect, UINT text_id);
 void DrawMissingImage(DRAWCONTEXT& context, const CRect& rect);
 
 // Hands a block to the open clipboard.

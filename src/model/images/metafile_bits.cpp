@@ -95,7 +95,8 @@ UniqueMetafile MakeCheckedMetafile(ByteSpan bits) {
   std::memcpy(words.data(), bits.data(), words.size() * sizeof(uint16_t));
   std::vector<uint16_t> checked(kHeaderWords);
   SaveDepth saves;
-  for (Words rest = Words(words).subspan(kHeaderWords); rest.size() >= kRecordHeadWords && rest[2] != kEndRecord;) {
+  Words rest = Words(words).subspan(kHeaderWords);
+  while (rest.size() >= kRecordHeadWords && rest[2] != kEndRecord) {
     const size_t size = rest[0] | static_cast<size_t>(rest[1]) << 16;
     if (size < kRecordHeadWords || size > rest.size()) return {};
     const uint16_t function = rest[2];
@@ -106,6 +107,7 @@ UniqueMetafile MakeCheckedMetafile(ByteSpan bits) {
     }
     rest = rest.subspan(size);
   }
+  if (rest.size() < kRecordHeadWords) return {};  // Cut short; what is lost may be most of the picture.
   checked.push_back(kRecordHeadWords);
   checked.resize(checked.size() + kPaddingWords);
 

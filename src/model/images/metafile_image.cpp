@@ -105,7 +105,7 @@ void WMF_IMAGE::ReadData(CArchive& archive) {
 void WMF_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
   const UniqueMetafile metafile = MakeCheckedMetafile(GetDataHandle());
   if (!metafile || !Play(context, metafile, rect)) {
-    DrawImageExcuse(context, rect, IDS_CANNOT_PLAY_METAFILE, DT_WORDBREAK);
+    DrawImageExcuse(context, rect, IDS_CANNOT_PLAY_METAFILE);
   }
 }
 

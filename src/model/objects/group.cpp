@@ -122,7 +122,7 @@ void FGROUP::SetTrackerShown(bool shown) {
   FORMOBJ::SetTrackerShown(shown);
 }
 
-bool FGROUP::SetCursor(FBASEVIEW& view, UINT) const {
+bool FGROUP::SetCursor(ObjectView& view, UINT) const {
   if (!GetSelected() || !IsUnderMouse(view)) return false;
   SetHandleCursor(TrackerHit::Middle);
   return true;

@@ -47,7 +47,7 @@ class FGROUP : public FORMOBJ {
   const FORMOBJ* GetSelected() const override;
   void SetTrackerShown(bool shown) override;
   CSize GetMinTrackSize() const override { return GetSystemMinTrackSize(); }
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
   int IsPictureObject() const override;
   std::optional<uint8_t> GetImageType() const override;

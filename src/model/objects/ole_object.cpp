@@ -1,11 +1,11 @@
 #include "model/objects/ole_object.h"
 
-#include "filling/views/base_view.h"
 #include "framework/base/text.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
 #include "model/drawing/draw_context.h"
 #include "model/images/image_list.h"
+#include "model/objects/core/object_view.h"
 #include "resources/drawing_ids.h"
 
 namespace {
@@ -54,7 +54,7 @@ void FCONTAINER::OnChange(Notification notification, DWORD parameter) {
 }
 
 CRect FCONTAINER::OnGetItemPosition() {
-  auto* view = dynamic_cast<FBASEVIEW*>(GetActiveView());
+  auto* view = dynamic_cast<ObjectView*>(GetActiveView());
   return owner_ && view ? owner_->GetItemPositionOnView(*view) : CRect(10, 10, 410, 410);
 }
 
@@ -173,7 +173,7 @@ CRect FORMOLE::GetItemRect(const DRAWCONTEXT& context, bool stretch) const {
   return {CPoint(area.left + area.Width() / 2 - size.cx / 2, area.top), size};
 }
 
-CRect FORMOLE::GetItemPositionOnView(FBASEVIEW& view) const {
+CRect FORMOLE::GetItemPositionOnView(ObjectView& view) const {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
   return view.PrepareDrawContextDefault(context) ? context.GetDC().LPtoDP(GetItemRect(context, true)) : CRect();
 }

@@ -56,7 +56,7 @@ class FORMOLE : public FramedObject {
 
   // Where the item goes, in logical twips. With `stretch`, an item as wide as the object takes all of its height.
   CRect GetItemRect(const DRAWCONTEXT& context, bool stretch) const;
-  CRect GetItemPositionOnView(FBASEVIEW& view) const;
+  CRect GetItemPositionOnView(ObjectView& view) const;
   // The form decides where an item sits, never its server.
   bool CanChangeItemPosition(const CRect&) const { return false; }
 

@@ -46,7 +46,7 @@ void FTEXTOBJ::Write(RECORDARCHIVE& records, RecordTag tag) {
     format_.Write(records, kCharFormatSection);
     records.WriteRecord(kTextRecord, [&] {
       records.Write<uint8_t>(alignment_);
-      records.Write<uint16_t>(GetText().size() + 1);
+      records.WriteCount(GetText().size() + 1);
       records.WriteText(GetText());
     });
     records.WriteValueRecord<uint16_t>(kLineHeightRecord, line_height_);

@@ -33,6 +33,8 @@ bool IsInTable(int index) { return index >= 0 && index < PAPER::kCount; }
 
 const Paper& PaperOrCustom(int index) { return kPapers[IsInTable(index) ? index : PAPER::kCustom]; }
 
+short ToTenthsOfMillimetre(int twips) { return static_cast<short>(twips * 254 / kTwipsPerInch); }
+
 }  // namespace
 
 std::optional<CSize> PAPER::GetSize(int index) {
@@ -51,4 +53,22 @@ int PAPER::FindBySize(int side, int other_side) {
     if (std::abs(size.cx - width) < kTolerance && std::abs(size.cy - height) < kTolerance) return index;
   }
   return kCustom;
+}
+
+void SetPaperSize(DEVMODE& mode, int length, int width) {
+  mode.dmFields |= DM_PAPERSIZE;
+  if (const int paper = PAPER::FindBySize(length, width); paper != PAPER::kCustom) {
+    mode.dmPaperSize = static_cast<short>(PAPER::GetNameId(paper));
+    mode.dmFields &= ~(DM_PAPERLENGTH | DM_PAPERWIDTH);  // Left from another form, they would win over the code.
+    return;
+  }
+  mode.dmPaperSize = DMPAPER_USER;
+  mode.dmPaperLength = ToTenthsOfMillimetre(length);
+  mode.dmPaperWidth = ToTenthsOfMillimetre(width);
+  mode.dmFields |= DM_PAPERLENGTH | DM_PAPERWIDTH;
+}
+
+void SetPaperOrientation(DEVMODE& mode, bool landscape) {
+  mode.dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+  mode.dmFields |= DM_ORIENTATION;
 }

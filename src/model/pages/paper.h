@@ -22,3 +22,8 @@ class PAPER {
   // The standard paper that has about these sides, whichever way up; else `kCustom`.
   static int FindBySize(int side, int other_side);
 };
+
+// What a printer's settings ask of the sheet. The size is the sheet's as it is fed, `length` down it, in twips; the
+// printer turns a landscape page on it by itself.
+void SetPaperSize(DEVMODE& mode, int length, int width);
+void SetPaperOrientation(DEVMODE& mode, bool landscape);

@@ -25,8 +25,13 @@ void RECORDARCHIVE::WriteText(std::string_view text) {
 }
 
 void RECORDARCHIVE::WriteCountedText(std::string_view text) {
-  Write<uint16_t>(text.size());
+  WriteCount(text.size());
   WriteChars(text);
+}
+
+void RECORDARCHIVE::WriteCount(size_t count) {
+  if (count > UINT16_MAX) ThrowUnsupportedFormat();
+  Write<uint16_t>(count);
 }
 
 void RECORDARCHIVE::BeginRecord() {
@@ -36,9 +41,8 @@ void RECORDARCHIVE::BeginRecord() {
 
 void RECORDARCHIVE::EndRecord(RecordTag tag) {
   staging_ = false;
-  if (staged_.size() > kMaxShortRecordLength) ThrowUnsupportedFormat();
   WriteTag(tag);
-  Write<uint16_t>(staged_.size());
+  Write<uint16_t>(static_cast<uint16_t>(staged_.size()));
   WriteBytes(staged_);
 }
 

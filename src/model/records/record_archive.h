@@ -20,9 +20,6 @@ inline constexpr RecordTag kLongRecord = 0xFD;
 inline constexpr RecordTag kArrayRecord = 0xFE;
 inline constexpr RecordTag kEndOfGroup = 0xFF;
 
-// Readers take the length of a short record as signed.
-inline constexpr size_t kMaxShortRecordLength = 32767;
-
 class RECORDARCHIVE;
 
 // Skips the element whose tag has just been read, with everything nested in it.
@@ -72,8 +69,10 @@ class RECORDARCHIVE {
     WriteTag(kEndOfGroup);
   }
 
-  // Writes a short record. What `write_fields` writes through this object is staged, since the length comes first; a
-  // payload too long for a short record throws `CIntException`.
+  // Writes a short record. What `write_fields` writes through this object is staged, since the length comes first.
+  //
+  // A skipper takes a length over 32767 as negative and skips nothing, but the readers of a known record read its
+  // fields and never its length. So a long text is written whole, after the low 16 bits of its record's length.
   template <class Writer>
   void WriteRecord(RecordTag tag, Writer&& write_fields) {
     BeginRecord();
@@ -99,6 +98,8 @@ class RECORDARCHIVE {
   void WriteChars(std::string_view text) { WriteBytes(text.data(), text.size()); }  // No zero byte.
   void WriteText(std::string_view text);                                            // With a zero byte.
   void WriteCountedText(std::string_view text);  // Its u16 length, then the text without a zero byte.
+  // A u16 count of what follows. One that does not fit throws `CIntException`, since no reader could find the end.
+  void WriteCount(size_t count);
 
  private:
   void BeginRecord();

@@ -71,7 +71,7 @@ std::unique_ptr<FRAMEPIECE> BORDER::AddPieces(const CRect& line_rect, bool line_
   if (line_object) return MakeLinePieces(rect, vertical);
 
   const int lines = line_count_ > 1 ? 2 : 1;
-  const int thickness = std::max((width_ - (lines - 1) * kDoubleLineGap) / lines / 2, 1);
+  const int thickness = std::max((GetDrawnWidth() - (lines - 1) * kDoubleLineGap) / lines / 2, 1);
   auto container = MakeComposite(rect);
   for (int line = 0; line < lines; ++line) {
     const int inset = line * (thickness + kGap);

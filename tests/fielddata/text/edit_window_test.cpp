@@ -189,6 +189,16 @@ TEST_F(EditWindow, CutsCopiesAndPastesThroughItsMenu) {
   EXPECT_EQ(editor_.GetText(), "b\ncd");
 }
 
+TEST_F(EditWindow, PastedTextTakesTheFormatAtTheCaretForWhatItLeavesUnset) {
+  Open("ab" + Code('I', 1) + "c");
+  Press(VK_END, {VK_SHIFT});
+  ChooseFromMenu('C');
+  Open(Code('B', 1) + "xy");
+  Press(VK_RIGHT);
+  ChooseFromMenu('P');
+  EXPECT_EQ(editor_.GetText(), Code('B', 1) + "xab" + Code('I', 1) + "c" + Code('I', 2) + "y");
+}
+
 TEST_F(EditWindow, SurvivesWhatOtherProgramsLeaveOnTheClipboard) {
   Open("");
   PutOnClipboard({{CF_TEXT,

@@ -79,6 +79,33 @@ TEST_F(TextEngine, ADoubleClickSelectsAndExtendsByWholeWords) {
   EXPECT_EQ(Selected(), "one two");
 }
 
+TEST_F(TextEngine, ALineBreakEndsTheWordsAndFormatsOfItsParagraph) {
+  for (const std::string line_break : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(line_break == "\n" ? "LF" : line_break == "\r" ? "CR" : "CR LF");
+    const size_t start = 7 + line_break.size();  // Of "three".
+    for (const size_t caret : {start, start + 2}) {
+      TEXTENGINE& engine = Edit("one two" + line_break + "three four");
+      engine.SetCaretPosition(caret);
+      engine.SelectWord();
+      EXPECT_EQ(Selected(), "three");
+      engine.InsertChar('X');
+      EXPECT_EQ(engine.GetText(), "one two" + line_break + "X four");
+    }
+
+    TEXTENGINE& words = Edit("one" + line_break + "three");
+    words.SetCaretPosition(3 + line_break.size() + 2);
+    EXPECT_TRUE(words.DeletePreviousWord());
+    EXPECT_EQ(words.GetText(), "one" + line_break + "ree");
+    EXPECT_TRUE(words.DeletePreviousWord());
+    EXPECT_EQ(words.GetText(), "oneree");
+
+    TEXTENGINE& bold = Edit("one" + line_break + Code('B', 1) + "two");
+    bold.SetCaretPosition(3 + line_break.size());
+    bold.InsertChar('X');
+    EXPECT_EQ(bold.GetText(), "one" + line_break + Code('B', 1) + "Xtwo");
+  }
+}
+
 TEST_F(TextEngine, AValueThatOverflowsCanOnlyBeShortened) {
   TEXTENGINE& engine = Edit("one two three", BoxFor(5, 1));
   EXPECT_FALSE(engine.InsertChar('x'));
@@ -115,10 +142,10 @@ TEST_F(TextEngine, OffersWordsToASpellChecker) {
 // The text as a plain list of characters, each with its own format.
 using Letters = std::vector<std::pair<char, CHARFORMAT>>;
 
-Letters ReadLetters(std::string_view text) {
+Letters ReadLetters(std::string_view text, const CHARFORMAT& format = CHARFORMAT::AllMixed()) {
   const TEXTBUFFER buffer(text);
   Letters letters;
-  for (TEXTCURSOR cursor(buffer); !cursor.AtEnd(); cursor.Advance()) {
+  for (TEXTCURSOR cursor(buffer, format); !cursor.AtEnd(); cursor.Advance()) {
     if (!cursor.AtCode())
       letters.emplace_back(cursor.Peek(), ResolveCharFormat(cursor.GetFormat(), kTypewriter.format));
   }
@@ -161,8 +188,10 @@ TEST_F(TextEngine, RandomEditsAgreeWithAPlainModel) {
       if (!engine.SetFormat(change)) continue;
       for (size_t index = begin; index < end; ++index) model[index].second.MergeFrom(change);
     } else if (action < 17) {
+      // What the text leaves unset comes from the caret.
       const std::string text = EncodeFormatChange(CHARFORMAT::AllMixed(), pick(changes)) + "p";
-      if (engine.InsertFormattedText(text) == TEXTENGINE::Inserted::All) replace(begin, end, ReadLetters(text));
+      const Letters pasted = ReadLetters(text, engine.GetFormatAt(engine.GetSelection().begin));
+      if (engine.InsertFormattedText(text) == TEXTENGINE::Inserted::All) replace(begin, end, pasted);
     } else if (begin != end) {
       if (engine.DeleteSelection()) replace(begin, end, {});
     } else if (action < 18) {

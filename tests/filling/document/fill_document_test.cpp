@@ -41,7 +41,10 @@ TEST_F(FillDocument, SaveDataMakesADataFileThatOpensWithItsForm) {
   EXPECT_EQ(view().GetCurrentField()->GetName(), "Qty");
 
   Type("4");
-  SendCommand(ID_FILE_SAVE);  // Asks nothing now.
+  SendCommand(ID_FILE_SAVE);  // Asks nothing now, and keeps the name as the user wrote it.
+  EXPECT_EQ(document_->GetPathName(), data_path_);
+  EXPECT_EQ(document_->GetFrameTitle("mine"), "mine - order.vlm");
+  EXPECT_THAT(FilesIn(folder_.path()), ElementsAre("mine.vld", "order.vlm"));
   SendCommand(ID_FILE_CLOSE);
   ASSERT_FALSE(document_);
 
@@ -74,7 +77,7 @@ TEST_F(FillDocument, NothingThatIsCancelledOrFailsLosesEntries) {
   };
   const std::function<void()> mishaps[] = {
       [&] { SaveAs(""); },
-      [&] { ExpectMessage("MINE.VLD"), in_use(data_path_, [&] { SendCommand(ID_FILE_SAVE); }); },
+      [&] { ExpectMessage("mine.vld"), in_use(data_path_, [&] { SendCommand(ID_FILE_SAVE); }); },
       [&] { ExpectMessage("missing"), document_->ExportContents(folder_ / "missing\\a.vld"); },
       [&] { ExpectFileDialog(""), SendCommand(ID_FILE_EXPORT); },
       [&] {
@@ -86,7 +89,7 @@ TEST_F(FillDocument, NothingThatIsCancelledOrFailsLosesEntries) {
       [&] { ExpectMessage("Save changes to mine.vld?", IDCANCEL), SendCommand(ID_CLEAR_VALUES); },
       [&] {
         ExpectMessage("Save changes to mine.vld?", IDYES);
-        ExpectMessage("MINE.VLD");
+        ExpectMessage("mine.vld");
         in_use(data_path_, [&] { SendCommand(ID_CLEAR_VALUES); });
       },
   };
@@ -125,6 +128,25 @@ TEST_F(FillDocument, AFailedSaveValuesKeepsTheEntriesUnsaved) {
   EXPECT_TRUE(view().GetCurrentField());
 }
 
+TEST_F(FillDocument, ValuesKeptOnlyWithTheCopyStillCountAsUnsaved) {
+  OpenForm();
+  TypeOver("Ann\t3\t");
+  SendCommand(ID_RELOAD_VALUES);  // Nothing has been saved yet.
+  EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  EXPECT_TRUE(document_->IsModified());
+
+  SendCommand(ID_SAVE_VALUES);
+  EXPECT_TRUE(document_->IsModified());
+  TypeOver("Bob\t5\t");
+  SendCommand(ID_RELOAD_VALUES);
+  EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  EXPECT_TRUE(document_->IsModified());
+  ExpectMessage("Save current contents ?", IDCANCEL);
+  SendCommand(ID_FILE_CLOSE);
+  ASSERT_TRUE(document_);
+  EXPECT_EQ(TextOf("Name"), "Ann");
+}
+
 TEST_F(FillDocument, ADataFileWhoseFormHasMovedAsksForIt) {
   OpenForm();
   TypeOver("Ann");
@@ -156,6 +178,7 @@ TEST_F(FillDocument, WorksOnACopyThatIsGoneAfterwards) {
   TypeOver("Bob\t5\t");
   SendCommand(ID_RELOAD_VALUES);
   EXPECT_EQ(TextOf("Name") + TextOf("Total"), "Ann6");
+  ExpectMessage("Save current contents ?", IDNO);
   SendCommand(ID_FILE_CLOSE);
   SetFileAttributes(form_path_.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadWholeFile(form_path_), form);

@@ -1,5 +1,6 @@
 #include "filling/printing/form_print_dialog.h"
 #include "filling/views/form_view_fixture.h"
+#include "model/pages/paper.h"
 #include "support/printed_pages.h"
 
 namespace {
@@ -84,6 +85,22 @@ TEST_F(PrintingOnPrinter, ALandscapePageOfItsOwnSizeAsksForTheSheetUpright) {
   const DEVMODE& mode = *app_.printer().mode();
   EXPECT_EQ(mode.dmOrientation, DMORIENT_LANDSCAPE);
   EXPECT_EQ(CSize(mode.dmPaperWidth, mode.dmPaperLength), CSize(762, 1270));
+}
+
+TEST_F(PrintingOnPrinter, EachSheetIsSetUpForThePaperOfItsPage) {
+  form_.NewPage(*PAPER::GetSize(PAPER::FindBySize(11906, 16838)));
+  form_.NewPage({15840, 12240});
+  ShowForm();
+  CFormPrintInfo job(CPrintInfo::Kind::Preview);
+  ASSERT_TRUE(view().OnPreparePrinting(job));
+  const auto sheet_of = [&](int page) {
+    job.current_page = page;
+    view().OnPrepareSheet(job.printer_dc, job);
+    return CSize(GetDeviceCaps(job.printer_dc, PHYSICALWIDTH), GetDeviceCaps(job.printer_dc, PHYSICALHEIGHT));
+  };
+  EXPECT_EQ(sheet_of(2), CSize(2479, 3508));  // A4 at 300 dots to the inch.
+  EXPECT_EQ(sheet_of(3), CSize(3300, 2550));  // Letter, turned.
+  EXPECT_EQ(sheet_of(1), CSize(2550, 3300));
 }
 
 TEST(PrinterDefaultsOnPrinter, FollowTheLayout) {

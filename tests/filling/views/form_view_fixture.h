@@ -1,10 +1,10 @@
 #pragma once
 
 #include "browser/picture.h"
+#include "filling/bars/frame_widgets.h"
 #include "filling/views/page_bars/filler_scroll_bar.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "framework/documents/frame_window.h"
-#include "host/frames/frame_widgets.h"
 #include "resources/command_ids.h"
 #include "support/filler_test.h"
 

@@ -58,6 +58,16 @@ TEST_F(SplitterTest, ItsButtonsTurnThePagesOfTheirRow) {
   EXPECT_EQ(Pane(1, 0).GetScrollOrigin().y, 0);
 }
 
+TEST_F(SplitterTest, ADoubleClickOnAPageButtonTurnsOnePage) {
+  frame_->splitter.SplitAt({0, 200});
+  const HWND next = GetDlgItem(frame_->splitter.hwnd(), IDC_PANE_BUTTON_FIRST + 3);
+  DoubleClick(next, {5, 5});
+  EXPECT_EQ(Pane(1, 0).GetCurrentPage(), 2);
+  EXPECT_EQ(Pane(1, 0).GetScrollOrigin().y, 0) << "A second turn goes to the foot of the last page.";
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_NE(GetFocus(), next);
+}
+
 class PageBarTest : public testing::Test, public PAGE_SCROLL_NOTIFY {
  protected:
   PageBarTest() {

@@ -2,10 +2,10 @@
 
 #include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/text_type.h"
+#include "filling/bars/font_lists.h"
 #include "filling/views/date_stamp.h"
 #include "filling/views/mouse_wheel.h"
 #include "filling/views/page_axis.h"
-#include "host/bars/font_lists.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/base/module.h"
 #include "framework/io/compound_file.h"
 #include "framework/windows/window.h"
-#include "host/application/summary_library.h"
+#include "model/document/file/summary_library.h"
 #include "resources/document_ids.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"
@@ -90,14 +90,10 @@ TEST(SummarySheet, TakesTheEntriesOnceTheVersionIsANumber) {
 
 class SummaryLibrary : public testing::Test {
  protected:
-  ~SummaryLibrary() override {
-    ReleaseSummaryInfoLibrary();
-    SetDllDirectory(nullptr);
-  }
+  ~SummaryLibrary() override { ReleaseSummaryInfoLibrary(); }
 
   bool Load(const std::string& variant) {
-    SetDllDirectory((GetModuleDirectory() + "\\peers\\summary_" + variant).c_str());
-    return LoadSummaryInfoLibrary();
+    return LoadSummaryInfoLibrary(GetModuleDirectory() + "\\peers\\summary_" + variant);
   }
   std::string Calls() { return FindExport<const char*()>(GetModuleHandle("summinfo.dll"), "StandInGetCalls")(); }
 };

@@ -1,17 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "browser/picture.h"
+#include "filling/bars/color_menu.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
+#include "framework/base/module.h"
+#include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/printing/preview_view.h"
 #include "host/application/filler_app.h"
-#include "host/application/user_settings.h"
-#include "host/dialogs/color_menu.h"
 #include "host/frames/child_frame.h"
 #include "host/frames/main_frame.h"
 #include "model/fonts/typeface_table.h"
 #include "model/objects/field/field.h"
+#include "model/system/user_settings.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/desktop_ids.h"
@@ -186,12 +188,25 @@ TEST_F(Desktop, StartsWithItsSplashAndKnowsItsCommands) {
   EXPECT_THAT(command, testing::AllOf(testing::StartsWith("\""), testing::EndsWith(R"(.exe" /p "%1")")));
 }
 
-TEST_F(Desktop, NavigatesThroughTheNavigationLibrary) {
+TEST_F(Desktop, NavigatesThroughTheNavigationLibraryBesideIt) {
+  const std::string built = GetModuleDirectory() + "\\peers\\vlweb.dll";
+  const std::string beside = GetModuleDirectory() + "\\vlweb.dll";
+  DeleteFile(beside.c_str());  // Left by a run that was stopped.
+  const ScopeExit remove([&] { DeleteFile(beside.c_str()); });
   Start();
-  ExpectMessage("Required DLL is missing ( vlweb.dll )");
-  Send(ID_HOME_PAGE);
+  {
+    const TemporaryFolder elsewhere;  // As the current folder, where anybody may have left a library.
+    ASSERT_TRUE(CopyFile(built.c_str(), (elsewhere / "vlweb.dll").c_str(), FALSE));
+    char current[MAX_PATH] = "";
+    GetCurrentDirectory(MAX_PATH, current);
+    SetCurrentDirectory(elsewhere.path().c_str());
+    ExpectMessage("Required DLL is missing ( vlweb.dll )");
+    Send(ID_HOME_PAGE);
+    SetCurrentDirectory(current);
+  }
 
-  const UniqueModule library(LoadLibrary("peers\\vlweb.dll"));
+  ASSERT_TRUE(CopyFile(built.c_str(), beside.c_str(), FALSE));
+  const UniqueModule library(LoadLibrary(beside.c_str()));
   ASSERT_TRUE(library);
   Send(ID_HOME_PAGE);
   EXPECT_STREQ(FindExport<const char*()>(library, "LastNavigation")(), "http://www.example.com/ 1 3 0");

@@ -2,8 +2,8 @@
 
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
-#include "host/application/user_settings.h"
 #include "host/frames/in_place_frame.h"
+#include "model/system/user_settings.h"
 #include "peers/ole_container/ole_container.h"
 #include "resources/framework_ids.h"
 #include "support/filler_test.h"
@@ -144,6 +144,30 @@ TEST_F(EmbeddingTest, ACopyForAnotherContainerHasWhatWasTyped) {
   ASSERT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
   EXPECT_EQ(NameStoredIn(ComPtr(copy.pstg)), "Ada");
   ReleaseStgMedium(&copy);
+}
+
+TEST_F(EmbeddingTest, TheContainerLearnsWhichFormatsTheFormComesIn) {
+  EmbedForm();
+  Activate();
+  ComPtr<IEnumFORMATETC> formats;
+  ASSERT_EQ(container_->object().Query<IDataObject>()->EnumFormatEtc(DATADIR_GET, formats.put()), S_OK);
+  FORMATETC got[3]{};
+  ULONG count = 0;
+  EXPECT_EQ(formats->Next(3, got, &count), S_FALSE);
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(got[0].cfFormat, RegisterClipboardFormat("Embed Source"));
+  EXPECT_EQ(got[0].tymed, TYMED_ISTORAGE);
+  EXPECT_EQ(got[1].cfFormat, CF_METAFILEPICT);
+  EXPECT_EQ(got[1].tymed, TYMED_MFPICT);
+  EXPECT_EQ(formats->Next(1, got, nullptr), S_FALSE);
+
+  EXPECT_EQ(formats->Reset(), S_OK);
+  EXPECT_EQ(formats->Skip(1), S_OK);
+  ComPtr<IEnumFORMATETC> copy;
+  ASSERT_EQ(formats->Clone(copy.put()), S_OK);
+  EXPECT_EQ(formats->Skip(2), S_FALSE);
+  EXPECT_EQ(copy->Next(1, got, nullptr), S_OK);
+  EXPECT_EQ(got[0].cfFormat, CF_METAFILEPICT);
 }
 
 TEST_F(EmbeddingTest, TheToolbarsGoWhereTheyWereInTheMainWindow) {

@@ -37,28 +37,38 @@ class FormCache : public testing::Test {
   FORMCACHE cache_{folder_.path()};
 };
 
-TEST_F(FormCache, FindsAFormByItsTitleBeforeItsAddress) {
-  Save({.form_file_name = "order.vlm", .url = "a"});
-  Save({.form_file_name = "order.vlm", .url = "b", .title = "Order", .version_major = 2});
-  Save({.form_file_name = "x.y.vlm", .url = "c", .title = "Order", .version_major = -1, .version_minor = 5});
-  EXPECT_EQ(ReadWholeFile(index_),
-            kHeader + "order-1.vld\t\t0\t0\ta\r\norder-2.vld\tOrder\t2\t0\tb\r\nx.y-1.vld\tOrder\t-1\t5\tc\r\n" + kEnd);
+TEST_F(FormCache, FindsAFormByItsTitleOnItsSiteBeforeItsAddress) {
+  const std::string a = "http://example.com/a.vlm";
+  const std::string b = "http://example.com/b.vlm";
+  Save({.form_file_name = "order.vlm", .url = a});
+  Save({.form_file_name = "order.vlm", .url = b, .title = "Order", .version_major = 2});
+  Save({.form_file_name = "x.y.vlm",
+        .url = "HTTP://EXAMPLE.COM:80/c",
+        .title = "Order",
+        .version_major = -1,
+        .version_minor = 5});
+  EXPECT_EQ(ReadWholeFile(index_), kHeader + "order-1.vld\t\t0\t0\t" + a + "\r\norder-2.vld\tOrder\t2\t0\t" + b +
+                                       "\r\nx.y-1.vld\tOrder\t-1\t5\tHTTP://EXAMPLE.COM:80/c\r\n" + kEnd);
 
-  EXPECT_EQ(Lookup({.url = "a", .title = "Order", .version_major = 2}), Found(CacheMatch::SameVersion, "order-2.vld"));
-  EXPECT_EQ(Lookup({.url = "a", .title = "Order"}), Found(CacheMatch::OtherVersion, "x.y-1.vld"));
-  EXPECT_EQ(Lookup({.url = "b"}), Found(CacheMatch::SameUrl, "order-2.vld"));
-  EXPECT_EQ(Lookup({.url = "d"}), Found(CacheMatch::None));
+  EXPECT_EQ(Lookup({.url = a, .title = "Order", .version_major = 2}), Found(CacheMatch::SameVersion, "order-2.vld"));
+  EXPECT_EQ(Lookup({.url = a, .title = "Order"}), Found(CacheMatch::OtherVersion, "x.y-1.vld"));
+  EXPECT_EQ(Lookup({.url = b}), Found(CacheMatch::SameUrl, "order-2.vld"));
+  EXPECT_EQ(Lookup({.url = "http://example.com/d"}), Found(CacheMatch::None));
   EXPECT_EQ(Lookup({.title = "Order"}), Found(CacheMatch::NoUrl));
+  for (const char* elsewhere : {"http://example.net/b.vlm", "https://example.com/b.vlm", "http://example.com:81/b.vlm",
+                                "http://example.com@example.net/b.vlm", "b.vlm"}) {
+    EXPECT_EQ(Lookup({.url = elsewhere, .title = "Order", .version_major = 2}), Found(CacheMatch::None)) << elsewhere;
+  }
 
   DeleteFileAlways(folder_ / "order-2.vld");
-  EXPECT_EQ(Lookup({.url = "b"}), Found(CacheMatch::None));
+  EXPECT_EQ(Lookup({.url = b}), Found(CacheMatch::None));
   EXPECT_THAT(ReadWholeFile(index_), testing::Not(testing::HasSubstr("order-2")));
 }
 
 TEST_F(FormCache, AFormCannotForgeIndexLines) {
-  const FORMCACHEKEY forger{.form_file_name = "f", .url = "u\r\n", .title = "T\t0\t0\tu\r\n..\\win.ini\tBank"};
+  const FORMCACHEKEY forger{.form_file_name = "f", .url = "http://u\r\n", .title = "T\t0\t0\tu\r\n..\\win.ini\tBank"};
   Save(forger);
-  EXPECT_EQ(ReadWholeFile(index_), kHeader + "f-1.vld\tT 0 0 u  ..\\win.ini Bank\t0\t0\tu  \r\n" + kEnd);
+  EXPECT_EQ(ReadWholeFile(index_), kHeader + "f-1.vld\tT 0 0 u  ..\\win.ini Bank\t0\t0\thttp://u  \r\n" + kEnd);
   EXPECT_EQ(Lookup(forger), Found(CacheMatch::SameVersion, "f-1.vld"));
 }
 

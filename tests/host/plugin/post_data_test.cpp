@@ -63,4 +63,27 @@ TEST(Url, NamesItsFile) {
   EXPECT_EQ(UrlToLocalPath("FILE://C:\\X.VLM"), "");
 }
 
+TEST(Url, KnowsItsSite) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://example.com/forms/a.vlm", "http://example.com:80"},
+      {"HTTP://Example.COM:0080?x", "http://example.com:80"},
+      {"http://example.com:8080/", "http://example.com:8080"},
+      {"https://example.com", "https://example.com:443"},
+      {"http://example.com@evil.example.net/a.vlm", "http://evil.example.net:80"},
+      {"http://evil.example.net\\@example.com/", "http://evil.example.net:80"},
+      {"http://example.com.evil.example.net#example.com", "http://example.com.evil.example.net:80"},
+      {"http://[::1]:81/a.vlm", "http://[::1]:81"},
+      {"news://host", "news://host"},
+      {"file:///C|/forms/x.vlm", "file://"},
+      {"file://C:\\FORMS\\X.VLM", "file://"},
+      {"file:C:\\FORMS\\X.VLM", "file://"},
+      {"file://server/share/x.vlm", "file://server"},
+      {"http:/a.vlm", ""},
+      {"x.vlm", ""},
+      {"C:\\x.vlm", ""},
+      {"", ""},
+  };
+  for (const auto& [url, origin] : cases) EXPECT_EQ(GetUrlOrigin(url), origin) << url;
+}
+
 }  // namespace

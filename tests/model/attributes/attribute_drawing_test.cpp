@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "framework/base/scope.h"
-#include "host/application/user_settings.h"
 #include "model/attributes/dashes.h"
 #include "model/objects/object_fixtures.h"
+#include "model/system/user_settings.h"
 #include "support/leaks.h"
 
 namespace {

@@ -64,6 +64,22 @@ TEST(AttributeRecords, StoredRoundingLastsUntilTheFrameIsCopiedOrWidened) {
   EXPECT_EQ(frame.GetRounding(), 250);
 }
 
+TEST(AttributeRecords, FrameWiderThanTwoInchesKeepsItsWidthAndIsDrawnTwoInchesWide) {
+  for (const char* width : {"88 13", "FF FF"}) {
+    const std::string stored = std::string("03 81 09 00 01 ") + width + " 01 00 00 00 00 00 82 04 00 00 00 00 00 FF";
+    const BORDER frame = ReadAttribute<BORDER>(stored);
+    ExpectStoredAs(frame, kBorderSection, stored);
+
+    const CRect rect(1500, 1500, 7500, 4500);
+    ObjectCanvas wide({600, 400});
+    ObjectCanvas widest({600, 400});
+    frame.Draw(wide.context, rect, Figure::Box);
+    FrameOfWidth(2880).Draw(widest.context, rect, Figure::Box);
+    EXPECT_TRUE(wide.picture == widest.picture) << width;
+    EXPECT_GT(wide.Count(kBlack), 0) << width;
+  }
+}
+
 TEST(CharFormat, MergeTakesOnlyWhatIsNotMixed) {
   CHARFORMAT format{.bold = 1, .colour = kRed};
   CHARFORMAT change = CHARFORMAT::AllMixed();

@@ -98,6 +98,40 @@ TEST_F(FormDocument, ACopyTakesEverythingAlongAndLeavesTheDocumentAlone) {
   FILENAME(document_.GetTempFilePath()).Remove();
 }
 
+TEST_F(FormDocument, ADamagedAttachmentIsLeftOutOfEveryCopyAndTheRestGoAlong) {
+  {
+    const ComPtr<IStorage> file = OpenCompoundFile(path_);
+    const ComPtr<IStorage> attachments = CreateStorage(file, "Attachments");
+    WriteWholeStream(attachments, "a.txt", FromHex("0A"));
+    WriteWholeStream(attachments, "damaged.bin", Bytes(5000, 'd'));
+    WriteWholeStream(attachments, "c.txt", FromHex("0C"));
+    file->Commit(STGC_DEFAULT);
+  }
+  ClaimLongerStream(path_, L"damaged.bin");
+  ASSERT_TRUE(document_.OnOpenDocument(path_));
+  document_.SetPathName(path_);
+
+  const auto expect_copied = [&](const std::string& path) {
+    const ComPtr<IStorage> file = OpenCompoundFile(path);
+    const ComPtr<IStorage> attachments = OpenStorage(file, "Attachments");
+    EXPECT_EQ(ReadWholeStream(attachments, "a.txt"), FromHex("0A")) << path;
+    EXPECT_EQ(ReadWholeStream(attachments, "c.txt"), FromHex("0C")) << path;
+    EXPECT_EQ(OpenStream(attachments, "damaged.bin"), nullptr) << path;
+  };
+  const std::string copy_path = folder_ / "copy.vlm";
+  ExpectMessage("Failed to copy stream");
+  ASSERT_TRUE(document_.SaveCopyAs(copy_path));
+  expect_copied(copy_path);
+  ExpectMessage("Failed to copy stream");
+  ASSERT_TRUE(document_.SaveTempCopy());
+  expect_copied(document_.GetTempFilePath());
+  FILENAME(document_.GetTempFilePath()).Remove();
+  ExpectMessage("Failed to copy stream");
+  ASSERT_TRUE(document_.DoSave(other_path_));
+  expect_copied(other_path_);
+  EXPECT_EQ(document_.GetPathName(), other_path_);
+}
+
 TEST_F(FormDocument, GoesOnWorkingInTheFileThatItIsSavedAs) {
   ASSERT_TRUE(document_.OnOpenDocument(path_));
   ASSERT_TRUE(document_.DoSave(other_path_));

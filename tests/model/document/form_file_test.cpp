@@ -6,15 +6,17 @@
 #include "formula/formula_bridge.h"
 #include "framework/base/exception.h"
 #include "framework/io/compound_file.h"
-#include "links/database/link_list.h"
 #include "model/document/file/blob_set.h"
 #include "model/document/file/encrypt_list.h"
+#include "model/document/file/link_list.h"
 #include "model/document/filling_order.h"
 #include "model/images/image_list.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
 #include "model/objects/picture.h"
+#include "model/objects/text_object.h"
+#include "model/system/file_name.h"
 #include "sample/form_builder.h"
 #include "sample/purchase_order.h"
 #include "support/dialogs.h"
@@ -165,6 +167,68 @@ TEST_F(FormFile, HasTheseBytes) {
   }
 }
 
+Bytes Joined(std::initializer_list<ByteSpan> parts) {
+  Bytes joined;
+  for (const ByteSpan part : parts) joined.insert(joined.end(), part.begin(), part.end());
+  return joined;
+}
+
+Bytes Uint16(size_t value) { return {uint8_t(value), uint8_t(value >> 8)}; }
+
+// The `count` bytes in front of `wanted`; none when it is not there.
+Bytes BytesBefore(const Bytes& bytes, const Bytes& wanted, size_t count) {
+  const auto place = std::search(bytes.begin(), bytes.end(), wanted.begin(), wanted.end());
+  if (place == bytes.end() || place - bytes.begin() < std::ptrdiff_t(count)) return {};
+  return Bytes(place - count, place);
+}
+
+// A record too long for a reader that skips it is still written whole, after a 16-bit length that the readers of its
+// tag do not use.
+TEST_F(FormFile, LongTextsAreSavedWholeByEveryKindOfSave) {
+  for (const size_t length : {33000, 65000}) {
+    SCOPED_TRACE(length);
+    const Bytes text(length, 't');
+    const std::string text_string(text.begin(), text.end());
+    FormBuilder form;
+    form.Label(text_string);
+    form.Tip(text_string);
+    form.model().GetBlobs().parts[0] = {.kind = 1, .block_a = text, .block_b = {}};
+    form.Save(path_);
+    ASSERT_TRUE(Open(ContentsOf(path_)));
+
+    const auto expect_whole = [&](const std::string& path) {
+      const Bytes contents = ContentsOf(path);
+      Bytes text_record = BytesBefore(contents, Joined({Uint16(length + 1), text, FromHex("00 82")}), 4);
+      text_record.resize(3);  // Without the alignment.
+      EXPECT_EQ(text_record, Joined({FromHex("81"), Uint16(length + 4)})) << path;
+      EXPECT_EQ(BytesBefore(contents, Joined({Uint16(length), text, FromHex("9E")}), 3),
+                Joined({FromHex("A0"), Uint16(length + 2)}))
+          << path;
+      EXPECT_EQ(BytesBefore(contents, Joined({Uint16(length), text, FromHex("FF")}), 9),
+                Joined({FromHex("41 81 0100 01  41 81"), Uint16(length + 2)}))
+          << path;
+
+      FDOCUMENT saved;
+      ASSERT_TRUE(saved.OnOpenDocument(path)) << path;
+      const FORMMODEL& model = saved.GetFormModel();
+      const auto* label = dynamic_cast<const FTEXTOBJ*>(model.GetObjects().FindObject(ObjectType::Text, ""));
+      EXPECT_EQ(label ? label->GetText() : "", text_string) << path;
+      EXPECT_EQ(model.GetTipText(), text_string) << path;
+      EXPECT_EQ(model.GetBlobs().parts[0]->block_a, text) << path;
+    };
+    ASSERT_TRUE(document_->SaveCopyAs(folder_ / "copy.vlm"));
+    expect_whole(folder_ / "copy.vlm");
+    ASSERT_TRUE(document_->SaveTempCopy());
+    expect_whole(document_->GetTempFilePath());
+    FILENAME(document_->GetTempFilePath()).Remove();
+    ASSERT_TRUE(document_->DoSave(folder_ / "saved.vlm"));
+    document_->SetModifiedFlag();
+    ASSERT_TRUE(document_->DoFileSave());
+    document_.reset();
+    expect_whole(folder_ / "saved.vlm");
+  }
+}
+
 TEST_F(FormFile, SkipsWhatItDoesNotKnowAndDropsDatabaseLinks) {
   ASSERT_TRUE(
       OpenBody("60 61 81 0100 FF FF FF  B0 0200 FFFF"
@@ -232,6 +296,37 @@ TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndKeepsItsUnknownId
   document_->ResetFieldsToDefaults(false);
   Bytes saved = SaveAgain();
   EXPECT_NE(Find(saved, "FE 0300 0200 FEFF 6300 0100"), saved.end());
+}
+
+TEST_F(FormFile, ATableWithoutColumnsIsLeftOutAndTheRestOpens) {
+  form_.Table("T", {{"N", FieldType::Number}}, 2);
+  form_.Text("Name");
+  Bytes contents = SavedContents();
+  Patch(contents, "81 0A00 0100 0200 0100 0000 0000", "81 0A00 0000 0200 0100 0000 0000");
+  ASSERT_TRUE(Open(contents));
+
+  EXPECT_EQ(model().GetObjects().FindObject(ObjectType::Table, "T"), nullptr);
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+  ASSERT_TRUE(Open(SaveAgain()));
+  EXPECT_NE(model().FindFieldIdByName("Name"), std::nullopt);
+}
+
+TEST_F(FormFile, AFieldListedTooOftenInTheFillingOrderKeepsSixteenPlaces) {
+  form_.Text("Name");
+  form_.Text("Other");
+  Bytes contents = SavedContents();
+  std::string places;
+  for (int place = 0; place < 20; ++place) places += " 0100";
+  Patch(contents, "FE 0200 0200 0100 0200", "FE 1600 0200 0200" + places + " 0200");
+  ASSERT_TRUE(Open(contents));
+
+  const FILLORDER& order = model().GetFillOrder();
+  ASSERT_EQ(order.GetCount(), 18);
+  EXPECT_EQ(std::count(order.begin(), order.end(), document_->FindFieldById(1)), 16);
+  EXPECT_EQ(order.GetAt(0), document_->FindFieldById(2));
+  EXPECT_EQ(order.GetAt(17), document_->FindFieldById(2));
+  Bytes saved = SaveAgain();
+  EXPECT_NE(Find(saved, "FE 1200 0200 0200 0100"), saved.end());
 }
 
 TEST_F(FormFile, MissingImagesAreReportedOnceAndTheOtherPicturesAttached) {

@@ -90,20 +90,43 @@ TEST(MetafileImage, IsStretchedAndCannotUpsetTheDeviceContext) {
   }
 }
 
-TEST(MetafileImage, DamagedRecordsDrawAnExcuse) {
-  for (const char* record : {
-           "FF FF 00 00 13 02 00 00 00 00",  // Longer than the file.
-           "01 00 00 00 13 02",              // Shorter than its head.
-           "04 00 00 00 24 03 FF 7F",        // A polygon without its points.
-           "04 00 00 00 F0 01 40 00",        // Deletes an object that has no place in the table.
-       }) {
-    Bytes bits = MakeHalfRedMetafile();
+// Narrower than any excuse, which must still be read whole.
+constexpr CRect kNarrowArea(1500, 1500, 2100, 3000);
+
+// Ink of one line of 10-point text that begins at the top-left corner of `kNarrowArea` and runs on past its edge.
+void ExpectExcuseAtTopLeft(const ObjectCanvas& canvas, const std::string& what) {
+  const CRect ink = canvas.picture.ExtentOf(kBlack);
+  const CPoint corner(100, 100);
+  EXPECT_TRUE(CRect(corner, CSize(3, 5)).PtInRect(ink.TopLeft())) << what << ": " << ink.left << ", " << ink.top;
+  EXPECT_LT(ink.Height(), 16) << what;
+  EXPECT_GT(ink.right, 100 + kNarrowArea.Width() / 15 + 40) << what;
+}
+
+TEST(MetafileImage, EveryDamageDrawsTheExcuseWholeAtTheTopLeft) {
+  const Bytes good = MakeHalfRedMetafile();
+  const auto damaged = [&](const char* record) {
+    Bytes bits = good;
     const Bytes damage = FromHex(record);
     bits.insert(bits.end() - 6, damage.begin(), damage.end());
+    return bits;
+  };
+  const std::pair<std::string, Bytes> cases[] = {
+      {"longer than the file", damaged("FF FF 00 00 13 02 00 00 00 00")},
+      {"shorter than its head", damaged("01 00 00 00 13 02")},
+      {"a polygon without its points", damaged("04 00 00 00 24 03 FF 7F")},
+      {"an object without a place", damaged("04 00 00 00 F0 01 40 00")},
+      {"only the header", Bytes(good.begin(), good.begin() + sizeof(METAHEADER))},
+      {"cut before its end record", Bytes(good.begin(), good.end() - 6)},
+      {"no metafile at all", Bytes(40, 0x41)},
+      {"no bits", {}},
+  };
+  for (const auto& [what, bits] : cases) {
+    const auto image = IMAGELIST::CreateImage(ImageKind::Metafile, 1);
+    image->SetDataHandle(bits);
     ObjectCanvas canvas;
-    DrawImage(canvas, ImageKind::Metafile, bits);
-    EXPECT_EQ(canvas.Count(kRed), 0) << record;
-    EXPECT_GT(canvas.Count(kBlack), 50) << record;
+    image->Draw(canvas.context, kNarrowArea);
+    EXPECT_EQ(canvas.Count(kRed), 0) << what;
+    ExpectExcuseAtTopLeft(canvas, what);
   }
 }
 
@@ -226,9 +249,14 @@ TEST_F(ImageListTest, DamagedStreamsAreReportedOnceAndSurviveSaving) {
 
   const std::array pictures{MakePicture(7), MakePicture(4000001)};
   ExpectMessage("Failed to load from document root image stream");
-  ObjectCanvas canvas;
-  for (const auto& picture : pictures) picture->Draw(canvas.context);
-  EXPECT_GT(canvas.Count(kBlack), 50);
+  for (const auto& picture : pictures) {
+    picture->MoveTo(kNarrowArea);
+    for (int paint = 0; paint < 3; ++paint) {
+      ObjectCanvas canvas;
+      picture->Draw(canvas.context);
+      ExpectExcuseAtTopLeft(canvas, "image " + std::to_string(*picture->GetImageId()));
+    }
+  }
   Save();
   EXPECT_TRUE(OpenStream(images_, "7"));
 }

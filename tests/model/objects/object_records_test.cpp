@@ -117,6 +117,19 @@ TEST_F(ObjectRecordsTest, FieldWithoutADefinitionTakesItsOldType) {
   }
 }
 
+TEST_F(ObjectRecordsTest, FieldFlagsAreWrittenBackAsTheyWereStored) {
+  for (const char* flags : {"02 03 04", "00 FF 00"}) {
+    FOBJLIST list;
+    Load(list, FromHex(std::string("14 87 03 00 ") + flags + " FF FF"));
+    const auto& field = dynamic_cast<FFIELD&>(*list.GetHead());
+    EXPECT_EQ(field.IsNoInput(), flags[1] != '0') << flags;
+    EXPECT_TRUE(field.IsRequired()) << flags;
+    const Bytes stored = Store(list);
+    const Bytes record = FromHex(std::string("87 03 00 ") + flags);
+    EXPECT_NE(std::search(stored.begin(), stored.end(), record.begin(), record.end()), stored.end()) << flags;
+  }
+}
+
 TEST_F(ObjectRecordsTest, StyleSourceIsLinkedByTypeAndNameAndWritingKeepsFormatCodes) {
   AddObject<FBOX>(model_.GetStyleObjects(), {}, "Note");
   auto& style = AddObject<FTEXTOBJ>(model_.GetStyleObjects(), {}, "Note");
@@ -152,16 +165,32 @@ TEST_F(ObjectRecordsTest, HostileShapesAreRefused) {
   const auto table = [](const std::string& counts) { return "0F 81 0A 00 " + counts + " 00 00 00 00 00 00 FF "; };
   const auto groups = [](int depth) { return Repeat("21 29 ", depth) + Repeat("FF FF ", depth); };
   const std::pair<std::string, bool> cases[] = {
-      {"0F FF", true},
-      {table("00 00 01 00"), true},
-      {table("01 00 FF FF"), true},
-      {table("00 01 00 01"), true},
       {table("03 00 05 00"), false},
       {table("04 00 04 00") + table("04 00 04 00"), true},  // More cells in all than the file has bytes.
       {groups(kMaxObjectDepth), false},
       {groups(kMaxObjectDepth + 1), true},
   };
   for (const auto& [hex, refused] : cases) EXPECT_EQ(IsRefused(hex, read_), refused) << hex.substr(0, 40);
+}
+
+TEST_F(ObjectRecordsTest, TableThatCannotBeBuiltIsLeftOutAndTheRestIsRead) {
+  const auto shape = [](const std::string& counts) { return "81 0A 00 " + counts + " 00 00 00 00 00 00 "; };
+  const std::string unusable[] = {
+      "0F FF",
+      "0F 82 04 00 00 00 00 00 42 1A FF FF FF",
+      "0F" + shape("00 00 01 00") + "FF",
+      "0F" + shape("01 00 00 00") + "FF",
+      "0F" + shape("01 00 FF FF") + "FF",
+      "0F" + shape("00 01 00 01") + "FF",  // More cells than a table can have.
+      "0F" + shape("02 00 02 00") + shape("02 00 00 00") + "FF",
+  };
+  for (const std::string& table : unusable) {
+    FOBJLIST list;
+    Load(list, FromHex("13 FF " + table + " 21 29 " + table + " FF FF  13 FF FF"));
+    ASSERT_EQ(list.GetCount(), 3) << table;
+    EXPECT_EQ(list.GetTail()->GetType(), ObjectType::Box) << table;
+    EXPECT_EQ(dynamic_cast<FGROUP&>(*list.GetHead()->GetNext()).members().GetCount(), 0) << table;
+  }
 }
 
 TEST_F(ObjectRecordsTest, EndlessChainOfStyleSourcesIsRefused) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "framework/io/compound_file.h"
 #include "framework/ole/com_object.h"
 #include "model/images/image_fixtures.h"
 #include "sample/form_builder.h"
+#include "support/dialogs.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 
@@ -100,6 +104,60 @@ TEST(OleObject, LoadsDrawsAndIsSavedWholeWithoutItsServer) {
 
   EXPECT_FALSE(document.items().front()->DoVerb(OLEIVERB_PRIMARY, nullptr));
   EXPECT_GT(server.starts(), 0);
+}
+
+// Each item is its class, the number of its storage, its aspect and its own number. The class is named only before the
+// first item; a later item refers to it by its place among what the archive has seen so far, with the top bit set.
+TEST(OleObject, ItemsOfOneClassNameItOnce) {
+  const std::string kClass = "FFFF 0000 0A00 46434F4E5441494E4552";
+  const std::string kFirst = kClass + "01000000 01000000 0100";
+  const std::string kLater = "0180  02000000 01000000 0200  0180  03000000 01000000 0300";
+  const TemporaryFolder folder;
+  Bytes contents;
+  {
+    FormBuilder form;
+    for (int count = 0; count < 3; ++count) AddOleObject(form, L"Paint");
+    form.Save(folder / "form.vlm");
+    contents = ReadWholeStream(OpenCompoundFile(folder / "form.vlm"), "Contents");
+  }
+  // The items come after the body and before the empty list of images.
+  const Bytes count_and_class = FromHex("03000000" + kClass);
+  const auto place = std::search(contents.begin(), contents.end(), count_and_class.begin(), count_and_class.end());
+  ASSERT_NE(place, contents.end());
+  ASSERT_EQ(Bytes(contents.end() - 2, contents.end()), FromHex("2A FF"));
+  const Bytes items(place, contents.end() - 2);
+  EXPECT_EQ(items, FromHex("03000000" + kFirst + kLater));
+  const size_t start = place - contents.begin();
+
+  // How many objects are connected to their items once the file has these items; none when it does not open.
+  const auto opens_with = [&](const std::string& stored) -> std::optional<int> {
+    Bytes changed = contents;
+    const Bytes replacement = FromHex(stored);
+    changed.erase(changed.begin() + start, changed.begin() + start + items.size());
+    changed.insert(changed.begin() + start, replacement.begin(), replacement.end());
+    const ComPtr<IStorage> file = OpenCompoundFile(folder / "form.vlm");
+    WriteWholeStream(file, "Contents", changed);
+    file->Commit(STGC_DEFAULT);
+    FDOCUMENT document;
+    if (!document.OnOpenDocument(folder / "form.vlm")) return std::nullopt;
+    int connected = 0;
+    for (FORMOBJ& object : document.GetFormModel().GetObjects().Tree()) {
+      const auto* ole_object = dynamic_cast<FORMOLE*>(&object);
+      connected += ole_object && ole_object->GetItem() && ole_object->GetItem()->GetOwner() == ole_object;
+    }
+    return connected;
+  };
+  EXPECT_EQ(opens_with("03000000" + kFirst + kLater), 3);
+  // Earlier files name the class before every item, and each naming takes a number of its own.
+  const std::string kSecond = "02000000 01000000 0200";
+  EXPECT_EQ(opens_with("03000000" + kFirst + kClass + kSecond + "0380 03000000 01000000 0300"), 3);
+
+  // A reference must name a class that came before.
+  AllowMessages();
+  for (const char* reference : {"0280", "0480", "0000", "0200"}) {
+    EXPECT_EQ(opens_with("02000000" + kFirst + reference + kSecond), std::nullopt) << reference;
+  }
+  EXPECT_EQ(opens_with("02000000" + kFirst + "0180" + kSecond), 2);
 }
 
 TEST(OleObject, WordProcessorItemKeepsItsProportions) {

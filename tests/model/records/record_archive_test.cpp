@@ -4,6 +4,7 @@
 
 #include "model/records/int_exception.h"
 #include "support/files.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -43,11 +44,29 @@ TEST(RecordArchive, WritesRecordsOfAnyLengthThatAReaderCanTake) {
   archive.Flush();
   EXPECT_EQ(file.bytes(), FromHex("05 81 0200 FEFF 82 0200 6100 FD 01000000 07 FF"));
 
-  const auto write_text_of = [&](size_t length) {
-    records.WriteRecord(0x80, [&] { records.WriteChars(std::string(length, 'x')); });
-  };
-  EXPECT_NO_THROW(write_text_of(32767));
-  EXPECT_THROW(write_text_of(32768), CIntException);
+  // Whatever a reader takes by its 16-bit count is written whole; the record's length keeps its low 16 bits.
+  for (const size_t length : {32768, 65535}) {
+    const std::string text(length, 'x');
+    const Bytes written = WrittenBy([&](RECORDARCHIVE& records) {
+      records.WriteRecord(0x80, [&] {
+        records.WriteCountedText(text);
+        records.WriteCountedText(text);
+      });
+    });
+    const size_t payload = 2 * (2 + length);
+    ASSERT_EQ(written.size(), 3 + payload) << length;
+    EXPECT_EQ(written[1] | written[2] << 8, payload % 0x10000) << length;
+    ReadFrom(
+        written,
+        [&](RECORDARCHIVE& records) {
+          EXPECT_EQ(records.ReadLength(), payload % 0x10000);
+          EXPECT_EQ(records.ReadCountedText(), text);
+          EXPECT_EQ(records.ReadCountedText(), text);
+        },
+        1);
+  }
+  EXPECT_THROW(WrittenBy([](RECORDARCHIVE& records) { records.WriteCountedText(std::string(65536, 'x')); }),
+               CIntException);
 }
 
 }  // namespace

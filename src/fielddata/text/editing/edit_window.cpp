@@ -9,6 +9,7 @@
 #include "fielddata/text/editing/editor_dc.h"
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/editing/tip_target.h"
+#include "framework/base/later_functions.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void TEXTEDITWND::OnPaint() {
   }
   covers_same_text_ = false;
   // A dialog, a popup or another program that has come to the front meanwhile keeps the focus.
-  if (!std::exchange(painted_, true) && GetActiveWindow() == GetAncestor(hwnd(), GA_ROOT)) SetFocus();
+  if (!std::exchange(painted_, true) && GetActiveWindow() == GetRootWindow(hwnd())) SetFocus();
   if (IsOpen()) PlaceCaret(GetDrawTarget().target());
 }
 

@@ -142,24 +142,31 @@ bool TEXTENGINE::DeleteBackward() {
   return cursor.GetOffset() > 0 && Delete({cursor.GetOffset() - 1, cursor.GetOffset()});
 }
 
+// At the start of a paragraph, only the line break goes.
 bool TEXTENGINE::DeletePreviousWord() {
   TEXTCURSOR cursor = CursorAt(caret_);
   cursor.WordLeft(true);
-  return Delete({cursor.GetOffset(), caret_});
+  if (cursor.GetOffset() != caret_) return Delete({cursor.GetOffset(), caret_});
+  cursor.BackToCodeRunStart(false);
+  const size_t end = cursor.GetOffset();
+  const std::string_view before = buffer().GetText({0, end});
+  const size_t length = before.ends_with("\r\n") ? 2 : before.ends_with('\r') || before.ends_with('\n') ? 1 : 0;
+  return Delete({end - length, end});
 }
 
 TEXTENGINE::Inserted TEXTENGINE::InsertText(std::string_view text, std::optional<CHARFORMAT> format) {
-  return InsertFormattedText(FromPlainText(text), format.value_or(FormatAt(GetSelection().begin)));
+  return InsertFormattedText(FromPlainText(text), format);
 }
 
-TEXTENGINE::Inserted TEXTENGINE::InsertFormattedText(std::string_view text, const CHARFORMAT& format) {
+TEXTENGINE::Inserted TEXTENGINE::InsertFormattedText(std::string_view text, std::optional<CHARFORMAT> format) {
+  if (!format) format = FormatAt(GetSelection().begin);
   const TEXTBUFFER source(text);
   size_t piece_size = std::min(StripFormatCodes(text).size(), kLargestPiece);
   if (piece_size == 0) {
     DeleteSelection();
     return Inserted::All;
   }
-  for (TEXTCURSOR next(source, format); !next.AtEnd();) {
+  for (TEXTCURSOR next(source, *format); !next.AtEnd();) {
     TEXTCURSOR end = next;
     for (size_t count = 0; count < piece_size && end.StepForward();) ++count;
     const bool fits = EditIfItFits([&] {

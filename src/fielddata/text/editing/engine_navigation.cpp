@@ -49,7 +49,7 @@ CHARFORMAT TEXTENGINE::TypingFormatAt(size_t position) const {
   const CHARFORMAT here = run_start.GetFormat();
   run_start.BackToCodeRunStart(false);
   const size_t before = run_start.GetOffset();
-  return before == position || before == 0 || buffer()[before - 1] == '\r' ? here : FormatAt(before);
+  return before == position || run_start.AtParagraphStart() ? here : FormatAt(before);
 }
 
 CRect TEXTENGINE::GetCaretRect(const TEXTDRAWTARGET& target) const {

@@ -60,9 +60,10 @@ class TEXTENGINE {
   bool DeleteForward();
   bool DeleteBackward();
   bool DeletePreviousWord();
-  // Insert as much as fits. Plain text loses its CRs and tabs; without a `format` it takes the one at the caret.
+  // Insert as much as fits. Plain text loses its CRs and tabs. The text starts in `format`, or else in the format at
+  // the caret, and its own codes change that.
   Inserted InsertText(std::string_view text, std::optional<CHARFORMAT> format = std::nullopt);
-  Inserted InsertFormattedText(std::string_view text, const CHARFORMAT& format = CHARFORMAT::AllMixed());
+  Inserted InsertFormattedText(std::string_view text, std::optional<CHARFORMAT> format = std::nullopt);
   void ReplaceAll(std::string_view plain_text);  // Whether it fits or not.
   void StripCodes();
 

@@ -4,7 +4,7 @@
 
 #include "filling/actions/string_action.h"
 #include "framework/windows/list_controls.h"
-#include "host/application/scripting_hooks.h"
+#include "model/document/scripting_hooks.h"
 #include "resources/filling_ids.h"
 
 namespace {

@@ -2,15 +2,16 @@
 
 #include "filling/document/filler_files.h"
 #include "framework/base/text.h"
+#include "framework/documents/document_template.h"
 #include "framework/io/path.h"
 #include "framework/windows/file_dialog.h"
-#include "host/application/forms_app.h"
+#include "model/system/application_services.h"
 #include "resources/filling_ids.h"
 
 namespace {
 
 std::vector<CFileDialog::Filter> GetFormFilters() {
-  const CDocTemplate* forms = GetFormsApp() ? GetFormsApp()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
   const std::string pattern = '*' + GetFormFileExtension();
   return {{forms ? forms->GetDocString(CDocTemplate::DocString::FilterName) : pattern, pattern}};
 }

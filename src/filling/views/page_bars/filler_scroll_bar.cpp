@@ -1,8 +1,8 @@
 #include "filling/views/page_bars/filler_scroll_bar.h"
 
-#include "host/application/scripting_hooks.h"
-#include "host/application/user_settings.h"
-#include "host/bars/toolbar.h"
+#include "filling/bars/toolbar.h"
+#include "model/document/scripting_hooks.h"
+#include "model/system/user_settings.h"
 #include "resources/command_ids.h"
 
 namespace {

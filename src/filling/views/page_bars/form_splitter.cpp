@@ -1,7 +1,7 @@
 #include "filling/views/page_bars/form_splitter.h"
 
 #include "filling/views/fill_view.h"
-#include "host/dialogs/splitter_pane_button.h"
+#include "filling/views/page_bars/splitter_pane_button.h"
 #include "resources/views_ids.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // How a container loads and saves a document, and gets its picture.
 
-#include <shlobj.h>
-
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
+#include "framework/ole/format_list.h"
 #include "framework/ole/server/ole_server_item.h"
 #include "framework/ole/server/server_object.h"
 
@@ -136,8 +135,13 @@ STDMETHODIMP OleServerObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canon
 
 STDMETHODIMP OleServerObject::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) {
   *formats = nullptr;
-  const FORMATETC offered[] = {EmbedSourceFormat(), kPictureFormat};
-  return direction == DATADIR_GET ? SHCreateStdEnumFmtEtc(std::size(offered), offered, formats) : E_NOTIMPL;
+  if (direction != DATADIR_GET) return E_NOTIMPL;
+  return GuardedCall(
+      [&] {
+        *formats = FormatList::Create({EmbedSourceFormat(), kPictureFormat}).release();
+        return S_OK;
+      },
+      E_OUTOFMEMORY);
 }
 
 STDMETHODIMP OleServerObject::DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) {

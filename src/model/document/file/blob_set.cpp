@@ -14,7 +14,7 @@ constexpr RecordTag kBlockRecord = 0x81;
 void WriteBlock(RECORDARCHIVE& records, RecordTag tag, const Bytes& block) {
   records.WriteGroup(tag, [&] {
     records.WriteRecord(kBlockRecord, [&] {
-      records.Write<uint16_t>(block.size());
+      records.WriteCount(block.size());
       records.WriteBytes(block);
     });
   });

@@ -2,9 +2,9 @@
 
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
-#include "links/database/link_list.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/document/file/form_file.h"
+#include "model/document/file/link_list.h"
 #include "model/document/form_content.h"
 #include "model/fonts/typeface_table.h"
 #include "model/records/int_exception.h"

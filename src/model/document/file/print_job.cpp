@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "host/application/user_settings.h"
+#include "model/system/user_settings.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ class FActionButton : public FBUTTON {
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
   // These three are defined beside the actions, in filling/actions.
-  bool Edit(FDOCUMENT& document, FBASEVIEW& view) override;
+  bool Edit(FDOCUMENT& document, ObjectView& view) override;
   void FireClick(void* script_host) override;
   bool Run(FDOCUMENT& document, bool& keep_going) override;
 

@@ -8,7 +8,7 @@ class FBUTTON : public FilledObject {
   bool Init(const BASICSHADE& fill, const BORDER& frame, const SHADOW& shadow, const CHARFORMAT& format);
 
   // Lets the form's designer change the button; true when it was changed.
-  virtual bool Edit(FDOCUMENT& document, FBASEVIEW& view) = 0;
+  virtual bool Edit(FDOCUMENT& document, ObjectView& view) = 0;
   // Tells the scripting layer of a click.
   virtual void FireClick(void* script_host) = 0;
   // Does what a completed press does. `keep_going` is cleared when the view must not go back to its field. The form,
@@ -18,7 +18,7 @@ class FBUTTON : public FilledObject {
 
   // Follows the mouse from the press to the release, and runs the button when that comes over it. Answers what `Run`
   // answered, or false when the press was given up.
-  bool TrackPress(FBASEVIEW& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going);
+  bool TrackPress(ObjectView& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going);
   bool IsPressed() const { return pressed_; }
   void SetPressed(bool pressed) { pressed_ = pressed; }
 

@@ -1,10 +1,10 @@
 // Following the mouse while a button is held down.
 
-#include "filling/views/base_view.h"
 #include "framework/windows/message_loop.h"
 #include "framework/windows/scopes.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/buttons/button.h"
+#include "model/objects/core/object_view.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr UINT kCaptureWindowId = 94;
 // meanwhile, and any of them may close the form.
 class PressTracker : public CWnd {
  public:
-  PressTracker(FBUTTON& button, FBASEVIEW& view) : button_(&button), view_(&view) {}
+  PressTracker(FBUTTON& button, ObjectView& view) : button_(&button), view_(&view) {}
 
   // True when the mouse was released over the button, which then still exists.
   bool Track(const CRect& area) {
@@ -57,12 +57,12 @@ class PressTracker : public CWnd {
   }
 
   Watched<FBUTTON> button_;
-  Watched<FBASEVIEW> view_;
+  Watched<ObjectView> view_;
 };
 
 }  // namespace
 
-bool FBUTTON::TrackPress(FBASEVIEW& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going) {
+bool FBUTTON::TrackPress(ObjectView& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going) {
   const bool completed = PressTracker(*this, view).Track(context.PageToDevice(GetBounds()));
   return completed && Run(document, keep_going);
 }

@@ -42,7 +42,7 @@ uint16_t FORMOBJ::GetLineHeight() const {
   return height ? std::get<uint16_t>(*height) : kAutomaticLineHeight;
 }
 
-bool FORMOBJ::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
+bool FORMOBJ::RefreshCharFormat(const CHARFORMAT& format, ObjectView* view) {
   if (!GetCharFormat()) return false;
   Invalidate(view);
   SetCharFormat(format);
@@ -50,7 +50,7 @@ bool FORMOBJ::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
   return true;
 }
 
-bool FORMOBJ::RefreshTextOption(uint8_t option, FBASEVIEW* view) {
+bool FORMOBJ::RefreshTextOption(uint8_t option, ObjectView* view) {
   if (!GetTextOption()) return false;
   SetTextOption(option);
   Invalidate(view);

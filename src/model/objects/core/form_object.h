@@ -29,14 +29,14 @@
 class CWnd;
 class DATATYPE;
 class DRAWCONTEXT;
-class FBASEVIEW;
 class FCONTAINER;
 class FDOCUMENT;
 class FIELDVALUES;
 class FOBJLIST;
 class FRAMEPIECE;
-class TYPEFACETABLE;
+class ObjectView;
 struct Substitutions;
+class TYPEFACETABLE;
 
 // The section that opens every object record.
 inline constexpr RecordTag kBaseSection = 1;
@@ -80,6 +80,9 @@ class FORMOBJ : public CObject {
 
   virtual void Write(RECORDARCHIVE& records, RecordTag tag);
   virtual void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces);
+  // False when the record read could not make the object, as a table without rows; the list that reads it leaves it
+  // out, as it does with a record of a kind that it does not know.
+  virtual bool IsUsable() const { return true; }
   // Takes the attributes that a compact file gave as indices from the file's tables.
   virtual void ApplyAttributeIndices();
 
@@ -128,8 +131,8 @@ class FORMOBJ : public CObject {
   virtual void SetProperty(PropertyKind, const PropertyValue&) {}
 
   // Set the attribute and show the change; false when the object has no such attribute.
-  virtual bool RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view);
-  virtual bool RefreshTextOption(uint8_t option, FBASEVIEW* view);
+  virtual bool RefreshCharFormat(const CHARFORMAT& format, ObjectView* view);
+  virtual bool RefreshTextOption(uint8_t option, ObjectView* view);
 
   // Describes every font that the object uses.
   virtual void NotifyCharFormat(const FontVisitor& visit) const;
@@ -183,7 +186,7 @@ class FORMOBJ : public CObject {
   virtual bool Draw(DRAWCONTEXT& context) = 0;
   virtual bool IsDrawnIn(const DRAWCONTEXT& context) const;
   // Has the object redrawn on the view, and on the document's other views when that one is active.
-  virtual void Invalidate(FBASEVIEW* view);
+  virtual void Invalidate(ObjectView* view);
 
   // Printing as rules.
 
@@ -212,7 +215,7 @@ class FORMOBJ : public CObject {
   virtual TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const;
 
   // Sets the cursor for where the mouse is; false when it is not over the object.
-  virtual bool SetCursor(FBASEVIEW& view, UINT hit_test) const;
+  virtual bool SetCursor(ObjectView& view, UINT hit_test) const;
   virtual void SetCursorForHandle(TrackerHit handle) const;
   static void SetHandleCursor(TrackerHit handle);
 
@@ -220,14 +223,14 @@ class FORMOBJ : public CObject {
 
   virtual bool HasEditor() const { return false; }
   virtual CWnd* GetEditorWindow() const { return nullptr; }
-  virtual void PlaceEditor(FBASEVIEW&) {}
+  virtual void PlaceEditor(ObjectView&) {}
   virtual void RedrawEditor() {}
   virtual bool IsEditIdle() const { return true; }
   virtual bool FlushEdit() { return IsEditIdle(); }
   virtual bool FlushEditOnClose() { return IsEditIdle(); }
 
   // A spell checker's walk over the words: fetch the next one, replace it, show it, stop.
-  virtual uint8_t GetEditorState(FBASEVIEW&, std::string& /*word*/) { return kNoEditorState; }
+  virtual uint8_t GetEditorState(ObjectView&, std::string& /*word*/) { return kNoEditorState; }
   virtual void TakeEditorValue(std::string_view /*replacement*/) {}
   virtual void EditUpdate() {}
   virtual void CloseEditor() {}
@@ -259,17 +262,17 @@ class FORMOBJ : public CObject {
   bool ValidateUniqueName(std::string& name, FDOCUMENT& document, UINT duplicate_message) const;
 
   // For `SetCursor`: where the mouse is on the view's page.
-  static CPoint GetMousePosition(FBASEVIEW& view);
+  static CPoint GetMousePosition(ObjectView& view);
   // What lies under the mouse; nothing unless it is in the view's client area.
-  TrackerHit HitTestMouse(FBASEVIEW& view, UINT hit_test) const;
+  TrackerHit HitTestMouse(ObjectView& view, UINT hit_test) const;
   // Whether `HitTest` accepts a point of the page, or the mouse's position.
   bool HitTestBody(const DRAWCONTEXT& context, CPoint point) const;
-  bool IsUnderMouse(FBASEVIEW& view) const;
+  bool IsUnderMouse(ObjectView& view) const;
   // The `SetCursor` of an object that cannot be resized on its own.
-  bool SetArrowCursor(FBASEVIEW& view, UINT hit_test) const;
+  bool SetArrowCursor(ObjectView& view, UINT hit_test) const;
 
   // When the view is active, has the document's other views redraw the object.
-  void UpdateOtherViews(FBASEVIEW& view);
+  void UpdateOtherViews(ObjectView& view);
 
   // For `NotifyCharFormat`.
   static LOGFONT DescribeTypeface(uint16_t typeface);

@@ -43,8 +43,8 @@ CRect FORMOBJ::GetContentRect(const DRAWCONTEXT& context) const {
   const auto frame = GetBorder();
   if (!frame) return GetExtentRect(context).Inflated(-kTextMargin, 0);
 
-  CRect content = GetBounds().Inflated(0, -(frame->GetWidth() / 2));
-  if (frame->GetWidth() > kThinFrameWidth) {
+  CRect content = GetBounds().Inflated(0, -(frame->GetDrawnWidth() / 2));
+  if (frame->GetDrawnWidth() > kThinFrameWidth) {
     const CRect inside = GetExtentRect(context);
     content.left = inside.left;
     content.right = inside.right;

@@ -20,7 +20,7 @@ void FramedObject::SetBorder(const BORDER& frame) {
 }
 
 CSize FramedObject::GetStrokePixels(const DRAWCONTEXT& context) const {
-  const int width = GetFrame().GetWidth();
+  const int width = GetFrame().GetDrawnWidth();
   const CSize pixels = context.GetDC().LPtoDP(CRect(0, 0, width, width)).Size();
   return {std::max<int>(pixels.cx, 1), std::max<int>(pixels.cy, 1)};
 }

@@ -72,7 +72,7 @@ void ReadObjectList(FOBJLIST& list, RECORDARCHIVE& records, const TYPEFACETABLE&
     if (!object) return false;
     if (list.GetCount() == kMaxObjectsInList) ThrowUnsupportedFormat();
     object->Read(records, typefaces);
-    list.Append(std::move(object));
+    if (object->IsUsable()) list.Append(std::move(object));
     return true;
   });
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/base/arithmetic_scope.h"
+
 namespace {
 
 // Not the closest values: positions are truncated, so the last digit decides where turned objects land.
@@ -15,7 +17,7 @@ double ArcTangent(int opposite, int adjacent) {
 // Keeps far-off results inside the range that later arithmetic can take.
 int Truncate(double value) {
   constexpr double kLimit = 1 << 29;
-  return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+  return static_cast<int>(std::clamp(AsStored(value), -kLimit, kLimit));
 }
 
 }  // namespace

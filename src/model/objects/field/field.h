@@ -19,9 +19,9 @@
 class CArchive;
 class DATATYPE;
 class DRAWCONTEXT;
-class FBASEVIEW;
-class FFILLVIEW;
 class FIELDVALUES;
+class FieldFiller;
+class ObjectView;
 class ValueEditor;
 
 // How a value is tied to its field in a data file.
@@ -76,9 +76,9 @@ class FFIELD : public FilledObject {
   // A locked field takes neither input nor imported values; a calculated one takes no input.
   bool IsLocked() const { return locked_; }
   void SetLocked(bool locked) { locked_ = locked; }
-  bool IsNoInput() const { return no_input_; }
+  bool IsNoInput() const { return no_input_ != 0; }
   void SetNoInput(bool no_input) { no_input_ = no_input; }
-  bool IsRequired() const { return required_; }
+  bool IsRequired() const { return required_ != 0; }
   void SetRequired(bool required) { required_ = required; }
   bool IsUpToDate() const { return up_to_date_; }
   void SetUpToDate(bool up_to_date) { up_to_date_ = up_to_date; }
@@ -92,7 +92,7 @@ class FFIELD : public FilledObject {
   void ApplyCharFormat(const CHARFORMAT& format) override;
   void SetTextOption(uint8_t option) override;
   void SetProperty(PropertyKind kind, const PropertyValue& value) override;
-  bool RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) override;
+  bool RefreshCharFormat(const CHARFORMAT& format, ObjectView* view) override;
   void NotifyCharFormat(const FontVisitor&) const override {}
   bool SetValueFromList(const Substitutions& substitutions) override;
   bool CanHide() const override { return true; }
@@ -105,39 +105,39 @@ class FFIELD : public FilledObject {
   FORMOBJ* ObjectAt(const DRAWCONTEXT& context, CPoint device_point) override;
   HandleMask GetHandleMask() const override { return 0; }
   TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
   bool Draw(DRAWCONTEXT& context) override;
   bool IsDrawnIn(const DRAWCONTEXT&) const override { return true; }
-  void Invalidate(FBASEVIEW* view) override;
+  void Invalidate(ObjectView* view) override;
   bool HasSimpleStyle() const override;
   std::unique_ptr<FRAMEPIECE> AddFramePieces(const DRAWCONTEXT& context) const override;
 
   // Filling in. `click` is in page twips; `toggle` has a check box take it as a click on the box.
   bool CanEdit() const;
-  void BeginEdit(FBASEVIEW& view, std::optional<CPoint> click = std::nullopt, bool toggle = false);
-  bool LeaveField(FBASEVIEW& view, LeaveMode mode);  // False when the editor stays open.
-  bool Validate(FFILLVIEW* view, bool show_message, bool make_current);
+  void BeginEdit(ObjectView& view, std::optional<CPoint> click = std::nullopt, bool toggle = false);
+  bool LeaveField(ObjectView& view, LeaveMode mode);  // False when the editor stays open.
+  bool Validate(FieldFiller* view, bool show_message, bool make_current);
   void ShowEditor();
   void HideEditor();
   void FocusEditor();
   bool HasEditor() const override;
   CWnd* GetEditorWindow() const override;
-  void PlaceEditor(FBASEVIEW& view) override;
+  void PlaceEditor(ObjectView& view) override;
   void RedrawEditor() override;
 
-  uint8_t GetEditorState(FBASEVIEW& view, std::string& word) override;
+  uint8_t GetEditorState(ObjectView& view, std::string& word) override;
   void TakeEditorValue(std::string_view replacement) override;
   void EditUpdate() override;
   void CloseEditor() override;
 
   // Check boxes. Clearing the siblings does nothing unless this box is exclusive.
-  void ToggleValue(FBASEVIEW& view);
-  void RedrawValue(FBASEVIEW& view);
-  void UncheckGroupSiblings(FBASEVIEW* view, bool mark_formulas);
+  void ToggleValue(ObjectView& view);
+  void RedrawValue(ObjectView& view);
+  void UncheckGroupSiblings(ObjectView* view, bool mark_formulas);
 
   // Has the value drawn again, in the document's other views too when this one is active.
-  void InvalidateValue(FBASEVIEW* view);
+  void InvalidateValue(ObjectView* view);
 
   // Both give the default, to which an auto-increment number adds the counter; the first also marks it as unchanged.
   void ResetValue(uint32_t counter = 0);
@@ -180,7 +180,7 @@ class FFIELD : public FilledObject {
   void ReadListValues(RECORDARCHIVE& records);
 
   void OfferList(ValueEditor& editor, const DRAWCONTEXT& context) const;
-  bool AcceptChange(FBASEVIEW& view);
+  bool AcceptChange(ObjectView& view);
   void FireEvent(void* script_host, ScriptEvent event, VARIANT* argument);
 
   uint16_t id_ = kNoId;
@@ -194,7 +194,8 @@ class FFIELD : public FilledObject {
   std::array<unsigned long, 3> script_event_ids_ = {6, 6, 6};  // The script host's own; it may change them.
   uint8_t spare_flag_ = 1;                                     // Only passed on from file to file.
   bool locked_ = false;
-  bool no_input_ = false;
-  bool required_ = false;
+  // Set when not 0. Other writers store other values than 1, which are written back as they came.
+  uint8_t no_input_ = 0;
+  uint8_t required_ = 0;
   bool up_to_date_ = true;
 };

@@ -5,8 +5,8 @@
 
 #include "fielddata/drawing/drop_down_button.h"
 #include "fielddata/types/check_type.h"
-#include "filling/views/base_view.h"
 #include "model/drawing/draw_context.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 
 bool FFIELD::Draw(DRAWCONTEXT& context) {
@@ -30,7 +30,7 @@ bool FFIELD::Draw(DRAWCONTEXT& context) {
   return true;
 }
 
-void FFIELD::Invalidate(FBASEVIEW* view) {
+void FFIELD::Invalidate(ObjectView* view) {
   if (!view || IsHidden()) return;
   FilledObject::Invalidate(view);
 
@@ -42,11 +42,11 @@ void FFIELD::Invalidate(FBASEVIEW* view) {
   }
 }
 
-void FFIELD::RedrawValue(FBASEVIEW& view) {
+void FFIELD::RedrawValue(ObjectView& view) {
   if (IsCheckBox()) Invalidate(&view);
 }
 
-void FFIELD::InvalidateValue(FBASEVIEW* view) {
+void FFIELD::InvalidateValue(ObjectView* view) {
   if (!view || IsHidden()) return;
   if (data_type_ && GetPage() == view->GetCurrentPage()) {
     if (DRAWCONTEXT context(view->hwnd(), view->GetSharedDC()); view->PrepareDrawContextDefault(context)) {

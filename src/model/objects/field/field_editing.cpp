@@ -3,14 +3,15 @@
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/text/editing/edit_window.h"
 #include "fielddata/types/check_type.h"
-#include "filling/document/fill_document.h"
-#include "filling/views/fill_view.h"
 #include "formula/formula_bridge.h"
 #include "framework/windows/message_box.h"
-#include "host/tips/help_popup.h"
+#include "model/document/form_document.h"
 #include "model/document/form_model.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
+#include "model/objects/field/field_filler.h"
 #include "model/objects/field/field_values.h"
+#include "model/objects/field/help_popup.h"
 #include "resources/fields_ids.h"
 
 namespace {
@@ -20,20 +21,20 @@ constexpr uint8_t kWordFound = 0;
 
 CHECK_DATATYPE* CheckBoxOf(const FFIELD& field) { return dynamic_cast<CHECK_DATATYPE*>(field.GetDataType()); }
 
-CCINTERFACE& FormulasOf(const FBASEVIEW& view) { return view.GetFormDocument()->GetFormModel().GetFormulas(); }
+CCINTERFACE& FormulasOf(const ObjectView& view) { return view.GetFormDocument()->GetFormModel().GetFormulas(); }
 
-void* ScriptHostOf(const FBASEVIEW* view) {
-  const auto* document = view ? dynamic_cast<const FILLDOCUMENT*>(view->GetDocument()) : nullptr;
+void* ScriptHostOf(const ObjectView* view) {
+  const FDOCUMENT* document = view ? view->GetFormDocument() : nullptr;
   return document ? document->GetScriptHost() : nullptr;
 }
 
 }  // namespace
 
 bool FFIELD::CanEdit() const {
-  return data_type_ && !no_input_ && !locked_ && !IsHidden() && !data_type_->IsReadOnly();
+  return data_type_ && !IsNoInput() && !locked_ && !IsHidden() && !data_type_->IsReadOnly();
 }
 
-void FFIELD::BeginEdit(FBASEVIEW& view, std::optional<CPoint> click, bool toggle) {
+void FFIELD::BeginEdit(ObjectView& view, std::optional<CPoint> click, bool toggle) {
   if (!CanEdit() || data_type_->IsEditBlocked()) {
     SetState(SelectionState::Selected);
     Invalidate(&view);
@@ -61,7 +62,7 @@ void FFIELD::OfferList(ValueEditor& editor, const DRAWCONTEXT& context) const {
                            .fill_list = [this](HWND list_box) { list_values_->FillListBox(list_box); }});
 }
 
-bool FFIELD::LeaveField(FBASEVIEW& view, LeaveMode mode) {
+bool FFIELD::LeaveField(ObjectView& view, LeaveMode mode) {
   if (!CanEdit() || data_type_->IsEditBlocked()) {
     if (data_type_) data_type_->DestroyEditor(view, LeaveMode::Abandon);  // It may have been locked meanwhile.
     Invalidate(&view);
@@ -77,8 +78,8 @@ bool FFIELD::LeaveField(FBASEVIEW& view, LeaveMode mode) {
 }
 
 // The script hears of the change while no field is current, so that it can make another one current.
-bool FFIELD::AcceptChange(FBASEVIEW& view) {
-  auto* fill_view = dynamic_cast<FFILLVIEW*>(&view);
+bool FFIELD::AcceptChange(ObjectView& view) {
+  auto* fill_view = dynamic_cast<FieldFiller*>(&view);
   if (fill_view) fill_view->SetCurrentField(nullptr);
   const bool accepted = FireChange(ScriptHostOf(&view));
   if (fill_view && (accepted || !fill_view->GetCurrentField())) fill_view->SetCurrentFieldPtr(this);
@@ -93,23 +94,23 @@ bool FFIELD::AcceptChange(FBASEVIEW& view) {
   return accepted;
 }
 
-bool FFIELD::Validate(FFILLVIEW* view, bool show_message, bool make_current) {
+bool FFIELD::Validate(FieldFiller* view, bool show_message, bool make_current) {
   if (!CanEdit()) return true;
   Verdict verdict = data_type_->CheckValue();
-  if (verdict && required_ && data_type_->IsEmpty()) verdict = Verdict::Refuse(IDS_FIELD_REQUIRED);
+  if (verdict && IsRequired() && data_type_->IsEmpty()) verdict = Verdict::Refuse(IDS_FIELD_REQUIRED);
   if (verdict) return true;
 
-  if (view) view->GetFillDocument()->ActivateView(view);
+  if (view) view->BecomeActiveView();
   if (view && make_current) view->SetCurrentField(this);
   if (show_message) ShowMessage(verdict.message);
   return false;
 }
 
-void FFIELD::ToggleValue(FBASEVIEW& view) {
+void FFIELD::ToggleValue(ObjectView& view) {
   if (CHECK_DATATYPE* box = CheckBoxOf(*this)) box->ToggleValue(view, *this);
 }
 
-void FFIELD::UncheckGroupSiblings(FBASEVIEW* view, bool mark_formulas) {
+void FFIELD::UncheckGroupSiblings(ObjectView* view, bool mark_formulas) {
   FireChange(ScriptHostOf(view));
   const CHECK_DATATYPE* own_box = CheckBoxOf(*this);
   if (!own_box || !own_box->IsExclusive()) return;
@@ -149,7 +150,7 @@ void FFIELD::RedrawEditor() {
   if (ValueEditor* editor = GetTextEditor()) editor->ref().Redraw();
 }
 
-void FFIELD::PlaceEditor(FBASEVIEW& view) {
+void FFIELD::PlaceEditor(ObjectView& view) {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
   if (!data_type_ || !view.PrepareDrawContextDefault(context)) return;
   data_type_->MoveTextEditor(context, *this);
@@ -169,7 +170,7 @@ void FFIELD::SetCharFormat(const CHARFORMAT& format) {
   }
 }
 
-bool FFIELD::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
+bool FFIELD::RefreshCharFormat(const CHARFORMAT& format, ObjectView* view) {
   const uint16_t old_size = GetTextStyle().format.size;
   if (!FilledObject::RefreshCharFormat(format, view)) return false;
 
@@ -187,7 +188,7 @@ bool FFIELD::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
   return true;
 }
 
-bool FFIELD::SetCursor(FBASEVIEW& view, UINT hit_test) const {
+bool FFIELD::SetCursor(ObjectView& view, UINT hit_test) const {
   if (DRAWCONTEXT context(view.hwnd(), view.GetSharedDC()); view.PrepareDrawContextDefault(context)) {
     const CPoint mouse = GetMousePosition(view);
     if (IsCheckBox() && GetTextEditor() && GetExtentRect(context).PtInRect(mouse)) {
@@ -211,7 +212,7 @@ bool FFIELD::ShowHelp(HWND owner, const CRect& screen_rect) const {
 bool FFIELD::IsHelpShown() const { return dynamic_cast<CFieldHelpPopup*>(CWnd::FromHandle(GetCapture())) != nullptr; }
 
 // The label of a check box is checked only while somebody is editing it.
-uint8_t FFIELD::GetEditorState(FBASEVIEW& view, std::string& word) {
+uint8_t FFIELD::GetEditorState(ObjectView& view, std::string& word) {
   if (!CanEdit()) return kNoEditorState;
   if (!IsCheckBox()) BeginEdit(view);
   if (!GetTextEditor()) return kNoEditorState;
@@ -233,7 +234,7 @@ void FFIELD::TakeEditorValue(std::string_view replacement) {
   if (!editor) return;
   data_type_->TakeEditorValue(replacement);
   data_type_->SetDirty(true);
-  InvalidateValue(dynamic_cast<FBASEVIEW*>(editor->GetParent()));
+  InvalidateValue(dynamic_cast<ObjectView*>(editor->GetParent()));
 }
 
 void FFIELD::EditUpdate() {

@@ -1,7 +1,7 @@
 // What a field tells a script layer, and what that may ask of it.
 
 #include "framework/base/scope.h"
-#include "host/application/scripting_hooks.h"
+#include "model/document/scripting_hooks.h"
 #include "model/objects/field/field.h"
 
 std::vector<int> FFIELD::GetPropertyKinds() const {

@@ -112,8 +112,8 @@ bool FFIELD::ReadElement(RECORDARCHIVE& records, RecordTag tag, const TYPEFACETA
       line_height_ = records.Read<uint16_t>();
       return true;
     case kFlagsRecord:
-      no_input_ = records.Read<uint8_t>() != 0;
-      required_ = records.Read<uint8_t>() != 0;
+      no_input_ = records.Read<uint8_t>();
+      required_ = records.Read<uint8_t>();
       spare_flag_ = records.Read<uint8_t>();
       return true;
     default:

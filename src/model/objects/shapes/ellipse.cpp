@@ -45,7 +45,7 @@ void FELLIPSE::DrawPresentation(DRAWCONTEXT& context) const {
   const CRect rect = context.PageToLogical(GetBounds());
   const HDC dc = context.GetDC();
 
-  const CPen stroke(CreatePen(frame.HasFrame() ? PS_SOLID : PS_NULL, frame.GetWidth(), frame.GetColour()));
+  const CPen stroke(CreatePen(frame.HasFrame() ? PS_SOLID : PS_NULL, frame.GetDrawnWidth(), frame.GetColour()));
   const SelectScope pen(dc, stroke);
   const ShadeBrushScope brush(dc, &fill);
   Ellipse(dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -63,7 +63,7 @@ bool FELLIPSE::HitTest(const DRAWCONTEXT& context, CPoint device_point) const {
   return PtInRegion(CRgn(CreateEllipticRgnIndirect(&rect)), device_point.x, device_point.y);
 }
 
-bool FELLIPSE::SetCursor(FBASEVIEW& view, UINT hit_test) const {
+bool FELLIPSE::SetCursor(ObjectView& view, UINT hit_test) const {
   const TrackerHit hit = HitTestMouse(view, hit_test);
   if (hit == TrackerHit::Nothing) return false;
   SetHandleCursor(hit);

@@ -17,7 +17,7 @@ class FELLIPSE : public FilledObject {
 
   bool HitTest(const DRAWCONTEXT& context, CPoint device_point) const override;
   CSize GetMinTrackSize() const override { return GetSystemMinTrackSize(); }
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
  private:
   void DrawPresentation(DRAWCONTEXT& context) const;

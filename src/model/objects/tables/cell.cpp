@@ -84,7 +84,7 @@ CRect FCELL::GetDropButtonRect(const DRAWCONTEXT& context) const {
 }
 
 // A cell keeps its height whatever its font.
-bool FCELL::RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) {
+bool FCELL::RefreshCharFormat(const CHARFORMAT& format, ObjectView* view) {
   return FORMOBJ::RefreshCharFormat(format, view);
 }
 
@@ -102,7 +102,7 @@ CRect FCELL::GetTrueRect(const DRAWCONTEXT& context) const {
   return GetExtentRect(context).Inflated(-kTrackerInset, -kTrackerInset);
 }
 
-bool FCELL::SetCursor(FBASEVIEW& view, UINT hit_test) const { return SetArrowCursor(view, hit_test); }
+bool FCELL::SetCursor(ObjectView& view, UINT hit_test) const { return SetArrowCursor(view, hit_test); }
 
 void FCELL::DrawInTable(DRAWCONTEXT& context, const CRect& inner) {
   if (!context.IsVisible(inner)) return;

@@ -30,7 +30,7 @@ class FCELL : public FFIELD, public TablePiece {
 
   std::optional<BORDER> GetBorder() const override { return std::nullopt; }
   void SetBorder(const BORDER&) override {}
-  bool RefreshCharFormat(const CHARFORMAT& format, FBASEVIEW* view) override;
+  bool RefreshCharFormat(const CHARFORMAT& format, ObjectView* view) override;
   bool CanHide() const override { return false; }
   bool IsEditIdle() const override { return false; }
 
@@ -39,7 +39,7 @@ class FCELL : public FFIELD, public TablePiece {
   CRect GetExtentRect(const DRAWCONTEXT& context) const override;
   CRect GetTrueRect(const DRAWCONTEXT& context) const override;
   HandleMask GetHandleMask() const override { return kCornerHandles; }
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
   // `inner` is the cell's line rectangle, which the table works out for all cells at once.
   void DrawInTable(DRAWCONTEXT& context, const CRect& inner);

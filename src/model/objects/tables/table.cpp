@@ -191,7 +191,7 @@ bool FTABLE::ValidateName(std::string& name, FDOCUMENT& document) const {
   return ValidateUniqueName(name, document, IDS_TABLE_NAME_EXISTS);
 }
 
-bool FTABLE::SetCursor(FBASEVIEW& view, UINT hit_test) const {
+bool FTABLE::SetCursor(ObjectView& view, UINT hit_test) const {
   const TrackerHit hit = HitTestMouse(view, hit_test);
   if (hit == TrackerHit::Nothing) return false;
   SetHandleCursor(hit == TrackerHit::Middle ? TrackerHit::Move : hit);

@@ -32,6 +32,7 @@ class FTABLE : public FORMOBJ {
   std::unique_ptr<FORMOBJ> Clone() const override;
   void Write(RECORDARCHIVE& records, RecordTag tag) override;
   void Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) override;
+  bool IsUsable() const override { return IsBuilt(); }
   void ApplyAttributeIndices() override;
 
   // Pieces. Indices count from 0 and must be valid, except where null is an answer.
@@ -92,7 +93,7 @@ class FTABLE : public FORMOBJ {
 
   std::string MakeDefaultName() const override;
   bool ValidateName(std::string& name, FDOCUMENT& document) const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
   bool Draw(DRAWCONTEXT& context) override;
   bool IsDrawnIn(const DRAWCONTEXT&) const override { return true; }

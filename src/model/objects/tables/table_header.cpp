@@ -86,4 +86,4 @@ TrackerHit FHEADER::HitTestTracker(const DRAWCONTEXT& context, CPoint point) con
   return FTEXTOBJ::HitTestTracker(context, point) == TrackerHit::Middle ? TrackerHit::Middle : TrackerHit::Nothing;
 }
 
-bool FHEADER::SetCursor(FBASEVIEW& view, UINT hit_test) const { return SetArrowCursor(view, hit_test); }
+bool FHEADER::SetCursor(ObjectView& view, UINT hit_test) const { return SetArrowCursor(view, hit_test); }

@@ -28,7 +28,7 @@ class FHEADER : public FTEXTOBJ, public TablePiece {
   bool IsEditIdle() const override { return false; }
   HandleMask GetHandleMask() const override { return kCornerHandles; }
   TrackerHit HitTestTracker(const DRAWCONTEXT& context, CPoint point) const override;
-  bool SetCursor(FBASEVIEW& view, UINT hit_test) const override;
+  bool SetCursor(ObjectView& view, UINT hit_test) const override;
 
  private:
   BASICSHADE fill_;

@@ -124,7 +124,7 @@ CRect FTABLE::GetCellInnerRect(const DRAWCONTEXT& context, const FCELL& cell) co
 
 CRect FTABLE::GetCellTextRect(const DRAWCONTEXT& context, const FCELL& cell) const {
   const auto frame = cell.GetBorder();
-  const int inset = frame && frame->HasFrame() ? frame->GetWidth() : 0;
+  const int inset = frame && frame->HasFrame() ? frame->GetDrawnWidth() : 0;
   return GetCellInnerRect(context, cell).Inflated(-inset, -inset);
 }
 

@@ -101,7 +101,6 @@ void FTABLE::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces) {
         return ReadCommonSection(records, tag, typefaces);
     }
   });
-  if (!IsBuilt()) ThrowUnsupportedFormat();
 
   // A cell keeps the page in its own record; lines and headers take the table's.
   for (FORMOBJ* piece : GetPieces()) {
@@ -117,7 +116,10 @@ void FTABLE::ReadShape(RECORDARCHIVE& records) {
   const bool row_headers = records.Read<uint16_t>() == 1;
   options_ = records.Read<uint16_t>();
 
-  if (!AreCountsValid(columns, rows)) ThrowUnsupportedFormat();
+  if (!AreCountsValid(columns, rows)) {
+    FreeParts();  // The list leaves such a table out, with all that its groups hold.
+    return;
+  }
   records.ChargeItems(columns * rows);
   if (!Create(columns, rows, column_headers, row_headers)) ThrowInsufficientMemory();
 }

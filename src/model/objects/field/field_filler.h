@@ -1,0 +1,24 @@
+#pragma once
+
+class FFIELD;
+
+// A view in which fields are filled, as its fields and their editors see it. At most one field is current.
+class FieldFiller {
+ public:
+  virtual FFIELD* GetCurrentField() const = 0;
+  // Makes the field current, as the user would. Null only clears the current field.
+  virtual void SetCurrentField(FFIELD* field) = 0;
+  // Only records the field as current.
+  virtual void SetCurrentFieldPtr(FFIELD* field) = 0;
+
+  // These close the current editor, so an editor that calls one may not survive the call.
+  virtual void MoveToNextField(bool backwards) = 0;
+  virtual void MoveToCellAbove() = 0;
+  virtual void MoveToCellBelow() = 0;
+
+  // Makes this the active view of its document.
+  virtual void BecomeActiveView() = 0;
+
+ protected:
+  ~FieldFiller() = default;
+};
