@@ -19,6 +19,6 @@ void PrintTimes(const char* work, double time, const char* floor, double floor_t
 
 void PrintMemory(const char* work, double megabytes, const char* floor, double floor_megabytes, double most_more) {
   const double more = megabytes - floor_megabytes;
-  std::printf("%-40s %7.2f MB   %-32s %7.2f MB %+6.2f MB %+4.1f MB  %s\n", work, megabytes, floor, floor_megabytes,
+  std::printf("%-40s %7.2f MB   %-32s %7.2f MB %+6.2f MB %+5.2f MB  %s\n", work, megabytes, floor, floor_megabytes,
               more, most_more, Verdict(more, most_more));
 }
