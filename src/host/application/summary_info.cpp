@@ -34,8 +34,11 @@ void ReadPart(RECORDARCHIVE& records, Part& part) {
 }  // namespace
 
 bool FormsDocSummaryInfo::Read(IStorage* storage) {
+  // Many forms have none, and an exception for that would take longer than reading the rest.
+  const ComPtr<IStream> stream = OpenStream(storage, kSummaryInfoStream);
+  if (!stream) return false;
   try {
-    CMemFile file(ReadWholeStream(storage, kSummaryInfoStream));
+    CMemFile file(ReadWholeStream(*stream));
     CArchive archive(file, CArchive::Mode::Load);
     RECORDARCHIVE records(archive);
     records.ReadTag();  // That of the one group, whatever it is.

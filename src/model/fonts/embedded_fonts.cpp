@@ -139,8 +139,11 @@ CInstalledFontList& GetInstalledFonts() { return installed_fonts.Get(); }
 void ReleaseInstalledFonts() { installed_fonts.Release(); }
 
 void CEmbeddedFontList::Load(IStorage& root) {
+  // Most forms embed no font, and an exception for that would take longer than reading the form.
+  const ComPtr<IStream> stream = OpenStream(&root, "EmbeddedFontStream");
+  if (!stream) return;
   try {
-    CMemFile file(ReadWholeStream(&root, "EmbeddedFontStream"));
+    CMemFile file(ReadWholeStream(*stream));
     CArchive archive(file, CArchive::Mode::Load);
     RECORDARCHIVE records(archive);
     records.ReadTag();
