@@ -1,6 +1,8 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+# This compiler links no thread library, whose imports Windows 95 and NT 4 lack. The tests are made apart, with the
+# other one (win32-tests.cmake), since GoogleTest needs it.
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 
 # The processors of the time have no SSE, and Windows 95 and NT 4 do not keep its registers across a task switch, so

@@ -4,7 +4,8 @@
     run_tests.py [--filter PATTERN] KIND...      KIND is a folder of build/: checked or win32
 
 A test that crashes or stays silent too long fails, and the run goes on with the next one. Suites whose names end in
-"OnPrinter" run where a PostScript printer is installed; all others run where there is no printer.
+"OnPrinter" run where a PostScript printer is installed; all others run where there is no printer. The 32-bit tests run
+on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them.
 """
 import argparse
 import contextlib
@@ -25,6 +26,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 LOCKS = Path.home() / ".cache/vellum-wine"
 PROGRAMS = ("vellum_tests.exe", "export_tests.exe", "mutation_tests.exe")
+WINE_OPTIONS = {"win64": [], "win32": ["--pentium2"]}
 SILENCE_LIMIT = {"win64": 90, "win32": 400}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
@@ -38,12 +40,13 @@ def free_slot(width, printer):
     """Yields the command that runs a program in a Wine prefix which no other run is using."""
     LOCKS.mkdir(parents=True, exist_ok=True)
     for number in itertools.count():
-        with open(LOCKS / f"{width}-test{number}-{printer}.busy", "w") as lock:
+        with open(LOCKS / f"{width}-test{number}-{printer}{''.join(WINE_OPTIONS[width])}.busy", "w") as lock:
             try:
                 fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
             except BlockingIOError:
                 continue
-            wine = [ROOT / "scripts/wine", "--slot", f"test{number}", *(["--printer"] if printer else []), width]
+            options = [*(["--printer"] if printer else []), *WINE_OPTIONS[width]]
+            wine = [ROOT / "scripts/wine", "--slot", f"test{number}", *options, width]
             subprocess.run(wine, check=True, stdout=subprocess.DEVNULL)
             yield wine
             return
