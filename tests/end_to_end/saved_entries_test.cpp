@@ -124,6 +124,8 @@ TEST_F(SavedEntries, AFailedSaveIsReportedAndOfferedAgainOnClosing) {
     ExpectMessage("could not be saved");
     browser_->SendCommand(ID_FILE_SAVE);
   }
+  // No file is left that the index does not name.
+  EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("orvindel cache index"));
   CloseAndSave();
 
   ExpectMessage(kOfferSameForm, IDYES);

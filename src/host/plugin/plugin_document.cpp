@@ -84,7 +84,8 @@ bool FPLUGINDOCUMENT::WriteCacheFile() {
   ShowMessage(IDS_ENTRIES_WILL_BE_SAVED);
 
   // Asking first also starts a damaged cache afresh, which must not happen once our file is in it.
-  const bool registered = cache_.IsRegistered(cache_key_) && cache_match_ == CacheMatch::SameVersion;
+  const bool indexed = cache_.IsRegistered(cache_key_);
+  const bool registered = indexed && cache_match_ == CacheMatch::SameVersion;
   if (cache_key_.cache_file_path.empty()) cache_.MakeCacheFileName(cache_key_);
 
   const bool was_modified = IsModified();
@@ -93,6 +94,8 @@ bool FPLUGINDOCUMENT::WriteCacheFile() {
     cache_match_ = CacheMatch::SameVersion;
     return true;
   }
+  // A file that the index does not name is never offered, and stays until the cache is started afresh.
+  if (!indexed) DeleteFile(cache_key_.cache_file_path.c_str());
   if (was_modified) MarkAllFieldsModified();
   ShowMessage(IDS_ENTRIES_NOT_SAVED);
   return false;
