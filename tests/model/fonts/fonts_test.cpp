@@ -111,4 +111,29 @@ TEST(FontPool, RestoresEachDeviceContextAndKeepsFewFonts) {
   EXPECT_EQ(CountGdiObjects(), objects + 20);
 }
 
+// A held context keeps the last font between texts, even while newer fonts push that one out of the pool.
+TEST(FontPool, HeldContextKeepsALiveFontAndGetsItsOwnBack) {
+  ObjectCanvas canvas;
+  SetTextColor(canvas.dc, kBlue);
+  const HGDIOBJ original = GetCurrentObject(canvas.dc, OBJ_FONT);
+
+  FONTPOOL pool;
+  pool.Hold(canvas.dc);
+  ASSERT_TRUE(pool.SelectFont(canvas.context, {.colour = kRed, .size = 100}));
+  const int objects = CountGdiObjects();  // One font in the pool, and whatever the first font made once.
+  const HGDIOBJ pooled = GetCurrentObject(canvas.dc, OBJ_FONT);
+  pool.RestoreFont(canvas.context);
+  EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_FONT), pooled);
+  EXPECT_EQ(GetTextColor(canvas.dc), kBlue);
+
+  for (uint16_t size = 101; size < 150; ++size) {
+    ASSERT_TRUE(pool.SelectFont(canvas.context, {.colour = kRed, .size = size}));
+    pool.RestoreFont(canvas.context);
+    ASSERT_EQ(GetObjectType(GetCurrentObject(canvas.dc, OBJ_FONT)), static_cast<DWORD>(OBJ_FONT)) << size;
+  }
+  pool.Unhold(canvas.dc);
+  EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_FONT), original);
+  EXPECT_EQ(CountGdiObjects(), objects + 19);
+}
+
 }  // namespace
