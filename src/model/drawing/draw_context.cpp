@@ -170,7 +170,12 @@ bool DRAWCONTEXT::CombineClipRegion(HRGN region, int mode) {
   return LeavesSomething(CombineRgn(clip_region_, clip_region_, region, mode)) && SelectClip();
 }
 
-bool DRAWCONTEXT::SelectClip() { return clip_region_ && LeavesSomething(SelectClipRgn(*dc_, clip_region_)); }
+bool DRAWCONTEXT::SelectClip() {
+  if (!clip_region_) return false;
+  const int kind = SelectClipRgn(*dc_, clip_region_);
+  clip_selected_ = kind != ERROR;
+  return LeavesSomething(kind);
+}
 
 void LogicalToDevicePoints(const DRAWCONTEXT& context, std::span<POINT> points) {
   if (context.output_kind == OutputKind::Preview) {

@@ -34,7 +34,10 @@ class DRAWCONTEXT {
 
   bool HasDC() const { return dc_ != nullptr; }
   CDC& GetDC() const { return *dc_; }
-  void SetDC(CDC& dc) { dc_ = &dc; }
+  void SetDC(CDC& dc) {
+    dc_ = &dc;
+    clip_selected_ = false;
+  }
   // Null unless the context shares a window's device context.
   HWND GetWindow() const { return window_; }
 
@@ -82,6 +85,9 @@ class DRAWCONTEXT {
   bool GetClipRegion(HRGN region) const;
   // Without a clip region only RGN_AND and RGN_OR are possible; both make `region` the clip region.
   bool CombineClipRegion(HRGN region, int mode);
+  // The clip region that this context last selected into its device, which holds it again whenever a narrower clip
+  // has been put back. Null when the context selected none.
+  HRGN GetSelectedClipRegion() const { return clip_selected_ ? clip_region_.get() : nullptr; }
 
   OutputKind output_kind = OutputKind::Screen;
   Zoom zoom;
@@ -106,6 +112,7 @@ class DRAWCONTEXT {
   CPoint window_origin_;
   CPoint viewport_origin_;
   CRgn clip_region_;
+  bool clip_selected_ = false;  // Whether the device's clipping was set from `clip_region_`.
 };
 
 // Convert in place by the context's recorded mapping, truncating. A preview has its device context do it.

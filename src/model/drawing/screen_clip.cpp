@@ -2,11 +2,15 @@
 
 #include "model/drawing/draw_context.h"
 
+// Where the context set the clipping, that region is put back; otherwise the device's clipping is copied first.
 ScreenClipScope::ScreenClipScope(const DRAWCONTEXT& context) {
   if (context.output_kind != OutputKind::Screen) return;
   screen_ = context.GetDC();
+  restored_ = context.GetSelectedClipRegion();
+  if (restored_) return;
   previous_.reset(CreateRectRgn(0, 0, 0, 0));
   if (GetClipRgn(screen_, previous_) != 1) previous_.reset();
+  restored_ = previous_;
 }
 
 ScreenClipScope::ScreenClipScope(const DRAWCONTEXT& context, const CRect& logical_rect) : ScreenClipScope(context) {
@@ -19,5 +23,5 @@ ScreenClipScope::ScreenClipScope(const DRAWCONTEXT& context, HRGN device_region)
 }
 
 ScreenClipScope::~ScreenClipScope() {
-  if (screen_) SelectClipRgn(screen_, previous_);
+  if (screen_) SelectClipRgn(screen_, restored_);
 }

@@ -9,6 +9,7 @@ class DRAWCONTEXT;
 
 // Narrows the clipping for as long as it lives, if the output is the screen. It puts back nothing but the clipping:
 // restoring a whole saved state has GDI look the font up again, which takes longer than drawing a line of text.
+// Lives no longer than the context.
 class ScreenClipScope {
  public:
   ScreenClipScope(const DRAWCONTEXT& context, const CRect& logical_rect);
@@ -20,6 +21,7 @@ class ScreenClipScope {
  private:
   explicit ScreenClipScope(const DRAWCONTEXT& context);
 
-  HDC screen_ = nullptr;  // Null for any other output.
-  CRgn previous_;         // Null if nothing was clipped.
+  HDC screen_ = nullptr;     // Null for any other output.
+  HRGN restored_ = nullptr;  // The clipping to put back: null if nothing was clipped.
+  CRgn previous_;            // A copy of the device's clipping, where the context did not set it.
 };
