@@ -7,9 +7,10 @@ Neither Wine nor a processor of today shows either fault, so this reads the byte
 that imports a function it lacks: every import must be in docs/imports.txt, which says which releases have it, and the
 list holds nothing that the library does not import. No processor of that time has SSE or SSE2, the Pentium Pro has
 no MMX either, and those systems would not keep the SSE registers across a task switch: the object files of our own
-sources must use none of them. The compiler's runtime is not read: its floating-point environment functions touch SSE
-only after asking the processor whether it has it, and a disassembly of the whole library reads its exception tables
-as code too.
+sources must use none of them. The compiler's runtime is not read: a disassembly of the whole library reads its
+exception tables as code too. Its one use of SSE is in fesetround, after asking the processor but not the system
+whether it has SSE (Windows 95 and NT 4 never turn it on), and the runtime calls that only to round to nearest where
+the rounding was another; every call into the library sets rounding to nearest first.
 """
 import re
 import subprocess

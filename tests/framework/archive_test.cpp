@@ -73,4 +73,25 @@ TEST(ReplaceFile, KeepsTheNameAsItStandsOnDisk) {
   EXPECT_EQ(ReadWholeFile(folder / "mine.vld"), "B");
 }
 
+BOOL WINAPI MoveAsOnWindows95(const char*, const char*, DWORD) {
+  SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return FALSE;
+}
+
+// Windows 95 exports MoveFileEx but fails it, so the file is replaced in steps there, and leaves nothing else behind.
+TEST(ReplaceFile, ReplacesAFileWhereTheSystemCannotMoveOverOne) {
+  const TemporaryFolder folder;
+  const std::string path = folder / "values.vld";
+  const ImportPatch as_on_windows_95(GetModuleHandle(nullptr), "MoveFileExA", MoveAsOnWindows95);
+  ReplaceFileWith(path, FromHex("41"));
+  ReplaceFileWith(path, FromHex("42 43"));
+  EXPECT_EQ(ReadWholeFile(path), "BC");
+  {
+    const CFile in_use(path, CFile::Mode::Read);
+    EXPECT_THROW(ReplaceFileWith(path, FromHex("44")), CFileException);
+  }
+  EXPECT_EQ(ReadWholeFile(path), "BC");
+  EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("values.vld"));
+}
+
 }  // namespace

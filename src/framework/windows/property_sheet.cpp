@@ -38,9 +38,10 @@ INT_PTR CALLBACK CPropertyPage::PageProcedure(HWND window, UINT message, WPARAM 
 }
 
 int CPropertySheet::DoModal() {
-  std::vector<PROPSHEETPAGE> descriptions(pages_.size());
+  // The first forms of the descriptions, the ones that every version of the common controls takes.
+  std::vector<PROPSHEETPAGE_V1> descriptions(pages_.size());
   for (size_t index = 0; index < pages_.size(); ++index) {
-    PROPSHEETPAGE& description = descriptions[index];
+    PROPSHEETPAGE_V1& description = descriptions[index];
     description.dwSize = sizeof description;
     description.hInstance = AfxGetInstanceHandle();
     description.pszTemplate = MAKEINTRESOURCE(pages_[index]->template_id());
@@ -49,13 +50,13 @@ int CPropertySheet::DoModal() {
   }
 
   PROPSHEETHEADER header{};
-  header.dwSize = sizeof header;
+  header.dwSize = PROPSHEETHEADER_V1_SIZE;
   header.dwFlags = PSH_PROPSHEETPAGE | PSH_NOAPPLYNOW | PSH_USECALLBACK;
   header.hwndParent = GetModalOwner();
   header.hInstance = AfxGetInstanceHandle();
   header.pszCaption = caption_.c_str();
   header.nPages = descriptions.size();
-  header.ppsp = descriptions.data();
+  header.ppsp = reinterpret_cast<const PROPSHEETPAGE*>(descriptions.data());
   header.pfnCallback = SheetCallback;
 
   const LibraryCall call;

@@ -1,9 +1,11 @@
 #include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/type_support.h"
 #include "filling/views/form_view_fixture.h"
+#include "framework/base/handle.h"
 #include "host/dialogs/check_box_page.h"
 #include "model/document/filling_order.h"
 #include "resources/fields_ids.h"
+#include "support/import_patch.h"
 
 namespace {
 
@@ -316,6 +318,35 @@ TEST(CheckBoxPage, ChangesTheMarkAndTheSideAtOnce) {
   sheet.DoModal();
   EXPECT_EQ(box.GetStyle(), CheckStyle::Dot);
   EXPECT_FALSE(box.IsBoxOnRight());
+}
+
+// The common controls of Windows 95 and NT 4 refuse a sheet or a page described in a later, longer form.
+INT_PTR WINAPI PropertySheetAsOnWindows95(const PROPSHEETHEADERA* header) {
+  if (header->dwSize != PROPSHEETHEADERA_V1_SIZE) return -1;
+  const auto* page = reinterpret_cast<const BYTE*>(header->ppsp);
+  for (UINT index = 0; index < header->nPages; ++index) {
+    const UINT size = reinterpret_cast<const PROPSHEETPAGEA*>(page)->dwSize;
+    if (size != PROPSHEETPAGEA_V1_SIZE) return -1;
+    page += size;
+  }
+  return FindExport<decltype(PropertySheetA)>(GetModuleHandle("comctl32.dll"), "PropertySheetA")(header);
+}
+
+TEST(CheckBoxPage, OpensWithTheCommonControlsOfWindows95) {
+  const ImportPatch as_on_windows_95(GetModuleHandle(nullptr), "PropertySheetA", PropertySheetAsOnWindows95);
+  CHECK_DATATYPE box;
+  CB_DATA_PP page(box);
+  CPropertySheet sheet("Field");
+  sheet.AddPage(page);
+  bool shown = false;
+  ExpectDialog([&](HWND dialog) {
+    shown = true;
+    page.SendMessage(WM_COMMAND, IDC_CHECK_DOT);
+    PushButton(dialog, IDOK);
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(box.GetStyle(), CheckStyle::Dot);
 }
 
 }  // namespace
