@@ -150,12 +150,14 @@ CSize DRAWCONTEXT::LogicalToDeviceExtent(CSize length) const { return Scale(leng
 
 bool DRAWCONTEXT::SetClipRect(const CRect& rect) {
   if (!CanClip()) return false;
+  clip_selected_ = false;  // Until the changed region is selected.
   clip_region_.reset(CreateRectRgnIndirect(&rect));
   return SelectClip();
 }
 
 bool DRAWCONTEXT::SetClipRegion(HRGN region) {
   if (!CanClip() || !region) return false;
+  clip_selected_ = false;  // Until the changed region is selected.
   clip_region_.reset(CreateRectRgn(0, 0, 0, 0));
   return LeavesSomething(CombineRgn(clip_region_, region, nullptr, RGN_COPY)) && SelectClip();
 }
@@ -166,6 +168,7 @@ bool DRAWCONTEXT::GetClipRegion(HRGN region) const {
 
 bool DRAWCONTEXT::CombineClipRegion(HRGN region, int mode) {
   if (!CanClip() || !region || mode < RGN_AND || mode > RGN_DIFF) return false;
+  clip_selected_ = false;  // Until the changed region is selected.
   if (!clip_region_) return (mode == RGN_AND || mode == RGN_OR) && SetClipRegion(region);
   return LeavesSomething(CombineRgn(clip_region_, clip_region_, region, mode)) && SelectClip();
 }
