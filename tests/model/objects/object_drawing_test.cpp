@@ -82,16 +82,26 @@ TEST(ObjectDrawingTest, MovedFreeLineKeepsItsDirection) {
 TEST(ObjectDrawingTest, TextIsClippedToItsRectangleAndTurnedWithIt) {
   const auto text = MakeObject<FTEXTOBJ>({1500, 2100, 4500, 2400});
   text->SetText("MMMM MMMM MMMM MMMM MMMM MMMM MMMM MMMM");
-  const auto is_drawn_only_in = [&](const CRect& area) {
+  // With clipping of the context's own the text narrows it, and puts it back after.
+  const auto is_drawn_only_in = [&](const CRect& area, bool context_clips) {
     ObjectCanvas canvas;
+    const CRect page(0, 0, 390, 290);
+    if (context_clips) canvas.context.SetClipRect(page);
     text->Draw(canvas.context);
+    const CRgn clip(CreateRectRgn(0, 0, 0, 0));
+    CRect box;
+    const bool clipped = GetClipRgn(canvas.dc, clip) == 1 && GetRgnBox(clip, &box) == SIMPLEREGION;
+    const bool clip_kept = context_clips ? clipped && box == page : !clipped;
     const int ink = area.Width() * area.Height() - canvas.picture.Count(kWhite, area);
-    return ink > 200 && canvas.Count(kWhite) + ink == 400 * 300;
+    return clip_kept && ink > 200 && canvas.Count(kWhite) + ink == 400 * 300;
   };
 
-  EXPECT_TRUE(is_drawn_only_in({100, 140, 300, 160}));
-  text->SetAngle(900);
-  EXPECT_TRUE(is_drawn_only_in({185, 45, 215, 255}));
+  for (const bool context_clips : {false, true}) {
+    text->SetAngle(0);
+    EXPECT_TRUE(is_drawn_only_in({100, 140, 300, 160}, context_clips));
+    text->SetAngle(900);
+    EXPECT_TRUE(is_drawn_only_in({185, 45, 215, 255}, context_clips));
+  }
 }
 
 TEST(ObjectDrawingTest, TrackerShowsOnlyForASelectedObjectOnTheActiveView) {
