@@ -96,6 +96,12 @@ TEST(FontPool, RestoresEachDeviceContextAndKeepsFewFonts) {
   ObjectCanvas second;
   SetTextColor(first.dc, kBlue);
   const HGDIOBJ original = GetCurrentObject(first.dc, OBJ_FONT);
+  {
+    // The first font of its face that the process selects makes objects that the system keeps for good.
+    FONTPOOL once;
+    ASSERT_TRUE(once.SelectFont(first.context, {.size = 99}));
+    once.RestoreFont(first.context);
+  }
   const int objects = CountGdiObjects();
 
   FONTPOOL pool;
