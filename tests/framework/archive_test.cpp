@@ -40,7 +40,7 @@ TEST(Archive, RefusesLengthsBeyondItsEndBeforeAllocating) {
   EXPECT_THROW(reader.Read<uint32_t>(), CArchiveException);
 }
 
-TEST(ReplaceFile, LeavesTheEarlierFileAndNoDraftWhenItFails) {
+TEST(ReplaceFileWith, LeavesTheEarlierFileAndNoDraftWhenItFails) {
   const TemporaryFolder folder;
   const std::string path = folder / "values.vld";
   ReplaceFileWith(path, FromHex("41"));
@@ -63,7 +63,7 @@ BOOL WINAPI RecordMove(const char* from, const char* to, DWORD flags) {
 
 // Windows names a replaced file as the path asks, while this system's file system keeps the name it had; so the path
 // that the move is given is what shows.
-TEST(ReplaceFile, KeepsTheNameAsItStandsOnDisk) {
+TEST(ReplaceFileWith, KeepsTheNameAsItStandsOnDisk) {
   const TemporaryFolder folder;
   const ImportPatch watch(GetModuleHandle(nullptr), "MoveFileExA", RecordMove);
   ReplaceFileWith(folder / "Mine.vld", FromHex("41"));
@@ -79,7 +79,7 @@ BOOL WINAPI MoveAsOnWindows95(const char*, const char*, DWORD) {
 }
 
 // Windows 95 exports MoveFileEx but fails it, so the file is replaced in steps there, and leaves nothing else behind.
-TEST(ReplaceFile, ReplacesAFileWhereTheSystemCannotMoveOverOne) {
+TEST(ReplaceFileWith, ReplacesAFileWhereTheSystemCannotMoveOverOne) {
   const TemporaryFolder folder;
   const std::string path = folder / "values.vld";
   const ImportPatch as_on_windows_95(GetModuleHandle(nullptr), "MoveFileExA", MoveAsOnWindows95);
