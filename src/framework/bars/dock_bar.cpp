@@ -25,8 +25,10 @@ constexpr DockSide kSides[] = {
 }  // namespace
 
 void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
+  const std::vector<CDockBar*> existing = GetDocks(frame, sides);
   for (const DockSide& side : kSides) {
-    if (!(sides & side.alignment) || !GetDocks(frame, side.alignment).empty()) continue;
+    const auto is_on_side = [&](const CDockBar* dock) { return dock->side() & side.alignment; };
+    if (!(sides & side.alignment) || std::ranges::any_of(existing, is_on_side)) continue;
     auto* dock = new CDockBar;
     const LibraryCall call;  // A dock whose window fails half-way has retired already.
     dock->frame_ = &frame;
@@ -37,12 +39,17 @@ void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
 }
 
 std::vector<CDockBar*> CDockBar::GetDocks(const CFrameWnd& frame, DWORD sides) {
+  // Not by id: a container's window may hold docks of its own, or another document's. Each step between windows asks
+  // the window manager, so the children are walked once and then sorted by side.
+  std::vector<CDockBar*> found;
+  for (HWND child = GetWindow(frame.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    auto* dock = dynamic_cast<CDockBar*>(FromHandle(child));
+    if (dock && dock->frame_ == &frame && (dock->side() & sides)) found.push_back(dock);
+  }
   std::vector<CDockBar*> docks;
   for (const DockSide& side : kSides) {
-    // Not by id: a container's window may hold docks of its own, or another document's.
-    for (HWND child = GetWindow(frame.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      auto* dock = dynamic_cast<CDockBar*>(FromHandle(child));
-      if (dock && dock->frame_ == &frame && (dock->side() & sides & side.alignment)) docks.push_back(dock);
+    for (CDockBar* dock : found) {
+      if (dock->side() & sides & side.alignment) docks.push_back(dock);
     }
   }
   return docks;
