@@ -82,6 +82,36 @@ TEST(Window, DropsADisabledCommandAndKeepsScrollPositionsSigned) {
   EXPECT_EQ(probe.scroll_position, -8);
 }
 
+TEST(Window, PassesOnTheGatheredInvalidationWhenTheGatheringEnds) {
+  const TestWindow parent;
+  Probe probe(parent);
+  const auto update = [&] {
+    CRgn region(CreateRectRgn(0, 0, 0, 0));
+    GetUpdateRgn(probe.hwnd(), region, FALSE);
+    return region;
+  };
+  ValidateRect(probe.hwnd(), nullptr);
+
+  probe.BeginGatheringInvalidation();
+  probe.InvalidateRect({1, 1, 5, 5}, false);
+  probe.InvalidateRect({20, 20, 30, 25});
+  EXPECT_FALSE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+  probe.EndGatheringInvalidation();
+  const CRgn expected(CreateRectRgn(1, 1, 5, 5));
+  const CRgn second(CreateRectRgn(20, 20, 30, 25));
+  CombineRgn(expected, expected, second, RGN_OR);
+  EXPECT_TRUE(EqualRgn(update(), expected));
+
+  // Afterwards an area goes straight to the window, and a gathering of nothing invalidates nothing.
+  ValidateRect(probe.hwnd(), nullptr);
+  probe.InvalidateRect({2, 2, 4, 4});
+  EXPECT_TRUE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+  ValidateRect(probe.hwnd(), nullptr);
+  probe.BeginGatheringInvalidation();
+  probe.EndGatheringInvalidation();
+  EXPECT_FALSE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+}
+
 TEST(LibraryCall, KeepsARetiredObjectUntilTheOutermostCallReturns) {
   struct SelfOwned : CObject {
     explicit SelfOwned(bool& deleted) : deleted(deleted) {}

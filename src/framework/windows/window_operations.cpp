@@ -1,5 +1,6 @@
 // The thin part of CWnd: questions and requests that go straight to the system.
 
+#include <utility>
 #include <vector>
 
 #include "framework/documents/frame_window.h"
@@ -99,7 +100,24 @@ void CWnd::Invalidate(bool erase) {
 }
 
 void CWnd::InvalidateRect(const CRect& rect, bool erase) {
-  if (hwnd_) ::InvalidateRect(hwnd_, &rect, erase);
+  if (!hwnd_) return;
+  if (!gathered_invalid_) {
+    ::InvalidateRect(hwnd_, &rect, erase);
+    return;
+  }
+  const CRgn area(CreateRectRgnIndirect(&rect));
+  CombineRgn(gathered_invalid_, gathered_invalid_, area, RGN_OR);
+  gathered_erase_ = gathered_erase_ || erase;
+}
+
+void CWnd::BeginGatheringInvalidation() {
+  if (!gathered_invalid_) gathered_invalid_.reset(CreateRectRgn(0, 0, 0, 0));
+}
+
+void CWnd::EndGatheringInvalidation() {
+  const CRgn gathered(gathered_invalid_.release());
+  const bool erase = std::exchange(gathered_erase_, false);
+  if (CRect box; hwnd_ && gathered && GetRgnBox(gathered, &box) != NULLREGION) ::InvalidateRgn(hwnd_, gathered, erase);
 }
 
 void CWnd::UpdateWindow() {
