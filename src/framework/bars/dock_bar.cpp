@@ -83,7 +83,7 @@ void CDockBar::Add(CControlBar& bar, std::optional<CRect> screen_place) {
 
   for (Row& other : rows_) std::erase_if(other, [&](const Berth& berth) { return berth.bar == &bar; });
   row->insert(std::ranges::upper_bound(*row, offset, {}, &Berth::offset), {&bar, offset});
-  SetParent(bar.hwnd(), hwnd());
+  if (::GetParent(bar.hwnd()) != hwnd()) SetParent(bar.hwnd(), hwnd());
 }
 
 void CDockBar::DropDeparted() {

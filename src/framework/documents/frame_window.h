@@ -49,6 +49,9 @@ class CFrameWnd : public CWnd {
   void EnableDocking(DWORD sides);
   // The id 0 means the first side that the bar allows. Without a place on the screen the bar gets a row of its own.
   void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0, std::optional<CRect> screen_place = std::nullopt);
+  // The window of the dock with that id, or null. A bar made in it is docked there without being moved from one parent
+  // to another, which costs the window manager about as much as making a window.
+  HWND GetDockWindow(UINT dock_bar_id) const;
   void FloatControlBar(CControlBar& bar, CPoint screen_position, DWORD alignment);
   void ShowControlBar(CControlBar& bar, bool show, bool delay_layout = false);
   virtual bool ShowsBars() const { return IsWindowVisible(); }  // Its floating bars come and go with that.
