@@ -25,31 +25,28 @@ constexpr DockSide kSides[] = {
 }  // namespace
 
 void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
+  std::erase_if(frame.docks_, [](const Watched<CDockBar>& dock) { return !dock; });
   const std::vector<CDockBar*> existing = GetDocks(frame, sides);
   for (const DockSide& side : kSides) {
     const auto is_on_side = [&](const CDockBar* dock) { return dock->side() & side.alignment; };
     if (!(sides & side.alignment) || std::ranges::any_of(existing, is_on_side)) continue;
     auto* dock = new CDockBar;
     const LibraryCall call;  // A dock whose window fails half-way has retired already.
-    dock->frame_ = &frame;
-    if (!dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+    if (dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+      frame.docks_.emplace_back(dock);
+    } else {
       dock->DeleteLater();
     }
   }
 }
 
 std::vector<CDockBar*> CDockBar::GetDocks(const CFrameWnd& frame, DWORD sides) {
-  // Not by id: a container's window may hold docks of its own, or another document's. Each step between windows asks
-  // the window manager, so the children are walked once and then sorted by side.
-  std::vector<CDockBar*> found;
-  for (HWND child = GetWindow(frame.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    auto* dock = dynamic_cast<CDockBar*>(FromHandle(child));
-    if (dock && dock->frame_ == &frame && (dock->side() & sides)) found.push_back(dock);
-  }
+  // From the frame's own list, not by walking its children: each step between windows asks the window manager, and a
+  // container's window may hold docks of its own, or another document's.
   std::vector<CDockBar*> docks;
   for (const DockSide& side : kSides) {
-    for (CDockBar* dock : found) {
-      if (dock->side() & sides & side.alignment) docks.push_back(dock);
+    for (CDockBar* dock : frame.docks_) {
+      if (dock && dock->hwnd() && (dock->side() & sides & side.alignment)) docks.push_back(dock);
     }
   }
   return docks;

@@ -8,6 +8,7 @@
 #include "framework/windows/window.h"
 
 class CControlBar;
+class CDockBar;
 class CDocument;
 
 // A frame style: the active document's title is part of the frame's.
@@ -97,6 +98,8 @@ class CFrameWnd : public CWnd {
   void OnIdleUpdateCmdUI() override;
 
  private:
+  friend class CDockBar;
+
   void AdoptBar(CControlBar& bar, DWORD alignment, DWORD borders);
   void UpdateFloatingBars();
   LRESULT OnSetMessageString(WPARAM string_id, LPARAM text);
@@ -104,6 +107,7 @@ class CFrameWnd : public CWnd {
 
   Watched<CView> active_view_;
   std::vector<Watched<CControlBar>> adopted_bars_;  // Those that it has docked or floated.
+  std::vector<Watched<CDockBar>> docks_;            // Those made for it, which live in its window.
   std::string title_;
   UINT resource_id_ = 0;
   HACCEL accelerators_ = nullptr;
