@@ -1,9 +1,16 @@
 #include "framework/io/compound_file.h"
 
+#include <algorithm>
+
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
 
 namespace {
+
+constexpr ULONG kBlockSize = 16384;
+// What the stream says of its size is read at once, up to this much: a damaged size must not ask for more memory than
+// the file could hold.
+constexpr ULONGLONG kMostReadAtOnce = 16 << 20;
 
 bool IsRefusal(HRESULT result) {
   return result == STG_E_ACCESSDENIED || result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION ||
@@ -49,16 +56,23 @@ Bytes ReadWholeStream(IStorage* parent, std::string_view name) {
   return ReadWholeStream(*stream);
 }
 
+// Each read of a compound file's stream costs as much again as the copying, so the stream is read in one go when it
+// states its size. Asking for a byte more shows that nothing follows; blocks follow only if the size was wrong.
 Bytes ReadWholeStream(IStream& stream) {
-  constexpr ULONG kBlockSize = 16384;
+  STATSTG status{};
+  ULONG wanted = kBlockSize;
+  if (SUCCEEDED(stream.Stat(&status, STATFLAG_NONAME)))
+    wanted = static_cast<ULONG>(std::min(status.cbSize.QuadPart + 1, kMostReadAtOnce));
   Bytes bytes;
-  for (ULONG count = kBlockSize; count == kBlockSize;) {
+  while (true) {
     const size_t size = bytes.size();
-    bytes.resize(size + kBlockSize);
-    ThrowIfFailed(stream.Read(bytes.data() + size, kBlockSize, &count));
+    bytes.resize(size + wanted);
+    ULONG count = 0;
+    ThrowIfFailed(stream.Read(bytes.data() + size, wanted, &count));
     bytes.resize(size + count);
+    if (count < wanted) return bytes;
+    wanted = kBlockSize;
   }
-  return bytes;
 }
 
 void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content) {
