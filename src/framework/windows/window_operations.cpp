@@ -133,7 +133,7 @@ void CWnd::BeginGatheringInvalidation() {
 void CWnd::EndGatheringInvalidation() {
   const CRgn gathered(gathered_invalid_.release());
   const bool erase = std::exchange(gathered_erase_, false);
-  if (CRect box; hwnd_ && gathered && GetRgnBox(gathered, &box) != NULLREGION) ::InvalidateRgn(hwnd_, gathered, erase);
+  if (hwnd_ && gathered) ::InvalidateRgn(hwnd_, gathered, erase);
 }
 
 void CWnd::UpdateWindow() {
