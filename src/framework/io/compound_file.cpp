@@ -8,9 +8,9 @@
 namespace {
 
 constexpr ULONG kBlockSize = 16384;
-// What the stream says of its size is read at once, up to this much: a damaged size must not ask for more memory than
-// the file could hold.
-constexpr ULONGLONG kMostReadAtOnce = 16 << 20;
+// Room for what a stream says that it holds is made at once, up to this much: a damaged size must not ask for more
+// memory than the file could hold.
+constexpr ULONGLONG kMostRoomAhead = 16 << 20;
 
 bool IsRefusal(HRESULT result) {
   return result == STG_E_ACCESSDENIED || result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION ||
@@ -56,23 +56,20 @@ Bytes ReadWholeStream(IStorage* parent, std::string_view name) {
   return ReadWholeStream(*stream);
 }
 
-// Each read of a compound file's stream costs as much again as the copying, so the stream is read in one go when it
-// states its size. Asking for a byte more shows that nothing follows; blocks follow only if the size was wrong.
+// The bytes go into one buffer of the size that the stream states, with room for the last block, since a buffer that
+// grows is copied again at each step. The blocks go on to the end, whatever the stated size.
 Bytes ReadWholeStream(IStream& stream) {
   STATSTG status{};
-  ULONG wanted = kBlockSize;
-  if (SUCCEEDED(stream.Stat(&status, STATFLAG_NONAME)))
-    wanted = static_cast<ULONG>(std::min(status.cbSize.QuadPart + 1, kMostReadAtOnce));
   Bytes bytes;
-  while (true) {
+  if (SUCCEEDED(stream.Stat(&status, STATFLAG_NONAME)))
+    bytes.reserve(std::min(status.cbSize.QuadPart, kMostRoomAhead) + kBlockSize);
+  for (ULONG count = kBlockSize; count == kBlockSize;) {
     const size_t size = bytes.size();
-    bytes.resize(size + wanted);
-    ULONG count = 0;
-    ThrowIfFailed(stream.Read(bytes.data() + size, wanted, &count));
+    bytes.resize(size + kBlockSize);
+    ThrowIfFailed(stream.Read(bytes.data() + size, kBlockSize, &count));
     bytes.resize(size + count);
-    if (count < wanted) return bytes;
-    wanted = kBlockSize;
   }
+  return bytes;
 }
 
 void WriteWholeStream(IStorage* parent, std::string_view name, ByteSpan content) {
