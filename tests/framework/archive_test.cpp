@@ -4,6 +4,7 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/handle.h"
+#include "framework/io/compound_file.h"
 #include "support/files.h"
 #include "support/import_patch.h"
 
@@ -38,6 +39,65 @@ TEST(Archive, RefusesLengthsBeyondItsEndBeforeAllocating) {
   EXPECT_THROW(reader.ReadText(4), CArchiveException);
   EXPECT_THROW(reader.Skip(4), CArchiveException);
   EXPECT_THROW(reader.Read<uint32_t>(), CArchiveException);
+}
+
+TEST(CompoundFile, ReadsAStreamWholeWhateverItsLength) {
+  const MemoryCompoundFile file;
+  for (const size_t length : {0, 1, 16383, 16384, 40000}) {
+    Bytes written(length);
+    for (size_t index = 0; index < length; ++index) written[index] = static_cast<uint8_t>(index * 7);
+    WriteWholeStream(file.storage(), "Data", written);
+    EXPECT_EQ(ReadWholeStream(file.storage(), "Data"), written) << length;
+  }
+}
+
+// A stream that holds more than it says, or says far more than it holds.
+class MisstatingStream : public IStream {
+ public:
+  MisstatingStream(size_t length, ULONGLONG stated) : bytes_(length, 0x5A), stated_(stated) {}
+
+  HRESULT STDMETHODCALLTYPE Stat(STATSTG* status, DWORD) override {
+    *status = {};
+    status->cbSize.QuadPart = stated_;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Read(void* into, ULONG wanted, ULONG* count) override {
+    const ULONG given = static_cast<ULONG>(std::min<size_t>(wanted, bytes_.size() - position_));
+    std::copy_n(bytes_.begin() + position_, given, static_cast<uint8_t*>(into));
+    position_ += given;
+    most_wanted = std::max(most_wanted, wanted);
+    *count = given;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+  ULONG most_wanted = 0;
+
+ private:
+  Bytes bytes_;
+  ULONGLONG stated_;
+  size_t position_ = 0;
+};
+
+TEST(CompoundFile, ReadsAStreamToItsEndWhateverSizeItStates) {
+  MisstatingStream longer(50000, 100);
+  EXPECT_EQ(ReadWholeStream(longer).size(), 50000u);
+  MisstatingStream huge(10, ULONGLONG{1} << 40);
+  EXPECT_EQ(ReadWholeStream(huge).size(), 10u);
+  EXPECT_LE(huge.most_wanted, 16u << 20);
 }
 
 TEST(ReplaceFileWith, LeavesTheEarlierFileAndNoDraftWhenItFails) {

@@ -82,6 +82,60 @@ TEST(Window, DropsADisabledCommandAndKeepsScrollPositionsSigned) {
   EXPECT_EQ(probe.scroll_position, -8);
 }
 
+TEST(Window, PassesOnTheGatheredInvalidationWhenTheGatheringEnds) {
+  const TestWindow parent;
+  Probe probe(parent);
+  const auto update = [&] {
+    CRgn region(CreateRectRgn(0, 0, 0, 0));
+    GetUpdateRgn(probe.hwnd(), region, FALSE);
+    return region;
+  };
+  ValidateRect(probe.hwnd(), nullptr);
+
+  probe.BeginGatheringInvalidation();
+  probe.InvalidateRect({1, 1, 5, 5}, false);
+  probe.InvalidateRect({20, 20, 30, 25});
+  EXPECT_FALSE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+  probe.EndGatheringInvalidation();
+  const CRgn expected(CreateRectRgn(1, 1, 5, 5));
+  const CRgn second(CreateRectRgn(20, 20, 30, 25));
+  CombineRgn(expected, expected, second, RGN_OR);
+  EXPECT_TRUE(EqualRgn(update(), expected));
+
+  // Afterwards an area goes straight to the window, and a gathering of nothing invalidates nothing.
+  ValidateRect(probe.hwnd(), nullptr);
+  probe.InvalidateRect({2, 2, 4, 4});
+  EXPECT_TRUE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+  ValidateRect(probe.hwnd(), nullptr);
+  probe.BeginGatheringInvalidation();
+  probe.EndGatheringInvalidation();
+  EXPECT_FALSE(GetUpdateRect(probe.hwnd(), nullptr, FALSE));
+}
+
+TEST(Window, SendsToItsOwnDescendantsEachBeforeItsChildrenTopFirst) {
+  constexpr UINT kCall = WM_APP + 1;
+  struct Recorder : CWnd {
+    Recorder(HWND parent, int number, std::vector<int>& calls) : number(number), calls(calls) {
+      Create(nullptr, "", WS_VISIBLE, {0, 0, 10, 10}, parent, number);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+      if (message == kCall) calls.push_back(number);
+      return CWnd::WindowProc(message, wparam, lparam);
+    }
+    int number;
+    std::vector<int>& calls;
+  };
+  const TestWindow top;
+  std::vector<int> calls;
+  const Recorder lower(top.hwnd(), 1, calls);
+  const Recorder upper(top.hwnd(), 2, calls);
+  const Recorder inner(upper.hwnd(), 3, calls);
+  SetWindowPos(upper.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  CreateWindow("STATIC", "", WS_CHILD, 0, 0, 1, 1, lower.hwnd(), nullptr, nullptr, nullptr);  // Not ours.
+  top.SendMessageToDescendants(kCall);
+  EXPECT_THAT(calls, testing::ElementsAre(2, 3, 1));
+}
+
 TEST(LibraryCall, KeepsARetiredObjectUntilTheOutermostCallReturns) {
   struct SelfOwned : CObject {
     explicit SelfOwned(bool& deleted) : deleted(deleted) {}

@@ -76,9 +76,10 @@ std::string STDTOOLBAR::GetButtonCaption(UINT command) {
   return short_label ? LoadText(short_label) : ExtractSubString(LoadText(command), 1);
 }
 
-bool STDTOOLBAR::Create(CWnd& frame, bool short_set) {
+bool STDTOOLBAR::Create(CWnd& frame, bool short_set, HWND parent) {
   constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_FLYBY | CBRS_HIDE_INPLACE;
-  if (!QLToolBar::Create(frame.hwnd(), kStyle, AFX_IDW_TOOLBAR)) return false;
+  if (parent) SetOwner(frame.hwnd());
+  if (!QLToolBar::Create(parent ? parent : frame.hwnd(), kStyle, AFX_IDW_TOOLBAR)) return false;
   AddItems(short_set);
   ApplyToolTipSetting(*this);
   ApplyButtonSizes(*this);

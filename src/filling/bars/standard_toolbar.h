@@ -8,8 +8,9 @@
 // A frame's main toolbar: the common commands and the zoom box.
 class STDTOOLBAR : public QLToolBar {
  public:
-  // The short set is for a form that is active inside another program's document.
-  bool Create(CWnd& frame, bool short_set = false);
+  // The short set is for a form that is active inside another program's document. The bar is made in `parent` when
+  // that is given, the dock that it is to go to, and in the frame otherwise; its commands go to the frame either way.
+  bool Create(CWnd& frame, bool short_set = false, HWND parent = nullptr);
 
   // The percentage chosen or typed in the zoom box; a typed one is brought between 10 and 200.
   int GetZoom();

@@ -85,6 +85,9 @@ void QLToolBar::ReleaseIdleCapture() {
 }
 
 void QLToolBar::CancelTracking() {
+  // Without a lit or pressed button the bar holds no capture, and asking for it costs a round trip to the window
+  // manager at each of the many steps in which a bar is built.
+  if (hot_index_ == kNoItem && pressed_index_ == kNoItem) return;
   SetHotButton(kNoItem);
   EndPress();
   ReleaseIdleCapture();

@@ -131,10 +131,14 @@ void FILLDOCUMENT::BeginBulkRedraw() {
   if (!view) return;
   auto context = std::make_unique<DRAWCONTEXT>(view->hwnd(), view->GetSharedDC());
   if (view->PrepareDrawContextDefault(*context)) bulk_redraw_context_ = std::move(context);
+  bulk_redraw_view_ = view;
+  view->BeginGatheringInvalidation();
 }
 
 void FILLDOCUMENT::EndBulkRedraw() {
-  if (bulk_redraw_depth_ > 0 && --bulk_redraw_depth_ == 0) bulk_redraw_context_.reset();
+  if (bulk_redraw_depth_ == 0 || --bulk_redraw_depth_ > 0) return;
+  bulk_redraw_context_.reset();
+  if (CWnd* view = std::exchange(bulk_redraw_view_, nullptr)) view->EndGatheringInvalidation();
 }
 
 bool FILLDOCUMENT::CreateRecordController(bool stand_alone) {

@@ -56,7 +56,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   // Brings that view, or the first, to the front unless one of ours is active.
   void ActivateView(CView* view = nullptr);
 
-  // Between these calls, which nest, fields are redrawn through one drawing context.
+  // Between these calls, which nest, fields are redrawn through one drawing context, and what they invalidate is passed
+  // to the window in one call at the end.
   void BeginBulkRedraw();
   void EndBulkRedraw();
   DRAWCONTEXT* GetBulkRedrawContext() const { return bulk_redraw_context_.get(); }
@@ -176,6 +177,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   // Values that were read although the form has no field for them. They are written back with the others.
   std::vector<std::unique_ptr<FFIELD>> extra_fields_;
   std::unique_ptr<DRAWCONTEXT> bulk_redraw_context_;
+  Watched<CWnd> bulk_redraw_view_;
   int bulk_redraw_depth_ = 0;
   std::unique_ptr<DATABASECONTROL> record_controller_;
 };

@@ -13,7 +13,7 @@ IFillTipEnvironment::~IFillTipEnvironment() = default;
 
 bool IFillTipEnvironment::Create(CFrameWnd& frame, bool visible) {
   auto bar = std::make_unique<TIPWINDOW>();
-  if (!bar->Create(frame)) return false;
+  if (!bar->Create(frame, frame.GetDockWindow(AFX_IDW_DOCKBAR_LEFT))) return false;
   bar_ = std::move(bar);
   bar_->SetEnvironment(this);
   frame.DockControlBar(*bar_, AFX_IDW_DOCKBAR_LEFT);

@@ -28,8 +28,10 @@ TIPWINDOW::~TIPWINDOW() {
   TIPTEXTDC::ReleaseFont();
 }
 
-bool TIPWINDOW::Create(CWnd& frame) {
-  if (!CreateBar(frame.hwnd(), WS_VISIBLE, CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT | CBRS_HIDE_INPLACE, IDW_TIP_BAR)) {
+bool TIPWINDOW::Create(CWnd& frame, HWND parent) {
+  if (parent) SetOwner(frame.hwnd());
+  if (!CreateBar(parent ? parent : frame.hwnd(), WS_VISIBLE, CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT | CBRS_HIDE_INPLACE,
+                 IDW_TIP_BAR)) {
     return false;
   }
   EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);

@@ -24,7 +24,8 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   TIPWINDOW();
   ~TIPWINDOW() override;
 
-  bool Create(CWnd& frame);
+  // In `parent` when that is given, the dock that the bar is to go to, and in the frame otherwise.
+  bool Create(CWnd& frame, HWND parent = nullptr);
   void Show(bool show);  // The frame closes or makes the gap.
   void Close() { Show(false); }
 

@@ -8,6 +8,7 @@
 #include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
 #include "framework/gdi/device_context.h"
+#include "framework/windows/system_cursor.h"
 #include "resources/framework_ids.h"
 
 CControlBar::CControlBar() = default;
@@ -18,7 +19,7 @@ CControlBar::~CControlBar() {
 
 bool CControlBar::CreateBar(HWND parent, DWORD window_style, DWORD bar_style, UINT id) {
   bar_style_ = bar_style;
-  const char* class_name = RegisterNamedWndClass("AfxControlBar42s", CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW),
+  const char* class_name = RegisterNamedWndClass("AfxControlBar42s", CS_DBLCLKS, SystemCursor(IDC_ARROW),
                                                  reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   return Create(class_name, nullptr, window_style | WS_CLIPSIBLINGS, {}, parent, id);
 }

@@ -25,24 +25,28 @@ constexpr DockSide kSides[] = {
 }  // namespace
 
 void CDockBar::CreateDocks(CFrameWnd& frame, DWORD sides) {
+  std::erase_if(frame.docks_, [](const Watched<CDockBar>& dock) { return !dock; });
+  const std::vector<CDockBar*> existing = GetDocks(frame, sides);
   for (const DockSide& side : kSides) {
-    if (!(sides & side.alignment) || !GetDocks(frame, side.alignment).empty()) continue;
+    const auto is_on_side = [&](const CDockBar* dock) { return dock->side() & side.alignment; };
+    if (!(sides & side.alignment) || std::ranges::any_of(existing, is_on_side)) continue;
     auto* dock = new CDockBar;
     const LibraryCall call;  // A dock whose window fails half-way has retired already.
-    dock->frame_ = &frame;
-    if (!dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+    if (dock->CreateBar(frame.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, side.alignment | side.inner_border, side.id)) {
+      frame.docks_.emplace_back(dock);
+    } else {
       dock->DeleteLater();
     }
   }
 }
 
 std::vector<CDockBar*> CDockBar::GetDocks(const CFrameWnd& frame, DWORD sides) {
+  // From the frame's own list, not by walking its children: each step between windows asks the window manager, and a
+  // container's window may hold docks of its own, or another document's.
   std::vector<CDockBar*> docks;
   for (const DockSide& side : kSides) {
-    // Not by id: a container's window may hold docks of its own, or another document's.
-    for (HWND child = GetWindow(frame.hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      auto* dock = dynamic_cast<CDockBar*>(FromHandle(child));
-      if (dock && dock->frame_ == &frame && (dock->side() & sides & side.alignment)) docks.push_back(dock);
+    for (CDockBar* dock : frame.docks_) {
+      if (dock && dock->hwnd() && (dock->side() & sides & side.alignment)) docks.push_back(dock);
     }
   }
   return docks;
@@ -76,7 +80,7 @@ void CDockBar::Add(CControlBar& bar, std::optional<CRect> screen_place) {
 
   for (Row& other : rows_) std::erase_if(other, [&](const Berth& berth) { return berth.bar == &bar; });
   row->insert(std::ranges::upper_bound(*row, offset, {}, &Berth::offset), {&bar, offset});
-  SetParent(bar.hwnd(), hwnd());
+  if (::GetParent(bar.hwnd()) != hwnd()) SetParent(bar.hwnd(), hwnd());
 }
 
 void CDockBar::DropDeparted() {

@@ -42,6 +42,5 @@ class CDockBar : public CControlBar {
   int ThicknessOf(const Row& row) const;
   void Arrange(int length);
 
-  const CFrameWnd* frame_ = nullptr;
   std::vector<Row> rows_;
 };

@@ -37,6 +37,13 @@ void CFrameWnd::DockControlBar(CControlBar& bar, UINT dock_bar_id, std::optional
   }
 }
 
+HWND CFrameWnd::GetDockWindow(UINT dock_bar_id) const {
+  for (const CDockBar* dock : CDockBar::GetDocks(*this, CBRS_ALIGN_ANY)) {
+    if (dock->GetDlgCtrlID() == dock_bar_id) return dock->hwnd();
+  }
+  return nullptr;
+}
+
 void CFrameWnd::FloatControlBar(CControlBar& bar, CPoint screen_position, DWORD alignment) {
   if (!bar.hwnd()) return;
   if (!bar.floating_window_) bar.floating_window_ = std::make_unique<CFloatingBarWnd>(bar);

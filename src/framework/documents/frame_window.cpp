@@ -7,6 +7,7 @@
 #include "framework/commands/command_ui.h"
 #include "framework/documents/application.h"
 #include "framework/documents/document.h"
+#include "framework/windows/system_cursor.h"
 #include "resources/framework_ids.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool CFrameWnd::LoadFrame(UINT resource_id, DWORD style, HWND parent, CCreateCon
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT& create) {
   if (!create.lpszClass) {
     create.lpszClass =
-        AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+        AfxRegisterWndClass(CS_DBLCLKS, SystemCursor(IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
                             LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(resource_id_)));
   }
   return true;

@@ -8,6 +8,7 @@
 #include "framework/windows/window.h"
 
 class CControlBar;
+class CDockBar;
 class CDocument;
 
 // A frame style: the active document's title is part of the frame's.
@@ -49,6 +50,9 @@ class CFrameWnd : public CWnd {
   void EnableDocking(DWORD sides);
   // The id 0 means the first side that the bar allows. Without a place on the screen the bar gets a row of its own.
   void DockControlBar(CControlBar& bar, UINT dock_bar_id = 0, std::optional<CRect> screen_place = std::nullopt);
+  // The window of the dock with that id, or null. A bar made in it is docked there without being moved from one parent
+  // to another, which costs the window manager about as much as making a window.
+  HWND GetDockWindow(UINT dock_bar_id) const;
   void FloatControlBar(CControlBar& bar, CPoint screen_position, DWORD alignment);
   void ShowControlBar(CControlBar& bar, bool show, bool delay_layout = false);
   virtual bool ShowsBars() const { return IsWindowVisible(); }  // Its floating bars come and go with that.
@@ -94,6 +98,8 @@ class CFrameWnd : public CWnd {
   void OnIdleUpdateCmdUI() override;
 
  private:
+  friend class CDockBar;
+
   void AdoptBar(CControlBar& bar, DWORD alignment, DWORD borders);
   void UpdateFloatingBars();
   LRESULT OnSetMessageString(WPARAM string_id, LPARAM text);
@@ -101,6 +107,7 @@ class CFrameWnd : public CWnd {
 
   Watched<CView> active_view_;
   std::vector<Watched<CControlBar>> adopted_bars_;  // Those that it has docked or floated.
+  std::vector<Watched<CDockBar>> docks_;            // Those made for it, which live in its window.
   std::string title_;
   UINT resource_id_ = 0;
   HACCEL accelerators_ = nullptr;

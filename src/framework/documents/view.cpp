@@ -5,6 +5,7 @@
 #include "framework/documents/document.h"
 #include "framework/documents/frame_window.h"
 #include "framework/gdi/device_context.h"
+#include "framework/windows/system_cursor.h"
 
 CView* CView::CreateFromContext(CCreateContext& context, HWND parent, UINT id, const CRect& rect, DWORD style) {
   const LibraryCall call;
@@ -24,7 +25,7 @@ const MessageMap& CView::GetMessageMap() const {
 
 bool CView::PreCreateWindow(CREATESTRUCT& create) {
   if (!create.lpszClass) {
-    create.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(nullptr, IDC_ARROW),
+    create.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, SystemCursor(IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   }
   if (create.style & WS_BORDER) {

@@ -1,9 +1,16 @@
 #include "framework/io/compound_file.h"
 
+#include <algorithm>
+
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
 
 namespace {
+
+constexpr ULONG kBlockSize = 16384;
+// Room for what a stream says that it holds is made at once, up to this much: a damaged size must not ask for more
+// memory than the file could hold.
+constexpr ULONGLONG kMostRoomAhead = 16 << 20;
 
 bool IsRefusal(HRESULT result) {
   return result == STG_E_ACCESSDENIED || result == STG_E_SHAREVIOLATION || result == STG_E_LOCKVIOLATION ||
@@ -49,9 +56,13 @@ Bytes ReadWholeStream(IStorage* parent, std::string_view name) {
   return ReadWholeStream(*stream);
 }
 
+// The bytes go into one buffer of the size that the stream states, with room for the last block, since a buffer that
+// grows is copied again at each step. The blocks go on to the end, whatever the stated size.
 Bytes ReadWholeStream(IStream& stream) {
-  constexpr ULONG kBlockSize = 16384;
+  STATSTG status{};
   Bytes bytes;
+  if (SUCCEEDED(stream.Stat(&status, STATFLAG_NONAME)))
+    bytes.reserve(std::min(status.cbSize.QuadPart, kMostRoomAhead) + kBlockSize);
   for (ULONG count = kBlockSize; count == kBlockSize;) {
     const size_t size = bytes.size();
     bytes.resize(size + kBlockSize);

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include "framework/windows/system_cursor.h"
+
 // Shows the hourglass until the end of the scope.
 class CWaitCursor {
  public:
-  CWaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+  CWaitCursor() : previous_(SetCursor(SystemCursor(IDC_WAIT))) {}
   ~CWaitCursor() { SetCursor(previous_); }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;

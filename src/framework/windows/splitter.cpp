@@ -5,6 +5,7 @@
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
 #include "framework/documents/frame_window.h"
+#include "framework/windows/system_cursor.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::optional<int> CrampedPart(int split, int length, int least) {
 bool CSplitterWnd::Create(CWnd& parent, CSize least_pane, const CCreateContext& context, UINT id) {
   context_ = context;
   least_pane_ = least_pane;
-  const char* window_class = AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
+  const char* window_class = AfxRegisterWndClass(0, SystemCursor(IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
   return CWnd::Create(window_class, nullptr, WS_VISIBLE | WS_CLIPCHILDREN, {}, parent.hwnd(), id) &&
          CreateScrollBarCtrl(0) && CreatePane(0, 0);
 }

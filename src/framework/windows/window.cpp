@@ -11,6 +11,7 @@
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/gdi/device_context.h"
+#include "framework/windows/system_cursor.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool CWnd::CreateEx(DWORD extended_style, const char* class_name, const char* ti
                       .lpszClass = class_name,
                       .dwExStyle = extended_style};
   if (!PreCreateWindow(create)) return false;
-  if (!create.lpszClass) create.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
+  if (!create.lpszClass) create.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, SystemCursor(IDC_ARROW));
 
   const LibraryCall call;  // An object that owns itself retires when its creation fails.
   const CreationScope scope(*this);

@@ -6,6 +6,7 @@
 
 #include "framework/base/geometry.h"
 #include "framework/commands/command_target.h"
+#include "framework/gdi/gdi_objects.h"
 
 class CDC;
 class CFrameWnd;
@@ -73,6 +74,10 @@ class CWnd : public CCmdTarget {
   void EnableWindow(bool enable = true);
   void Invalidate(bool erase = true);
   void InvalidateRect(const CRect& rect, bool erase = true);
+  // Until the end, the areas given to InvalidateRect are gathered and passed on in one call. Each call is a round
+  // trip to the window manager, and a page may mark many small areas at once.
+  void BeginGatheringInvalidation();
+  void EndGatheringInvalidation();
   void UpdateWindow();
   void SetFocus();
   DWORD GetStyle() const;
@@ -181,6 +186,8 @@ class CWnd : public CCmdTarget {
   HWND owner_ = nullptr;
   WNDPROC super_procedure_ = nullptr;
   bool created_here_ = false;
+  CRgn gathered_invalid_;  // Null unless invalidation is being gathered.
+  bool gathered_erase_ = false;
 };
 
 std::string GetWindowTextOf(HWND window);

@@ -1,5 +1,7 @@
 // The thin part of CWnd: questions and requests that go straight to the system.
 
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "framework/documents/frame_window.h"
@@ -11,11 +13,27 @@ void ModifyStyleWord(HWND window, int index, DWORD remove, DWORD add) {
   if (window) SetWindowLong(window, index, (GetWindowLong(window, index) & ~remove) | add);
 }
 
-void CollectDescendants(HWND parent, std::vector<HWND>& windows) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    windows.push_back(child);
-    CollectDescendants(child, windows);
-  }
+// Each window before its children, as they lie from top to bottom. The system lists the children of a window in one
+// request, where stepping from one window to the next asks it again at every step.
+std::vector<HWND> DescendantsOf(HWND parent) {
+  struct Found {
+    std::vector<HWND> windows;
+    bool out_of_memory = false;
+  } found;
+  // No exception may cross the system's call.
+  const auto add = [](HWND window, LPARAM list) CALLBACK -> BOOL {
+    auto& into = *reinterpret_cast<Found*>(list);
+    try {
+      into.windows.push_back(window);
+      return TRUE;
+    } catch (const std::bad_alloc&) {
+      into.out_of_memory = true;
+      return FALSE;
+    }
+  };
+  EnumChildWindows(parent, add, reinterpret_cast<LPARAM>(&found));
+  if (found.out_of_memory) throw std::bad_alloc();
+  return std::move(found.windows);
 }
 
 }  // namespace
@@ -35,9 +53,8 @@ bool CWnd::PostMessage(UINT message, WPARAM wparam, LPARAM lparam) const {
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wparam, LPARAM lparam) const {
-  std::vector<HWND> descendants;
-  if (hwnd_) CollectDescendants(hwnd_, descendants);
-  for (const HWND window : descendants) {
+  if (!hwnd_) return;
+  for (const HWND window : DescendantsOf(hwnd_)) {
     if (FromHandle(window)) ::SendMessage(window, message, wparam, lparam);
   }
 }
@@ -99,7 +116,24 @@ void CWnd::Invalidate(bool erase) {
 }
 
 void CWnd::InvalidateRect(const CRect& rect, bool erase) {
-  if (hwnd_) ::InvalidateRect(hwnd_, &rect, erase);
+  if (!hwnd_) return;
+  if (!gathered_invalid_) {
+    ::InvalidateRect(hwnd_, &rect, erase);
+    return;
+  }
+  const CRgn area(CreateRectRgnIndirect(&rect));
+  CombineRgn(gathered_invalid_, gathered_invalid_, area, RGN_OR);
+  gathered_erase_ = gathered_erase_ || erase;
+}
+
+void CWnd::BeginGatheringInvalidation() {
+  if (!gathered_invalid_) gathered_invalid_.reset(CreateRectRgn(0, 0, 0, 0));
+}
+
+void CWnd::EndGatheringInvalidation() {
+  const CRgn gathered(gathered_invalid_.release());
+  const bool erase = std::exchange(gathered_erase_, false);
+  if (hwnd_ && gathered) ::InvalidateRgn(hwnd_, gathered, erase);
 }
 
 void CWnd::UpdateWindow() {

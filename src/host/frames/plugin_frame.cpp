@@ -27,8 +27,8 @@ int FPlugInFrame::OnCreate(CREATESTRUCT& create) {
   if (CRQVFrameWnd::OnCreate(create) == -1) return -1;
   EnableDocking(CBRS_ALIGN_ANY);
   page_bar_.SetNotify(this);
-  if (!toolbar_.Create(*this) || !page_bar_.Create(*this, IDC_PAGE_SCROLL_BAR) ||
-      !tips_.Create(*this, GetUserSettings().auto_help)) {
+  if (!toolbar_.Create(*this, false, GetDockWindow(AFX_IDW_DOCKBAR_TOP)) ||
+      !page_bar_.Create(*this, IDC_PAGE_SCROLL_BAR) || !tips_.Create(*this, GetUserSettings().auto_help)) {
     return -1;
   }
   DockControlBar(toolbar_, AFX_IDW_DOCKBAR_TOP);

@@ -63,6 +63,21 @@ TEST_F(DockingTest, ABarIsDraggedIntoARowOrToASideThatItAllows) {
   EXPECT_EQ(PaneCorner(), CPoint(0, kRow));
 }
 
+TEST_F(DockingTest, ABarMadeInItsDockStaysThereAndServesItsFrame) {
+  const HWND dock = frame_.GetDockWindow(AFX_IDW_DOCKBAR_TOP);
+  QLToolBar third;
+  third.SetOwner(frame_.hwnd());
+  third.Create(dock, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR);
+  third.SetLargeButtons(false);
+  third.AddButton(ID_EDIT_PASTE);
+  frame_.DockControlBar(third, AFX_IDW_DOCKBAR_TOP);
+  Idle();
+  EXPECT_EQ(GetParent(third.hwnd()), dock);
+  EXPECT_EQ(PaneCorner(), CPoint(0, 3 * kRow));
+  Click(third.hwnd(), MiddleOf(third, ID_EDIT_PASTE));
+  EXPECT_THAT(frame_.commands, testing::ElementsAre(ID_EDIT_PASTE));
+}
+
 TEST_F(DockingTest, AFloatingBarStillServesItsFrame) {
   frame_.FloatControlBar(second_, {-5000, 200}, CBRS_ALIGN_TOP);
   CWnd& window = *second_.GetParent();
