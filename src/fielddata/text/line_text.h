@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,8 +24,10 @@ class LineText {
   };
 
   LineText(const TEXTLAYOUT& layout, const TEXTLINE& line, const TEXTDRAWTARGET& target);
+  LineText(const LineText&) = delete;  // Its members keep their elements in it.
+  LineText& operator=(const LineText&) = delete;
 
-  const std::vector<Run>& GetRuns() const { return runs_; }
+  std::span<const Run> GetRuns() const { return runs_; }
   std::string_view GetCharacters() const { return characters_; }
   std::span<const int> GetWidths() const { return widths_; }
   // The left edge of the character with that index; one index further gives the right edge of the line.
@@ -40,9 +44,12 @@ class LineText {
   bool SpreadOverSpaces(size_t first, size_t end, int amount);
   size_t IndexOf(size_t position) const;
 
-  std::vector<Run> runs_;
-  std::string characters_;
-  std::vector<size_t> positions_;
-  std::vector<int> widths_;
-  std::vector<int> edges_;
+  // A line is built for every line that is drawn, and most lines are short: their members take no memory of the heap.
+  std::array<std::byte, 2048> room_;
+  std::pmr::monotonic_buffer_resource memory_{room_.data(), room_.size()};
+  std::pmr::vector<Run> runs_{&memory_};
+  std::pmr::string characters_{&memory_};
+  std::pmr::vector<size_t> positions_{&memory_};
+  std::pmr::vector<int> widths_{&memory_};
+  std::pmr::vector<int> edges_{&memory_};
 };
