@@ -21,6 +21,15 @@ CFont MakeFont(HDC dc, const CHARFORMAT& format, uint16_t angle) {
   return CFont(CreateFontIndirectA(&description));
 }
 
+// Answers the previous colour. Most texts are in the colour that the screen already has, and setting a colour is a trip
+// into the system there; a metafile or a printer records or takes every call.
+COLORREF SetInk(const FontTarget& target, COLORREF colour) {
+  if (target.kind == OutputKind::Screen) {
+    if (const COLORREF current = GetTextColor(target.dc); current == colour) return current;
+  }
+  return SetTextColor(target.dc, colour);
+}
+
 }  // namespace
 
 FontTarget::FontTarget(const DRAWCONTEXT& context) : FontTarget(context.GetDC(), context.output_kind, context.zoom.x) {}
@@ -31,7 +40,7 @@ bool FONTPOOL::SelectFont(const FontTarget& target, const CHARFORMAT& format, ui
   // Even the font that is already there is slow to select, and every line of a text asks for its own.
   const HGDIOBJ previous_font = GetCurrentObject(target.dc, OBJ_FONT) == font ? font : SelectObject(target.dc, font);
   if (!previous_font) return false;
-  const COLORREF previous_colour = SetTextColor(target.dc, format.GetInk());
+  const COLORREF previous_colour = SetInk(target, format.GetInk());
   if (std::ranges::find(displaced_, target.dc, &Displaced::dc) == displaced_.end()) {
     displaced_.push_back({target.dc, previous_font, previous_colour});
   }
@@ -44,7 +53,7 @@ void FONTPOOL::RestoreFont(const FontTarget& target) {
   const Displaced displaced = *found;
   displaced_.erase(found);
   if (!held_.contains(target.dc)) SelectObject(target.dc, displaced.font);
-  SetTextColor(target.dc, displaced.text_colour);
+  SetInk(target, displaced.text_colour);
 }
 
 void FONTPOOL::Hold(HDC dc) { held_.try_emplace(dc, Held{GetCurrentObject(dc, OBJ_FONT), 0}).first->second.depth++; }
