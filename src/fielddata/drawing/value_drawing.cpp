@@ -6,7 +6,6 @@
 #include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/numbers/number_type.h"
 #include "fielddata/types/text_type.h"
-#include "model/drawing/screen_clip.h"
 #include "model/fonts/font_cache.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/core/object_view.h"
@@ -37,15 +36,12 @@ std::string DATATYPE::GetErrorText() const {
 
 void DATATYPE::DrawValueText(DRAWCONTEXT& context, const CRect& rect, const FFIELD& field,
                              std::string_view text) const {
-  const std::string shown = withheld_       ? LoadText(IDS_VALUE_WITHHELD)
-                            : error_marker_ ? GetErrorText()
-                                            : std::string(text);
+  const std::string stand_in = withheld_ ? LoadText(IDS_VALUE_WITHHELD) : error_marker_ ? GetErrorText() : "";
+  const std::string_view shown = withheld_ || error_marker_ ? std::string_view(stand_in) : text;
   const bool editor_shows_it = editor_ && context.view_active && context.output_kind == OutputKind::Screen;
   if (shown.empty() || editor_shows_it) return;
 
-  const CRect box = context.PageToLogical(rect);
-  const ScreenClipScope clip(context, box);
-  DrawFormattedTextFromAttr(context, shown, field.GetTextStyle(), box);
+  DrawFormattedTextInBox(context, shown, field.GetTextStyle(), context.PageToLogical(rect));
 }
 
 void TEXTDATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& field) const {
@@ -64,7 +60,6 @@ void NUMBERDATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& 
   CDC& dc = context.GetDC();
   const TextStyle style = field.GetTextStyle();
   const CRect box = context.PageToLogical(rect);
-  const ScreenClipScope inside(context, box);
   const PooledFontScope font(context, style.format);
   const CharWidths widths = GetFontCache().GetDeviceCharWidths(dc, context.output_kind, context.printer, style.format);
   const std::optional<NumberLayout> layout = GetErrorMarker() ? std::nullopt : LayoutNumber(widths, box.Width());
@@ -75,8 +70,9 @@ void NUMBERDATATYPE::DrawValue(DRAWCONTEXT& context, const CRect& rect, FFIELD& 
   const TextAlignScope alignment(dc, TA_BASELINE);
 
   const int baseline = box.top + field.GetFontMetrics(context).tmAscent;
+  // On the screen the digits stay inside their box; elsewhere they may reach a pixel below it.
   CRect clip = box;
-  clip.bottom += context.DeviceToLogicalExtent({1, 1}).cy;
+  if (context.output_kind != OutputKind::Screen) clip.bottom += context.DeviceToLogicalExtent({1, 1}).cy;
   if (layout) {
     ExtTextOut(dc, AlignedStart(box, layout->TotalWidth(), style.alignment), baseline, ETO_CLIPPED, &clip,
                layout->text.data(), layout->text.size(), layout->widths.data());

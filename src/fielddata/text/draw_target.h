@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "fielddata/text/text_style.h"
 #include "framework/gdi/device_context.h"
 
@@ -8,4 +10,6 @@ struct TEXTDRAWTARGET {
   CDC& dc;
   TextDevice device;
   CPoint origin = {};
+  // On the screen, the logical rectangle outside which nothing of the text shows.
+  std::optional<CRect> clip = {};
 };

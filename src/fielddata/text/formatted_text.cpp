@@ -2,6 +2,7 @@
 
 #include "fielddata/text/line_painter.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/pixel_snap.h"
 
 namespace {
 
@@ -10,20 +11,32 @@ void DrawLayout(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target) {
   for (const TEXTLINE& line : layout.GetShownLines()) painter.Draw(line);
 }
 
+void Draw(CDC& dc, const TextDevice& device, std::string_view text, const TextStyle& style, const CRect& box,
+          bool clipped) {
+  const bool screen = device.kind == OutputKind::Screen;
+  // On the screen the text starts on a whole pixel, as the frame around it does.
+  const CPoint origin = screen ? SnapToPixel(dc, box.TopLeft()) : box.TopLeft();
+  const std::optional<CRect> clip = clipped && screen ? std::optional(box) : std::nullopt;
+  DrawLayout(TEXTLAYOUT(device.printer, style, box.Size(), text), {dc, device, origin, clip});
+}
+
 }  // namespace
 
 TextDevice GetTextDevice(const DRAWCONTEXT& context) { return {context.output_kind, context.printer, context.zoom}; }
 
 void DrawFormattedText(CDC& dc, const TextDevice& device, std::string_view text, const TextStyle& style,
                        const CRect& box) {
-  // On the screen the text starts on a whole pixel, as the frame around it does.
-  const CPoint origin = device.kind == OutputKind::Screen ? dc.DPtoLP(dc.LPtoDP(box.TopLeft())) : box.TopLeft();
-  DrawLayout(TEXTLAYOUT(device.printer, style, box.Size(), text), {dc, device, origin});
+  Draw(dc, device, text, style, box, false);
 }
 
 void DrawFormattedTextFromAttr(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style,
                                const CRect& box) {
-  DrawFormattedText(context.GetDC(), GetTextDevice(context), text, style, box);
+  Draw(context.GetDC(), GetTextDevice(context), text, style, box, false);
+}
+
+void DrawFormattedTextInBox(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style,
+                            const CRect& box) {
+  Draw(context.GetDC(), GetTextDevice(context), text, style, box, true);
 }
 
 int MeasureFormattedText(PrinterRef printer, std::string_view text, const TextStyle& style, CSize box) {

@@ -17,6 +17,9 @@ void DrawFormattedText(CDC& dc, const TextDevice& device, std::string_view text,
 // The same, with the device context and its attributes taken from a drawing context.
 void DrawFormattedTextFromAttr(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style,
                                const CRect& box);
+// The same, and on the screen nothing shows outside the box.
+void DrawFormattedTextInBox(const DRAWCONTEXT& context, std::string_view text, const TextStyle& style,
+                            const CRect& box);
 
 // The height, in twips, of the lines that would be drawn into a box of that size.
 int MeasureFormattedText(PrinterRef printer, std::string_view text, const TextStyle& style, CSize box);

@@ -38,10 +38,15 @@ void LinePainter::DrawRuns(const LineText& text, int baseline, std::optional<CRe
   }
 }
 
+void LinePainter::ClipDevice() {
+  if (target_.clip && !clipped_) clipped_.emplace(target_.dc, *target_.clip);
+}
+
 void LinePainter::InvertSelection(const LineText& text, const TEXTLINE& line, TextRange selection) {
   const CRect selected(text.GetXOfPosition(selection.begin), line.GetTop(), text.GetXOfPosition(selection.end),
                        line.GetBottom());
   if (selected.IsRectEmpty()) return;
+  ClipDevice();
   const CRect placed = selected + target_.origin;
   InvertRect(target_.dc, &placed);
 }
@@ -53,7 +58,11 @@ void LinePainter::DrawRun(const LineText& text, const LineText::Run& run, int ba
 
   GetFontPool().SelectFont(font_target_, run.format, layout_.GetStyle().angle);
   const CPoint start = Place({text.GetEdge(run.first), baseline});
-  ExtTextOut(target_.dc, start.x, start.y, erase ? ETO_OPAQUE : 0, erase, characters.data(),
+  if (erase) ClipDevice();
+  // The rectangle clips exactly as the same rectangle in the device's clipping would.
+  const bool clips = target_.clip && !clipped_;
+  const UINT options = erase ? ETO_OPAQUE : clips ? ETO_CLIPPED : 0;
+  ExtTextOut(target_.dc, start.x, start.y, options, clips ? &*target_.clip : erase, characters.data(),
              static_cast<UINT>(characters.size()), &text.GetWidths()[run.first]);
 }
 
@@ -62,6 +71,7 @@ void LinePainter::DrawDecorations(const LineText& text, const LineText::Run& run
   const bool struck = format.strike_out == CHARFORMAT::kOn;
   if (!struck && format.underline == UnderlineKind::None) return;
 
+  ClipDevice();
   const LineMetrics font = layout_.GetMetrics(format);
   const CPen pen(CreatePen(PS_SOLID, format.size / kSizePerPenWidth, format.GetInk()));
   const SelectScope select(target_.dc, pen);

@@ -3,10 +3,14 @@
 #include <optional>
 
 #include "fielddata/text/line_text.h"
+#include "model/drawing/screen_clip.h"
 #include "model/fonts/font_pool.h"
 #include "model/objects/core/rotation.h"
 
 // Draws lines of one layout on a target. It sets the device context up once for all of them, and puts it back.
+//
+// The target's clip rectangle goes with each piece of text, since changing a window's clipping is slow: each change
+// reaches the display server. Only what cannot take the rectangle, lines and filled backgrounds, narrows the clipping.
 class LinePainter {
  public:
   LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target);
@@ -26,6 +30,7 @@ class LinePainter {
   void DrawUnderline(const LineText& text, const LineText::Run& run, int y);
   void DrawRule(int left, int right, int y);
   CPoint Place(CPoint point) const { return rotation_.Apply(point) + target_.origin; }
+  void ClipDevice();
 
   const TEXTLAYOUT& layout_;
   const TEXTDRAWTARGET& target_;
@@ -33,4 +38,5 @@ class LinePainter {
   ROTATION rotation_;
   TextAlignScope alignment_;
   BkModeScope background_;
+  std::optional<ScreenClipScope> clipped_;  // Once the clipping is narrowed to the target's clip rectangle.
 };

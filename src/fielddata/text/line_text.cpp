@@ -26,6 +26,7 @@ void LineText::BuildText(const TEXTLAYOUT& layout, const TEXTLINE& line, const T
   const size_t end = line.GetRange().end + (line.IsLast() ? 1 : 0);
   positions_.reserve(end - line.GetRange().begin);
   widths_.reserve(positions_.capacity());
+  characters_.reserve(positions_.capacity());
 
   CharWidths widths{};
   int total = 0;

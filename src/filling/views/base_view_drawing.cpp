@@ -32,6 +32,8 @@ bool FBASEVIEW::OnEraseBkgnd(CDC& dc) {
   return true;
 }
 
+// The workspace is filled in bands around the page rather than through clipping, since each change of a window's
+// clipping reaches the display server.
 void FBASEVIEW::PaintBackground(CDC& dc) {
   const CRect client = GetClientRect();
   const AxisMetrics across = Measure(Axis::Horizontal, client);
@@ -41,13 +43,20 @@ void FBASEVIEW::PaintBackground(CDC& dc) {
   const SaveDCScope state(dc);
   dc.SetMapMode(MM_TEXT);
   dc.SetViewportOrg({});
-  {
-    const SaveDCScope clip(dc);
-    Exclude(dc, page);
-    dc.FillSolidRect(client, WorkspaceColour());
+  const CRect shown = page & client;
+  const COLORREF workspace = WorkspaceColour();
+  if (shown.IsRectEmpty()) {
+    dc.FillSolidRect(client, workspace);
+  } else {
+    for (const CRect& band : {CRect(client.left, client.top, client.right, shown.top),
+                              CRect(client.left, shown.top, shown.left, shown.bottom),
+                              CRect(shown.right, shown.top, client.right, shown.bottom),
+                              CRect(client.left, shown.bottom, client.right, client.bottom)}) {
+      if (!band.IsRectEmpty()) dc.FillSolidRect(band, workspace);
+    }
   }
   if (!pending_rect_.IsRectEmpty()) Exclude(dc, pending_rect_);
-  dc.FillSolidRect(page & client, kPageColour);
+  dc.FillSolidRect(shown, kPageColour);
 }
 
 void FBASEVIEW::OnDraw(CDC& dc) {

@@ -18,6 +18,7 @@
 #include "links/dde/dde_server.h"
 #include "model/attributes/pattern_table.h"
 #include "model/document/file/summary_library.h"
+#include "model/drawing/pixel_snap.h"
 #include "model/drawing/solid_brush.h"
 #include "model/fonts/embedded_fonts.h"
 #include "model/fonts/font_cache.h"
@@ -93,6 +94,7 @@ int CSheaf95App::ExitInstance() {
   ReleasePrinterTable();
   ReleasePatternTable();
   FreeSolidBrushCache();
+  ReleasePixelSnaps();
   ReleaseSummaryInfoLibrary();
   SaveSettings();
   ShutDown();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <vector>
 
 #include "model/attributes/border.h"
 #include "model/attributes/dashes.h"
@@ -34,8 +33,25 @@ struct Ring {
   CSize stroke;  // The width of the sides, and the height of the top and the bottom.
 };
 
-// The outer ring of a frame and, if it is double, the inner one.
-std::vector<Ring> ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& context, const CRect& rect, bool centred) {
+// The outer ring of a frame and, if it is double, the inner one. Every frame drawn asks for them several times, so
+// they take no memory of the heap.
+class Rings {
+ public:
+  explicit Rings(const Ring& outer) : rings_{outer} {}
+  void AddInner(const Ring& inner) { rings_[count_++] = inner; }
+
+  const Ring* begin() const { return rings_.data(); }
+  const Ring* end() const { return rings_.data() + count_; }
+  const Ring& front() const { return rings_.front(); }
+  const Ring& back() const { return rings_[count_ - 1]; }
+  operator std::span<const Ring>() const { return {begin(), end()}; }
+
+ private:
+  std::array<Ring, 2> rings_;
+  size_t count_ = 1;
+};
+
+Rings ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& context, const CRect& rect, bool centred) {
   // Where pixels are not square, the sides take the width converted along y, the top and the bottom that along x.
   const auto [ends, sides] = SnapFrame(frame, context);
   const CSize stroke(sides.thickness, ends.thickness);
@@ -44,8 +60,8 @@ std::vector<Ring> ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& cont
     edges = CRect(edges.TopLeft() - CSize(sides.GetTotal() / 2, ends.GetTotal() / 2),
                   CSize(edges.Width() + sides.GetTotal(), edges.Height() + ends.GetTotal()));
   }
-  std::vector<Ring> rings{{edges, stroke}};
-  if (sides.count > 1) rings.push_back({edges.Inflated(-sides.GetStep(), -ends.GetStep()), stroke});
+  Rings rings({edges, stroke});
+  if (sides.count > 1) rings.AddInner({edges.Inflated(-sides.GetStep(), -ends.GetStep()), stroke});
   return rings;
 }
 
@@ -76,7 +92,7 @@ void DrawSides(const Painter& painter, const Ring& ring, CSize radius = {}) {
 
 // Paints the sides as unbroken strips of pixels on the screen, where every pixel has a place in twips. That spares the
 // switch to device units and back, which takes many times longer than painting a frame. The strips go to twips in one
-// call.
+// call, and the brush is selected once for all of them: a strip is filled as FillRect fills, by PATCOPY.
 void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> rings) {
   std::array<CRect, kMostStrips> strips;
   const size_t count = std::min(rings.size() * kSides, kMostStrips);
@@ -86,8 +102,10 @@ void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> ring
   std::array<CRect, kMostStrips> logical = strips;
   dc.DPtoLP(std::span(logical).first(count));
   const SolidBrush brush(colour);
+  const SelectScope selection(dc, brush);
   for (size_t index = 0; index < count; ++index) {
-    if (!strips[index].IsRectEmpty()) FillRect(dc, &logical[index], brush);
+    const CRect& strip = logical[index];
+    if (!strips[index].IsRectEmpty()) PatBlt(dc, strip.left, strip.top, strip.Width(), strip.Height(), PATCOPY);
   }
 }
 
@@ -148,7 +166,7 @@ void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force 
   if (figure == Figure::Ellipse) return DrawEllipseFrame(*this, context, rect);
   if (IsLeftToRules(context, force)) return;
 
-  const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
+  const Rings rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
   if (context.output_kind == OutputKind::Screen && !IsDashed(style_))
     return PaintScreenRings(context.GetDC(), colour_, rings);
   const StrokePainter painter(context, *this);
@@ -160,7 +178,7 @@ void BORDER::DrawRoundFrame(DRAWCONTEXT& context, const CRect& rect, Force force
   if (!HasFrame() || IsLeftToRules(context, force)) return;
 
   const CSize outer_corner = context.SnapToDevice(CSize(2 * rounding_, 2 * rounding_));
-  const std::vector<Ring> rings = ComputeFrameRects(*this, context, rect, true);
+  const Rings rings = ComputeFrameRects(*this, context, rect, true);
   const StrokePainter painter(context, *this);
   for (const Ring& ring : rings) {
     const CPoint inset = ring.edges.TopLeft() - rings.front().edges.TopLeft();

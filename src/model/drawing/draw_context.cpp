@@ -131,7 +131,10 @@ CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
 bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
   if (output_kind == OutputKind::Presentation) return true;
   const CRect logical = PageToLogical(page_rect).Normalized().Inflated(margin, margin);
-  return RectVisible(*dc_, &logical);
+  if (last_visible_ == logical) return true;
+  if (!RectVisible(*dc_, &logical)) return false;
+  last_visible_ = logical;
+  return true;
 }
 
 CRect DRAWCONTEXT::GetPageRect() const { return {-scroll_origin, page_size}; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "framework/base/geometry.h"
@@ -37,6 +38,7 @@ class DRAWCONTEXT {
   void SetDC(CDC& dc) {
     dc_ = &dc;
     clip_selected_ = false;
+    last_visible_.reset();
   }
   // Null unless the context shares a window's device context.
   HWND GetWindow() const { return window_; }
@@ -64,7 +66,9 @@ class DRAWCONTEXT {
   CPoint SnapToDevice(CPoint page_point) const;
   CSize SnapToDevice(CSize twips) const;
   CRect SnappedToPage(const CRect& device_rect) const;
-  // Whether drawing on the rectangle, or within `margin` twips of it, could show.
+  // Whether drawing on the rectangle, or within `margin` twips of it, could show. An object and its frame and fill ask
+  // about the same rectangle, so the last one found visible is answered without asking the device again: should the
+  // clipping have narrowed since, the device still clips what is drawn there.
   bool IsVisible(const CRect& page_rect, int margin = 0) const;
 
   // In logical coordinates.
@@ -112,7 +116,8 @@ class DRAWCONTEXT {
   CPoint window_origin_;
   CPoint viewport_origin_;
   CRgn clip_region_;
-  bool clip_selected_ = false;  // Whether the device's clipping was set from `clip_region_`.
+  bool clip_selected_ = false;                 // Whether the device's clipping was set from `clip_region_`.
+  mutable std::optional<CRect> last_visible_;  // Logical.
 };
 
 // Convert in place by the context's recorded mapping, truncating. A preview has its device context do it.

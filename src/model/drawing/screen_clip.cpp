@@ -7,7 +7,15 @@ ScreenClipScope::ScreenClipScope(const DRAWCONTEXT& context) {
   if (context.output_kind != OutputKind::Screen) return;
   screen_ = context.GetDC();
   restored_ = context.GetSelectedClipRegion();
-  if (restored_) return;
+  if (!restored_) CopyClipping();
+}
+
+ScreenClipScope::ScreenClipScope(HDC screen, const CRect& logical_rect) : screen_(screen) {
+  CopyClipping();
+  IntersectClipRect(screen_, logical_rect.left, logical_rect.top, logical_rect.right, logical_rect.bottom);
+}
+
+void ScreenClipScope::CopyClipping() {
   previous_.reset(CreateRectRgn(0, 0, 0, 0));
   if (GetClipRgn(screen_, previous_) != 1) previous_.reset();
   restored_ = previous_;

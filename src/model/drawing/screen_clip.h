@@ -14,12 +14,15 @@ class ScreenClipScope {
  public:
   ScreenClipScope(const DRAWCONTEXT& context, const CRect& logical_rect);
   ScreenClipScope(const DRAWCONTEXT& context, HRGN device_region);
+  // On a screen's device context that no drawing context is known for: its clipping is copied first.
+  ScreenClipScope(HDC screen, const CRect& logical_rect);
   ~ScreenClipScope();
   ScreenClipScope(const ScreenClipScope&) = delete;
   ScreenClipScope& operator=(const ScreenClipScope&) = delete;
 
  private:
   explicit ScreenClipScope(const DRAWCONTEXT& context);
+  void CopyClipping();
 
   HDC screen_ = nullptr;     // Null for any other output.
   HRGN restored_ = nullptr;  // The clipping to put back: null if nothing was clipped.

@@ -1,5 +1,7 @@
 #include "model/fonts/font_pool.h"
 
+#include <algorithm>
+
 #include "framework/base/process_wide.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/log_font.h"
@@ -19,6 +21,15 @@ CFont MakeFont(HDC dc, const CHARFORMAT& format, uint16_t angle) {
   return CFont(CreateFontIndirectA(&description));
 }
 
+// Answers the previous colour. Most texts are in the colour that the screen already has, and setting a colour is a trip
+// into the system there; a metafile or a printer records or takes every call.
+COLORREF SetInk(const FontTarget& target, COLORREF colour) {
+  if (target.kind == OutputKind::Screen) {
+    if (const COLORREF current = GetTextColor(target.dc); current == colour) return current;
+  }
+  return SetTextColor(target.dc, colour);
+}
+
 }  // namespace
 
 FontTarget::FontTarget(const DRAWCONTEXT& context) : FontTarget(context.GetDC(), context.output_kind, context.zoom.x) {}
@@ -29,15 +40,20 @@ bool FONTPOOL::SelectFont(const FontTarget& target, const CHARFORMAT& format, ui
   // Even the font that is already there is slow to select, and every line of a text asks for its own.
   const HGDIOBJ previous_font = GetCurrentObject(target.dc, OBJ_FONT) == font ? font : SelectObject(target.dc, font);
   if (!previous_font) return false;
-  displaced_.try_emplace(target.dc, Displaced{previous_font, SetTextColor(target.dc, format.GetInk())});
+  const COLORREF previous_colour = SetInk(target, format.GetInk());
+  if (std::ranges::find(displaced_, target.dc, &Displaced::dc) == displaced_.end()) {
+    displaced_.push_back({target.dc, previous_font, previous_colour});
+  }
   return true;
 }
 
 void FONTPOOL::RestoreFont(const FontTarget& target) {
-  const auto displaced = displaced_.extract(target.dc);
-  if (!displaced) return;
-  if (!held_.contains(target.dc)) SelectObject(target.dc, displaced.mapped().font);
-  SetTextColor(target.dc, displaced.mapped().text_colour);
+  const auto found = std::ranges::find(displaced_, target.dc, &Displaced::dc);
+  if (found == displaced_.end()) return;
+  const Displaced displaced = *found;
+  displaced_.erase(found);
+  if (!held_.contains(target.dc)) SelectObject(target.dc, displaced.font);
+  SetInk(target, displaced.text_colour);
 }
 
 void FONTPOOL::Hold(HDC dc) { held_.try_emplace(dc, Held{GetCurrentObject(dc, OBJ_FONT), 0}).first->second.depth++; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "framework/gdi/gdi_objects.h"
 #include "model/attributes/char_format.h"
@@ -51,6 +52,7 @@ class FONTPOOL {
 
   // What a device context had before the pool's first font went into it.
   struct Displaced {
+    HDC dc;
     HGDIOBJ font;
     COLORREF text_colour;
   };
@@ -68,7 +70,8 @@ class FONTPOOL {
   FontList screen_fonts_;
   FontList printer_fonts_;
   FontList presentation_fonts_;
-  std::map<HDC, Displaced> displaced_;
+  // Every text adds its context and takes it out again; a list keeps its room for the next text, a map would not.
+  std::vector<Displaced> displaced_;
   std::map<HDC, Held> held_;
 };
 

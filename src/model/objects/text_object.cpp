@@ -129,8 +129,9 @@ bool FTEXTOBJ::Draw(DRAWCONTEXT& context) {
 
 void FTEXTOBJ::DrawText(DRAWCONTEXT& context) const {
   const CRect box = context.PageToLogical(GetContentRect(context));
-  const auto clip = GetAngle() ? ScreenClipScope(context, GetRegion(context, false)) : ScreenClipScope(context, box);
   const TextStyle style{GetCharFormat().value_or(format_), GetTextOption().value_or(alignment_), GetLineHeight(),
                         GetAngle()};
+  if (!GetAngle()) return DrawFormattedTextInBox(context, GetText(), style, box);
+  const ScreenClipScope clip(context, GetRegion(context, false));
   DrawFormattedTextFromAttr(context, GetText(), style, box);
 }

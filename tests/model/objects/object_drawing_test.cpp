@@ -104,6 +104,23 @@ TEST(ObjectDrawingTest, TextIsClippedToItsRectangleAndTurnedWithIt) {
   }
 }
 
+// The letters take the rectangle that clips them; an underline cannot, so it narrows the clipping and puts it back.
+TEST(ObjectDrawingTest, UnderlineIsClippedToARectangleLowerThanItsLine) {
+  const auto text = MakeObject<FTEXTOBJ>({1500, 2100, 4500, 2250});
+  text->SetText("MMMM");
+  CHARFORMAT format = *text->GetCharFormat();
+  format.underline = UnderlineKind::Single;
+  text->ApplyCharFormat(format);
+  ObjectCanvas canvas;
+  text->Draw(canvas.context);
+
+  const CRect box(100, 140, 300, 150);
+  const int ink = box.Width() * box.Height() - canvas.picture.Count(kWhite, box);
+  EXPECT_GT(ink, 20);
+  EXPECT_EQ(canvas.Count(kWhite) + ink, 400 * 300);
+  EXPECT_EQ(GetClipRgn(canvas.dc, CRgn(CreateRectRgn(0, 0, 0, 0))), 0);
+}
+
 TEST(ObjectDrawingTest, TrackerShowsOnlyForASelectedObjectOnTheActiveView) {
   const auto text = MakeObject<FTEXTOBJ>(kRect);
   const auto dots = [&](bool view_active) {
