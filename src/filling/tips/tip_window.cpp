@@ -65,19 +65,24 @@ void TIPWINDOW::SetTip(std::string text, uint8_t alignment, const CHARFORMAT& fo
 void TIPWINDOW::SetButtonFlags(bool prior_page, bool more) {
   shows_prior_page_ = prior_page;
   shows_more_ = more;
-  if (hwnd()) InvalidateRect(GetPlace(0) | GetPlace(1));
+  if (!hwnd()) return;
+  const CRect visible = GetVisibleRect();
+  InvalidateRect(GetPlace(0, visible) | GetPlace(1, visible));
 }
 
+std::optional<CRect> TIPWINDOW::GetButtonRect(Link link) const { return GetButtonRect(link, GetVisibleRect()); }
+
 // The links that are shown stand together, ending with "Close".
-std::optional<CRect> TIPWINDOW::GetButtonRect(Link link) const {
-  if (link == Link::Close) return GetPlace(2);
+std::optional<CRect> TIPWINDOW::GetButtonRect(Link link, const CRect& visible) const {
+  if (link == Link::Close) return GetPlace(2, visible);
   if (!(link == Link::More ? shows_more_ : shows_prior_page_)) return std::nullopt;
-  return GetPlace(link == Link::PriorPage && shows_more_ ? 0 : 1);
+  return GetPlace(link == Link::PriorPage && shows_more_ ? 0 : 1, visible);
 }
 
 std::optional<TIPWINDOW::Link> TIPWINDOW::HitButton(CPoint point) const {
+  const CRect visible = GetVisibleRect();
   for (const Link link : {Link::PriorPage, Link::More, Link::Close}) {
-    const std::optional<CRect> place = GetButtonRect(link);
+    const std::optional<CRect> place = GetButtonRect(link, visible);
     if (place && CRect(place->TopLeft(), place->BottomRight() + CSize(1, 1)).PtInRect(point)) return link;
   }
   return std::nullopt;

@@ -65,15 +65,19 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
  private:
   static constexpr size_t kMostLinkAreas = 20;
 
-  // Painting and its geometry (tip_window_painting.cpp).
-  CRect GetVisibleRect() const;
-  CRect GetPlace(int row) const;
-  CRect GetTextRect() const;
+  // Painting and its geometry (tip_window_painting.cpp). What can be seen takes a device context to find, so a
+  // paint or a hit test finds it once and hands it on.
+  CRect GetWindowClipBox() const;
+  CRect GetVisibleRect(const CRect& window_clip) const;
+  CRect GetVisibleRect() const { return GetVisibleRect(GetWindowClipBox()); }
+  static CRect GetPlace(int row, const CRect& visible);
+  std::optional<CRect> GetButtonRect(Link link, const CRect& visible) const;
+  CRect GetTextRect(const CRect& visible) const;
   TextStyle GetTextStyle() const;
-  bool DeferToFullRepaint(const CRect& clip);
-  void DrawDockedEdge(CDC& dc) const;
-  void DrawLinks(CDC& dc) const;
-  void RenderText(CDC& dc) const;
+  bool DeferToFullRepaint(const CRect& clip, const CRect& window_clip);
+  void DrawDockedEdge(CDC& dc, const CRect& visible) const;
+  void DrawLinks(CDC& dc, const CRect& visible) const;
+  void RenderText(CDC& dc, const CRect& visible) const;
 
   std::optional<Link> HitButton(CPoint point) const;
   std::optional<int> HitLinkArea(CPoint point) const;
