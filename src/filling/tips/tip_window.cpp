@@ -21,6 +21,13 @@ constexpr int kWidestSmallScreen = 700;
 
 }  // namespace
 
+const MessageMap& TIPWINDOW::GetMessageMap() const {
+  static const MessageMap map = CControlBar::GetMessageMap().With({
+      on::Message(WM_MOVE, &TIPWINDOW::OnMove),
+  });
+  return map;
+}
+
 TIPWINDOW::TIPWINDOW() = default;
 
 TIPWINDOW::~TIPWINDOW() {
@@ -95,12 +102,18 @@ std::optional<int> TIPWINDOW::HitLinkArea(CPoint point) const {
   return std::nullopt;
 }
 
+// Only a size: what the bar shows changes when its dock or a move cuts it off elsewhere, and it is redrawn then.
 CSize TIPWINDOW::CalcFixedLayout(bool stretch, bool horizontal) {
-  Invalidate();
   const CSize stretched = CControlBar::CalcFixedLayout(stretch, horizontal);
-  const int length = IsFloating() ? kFloatingLength : GetSystemMetrics(SM_CYSCREEN);
-  if (horizontal) return {stretch ? stretched.cx : length, kThickness};
-  return {kThickness, stretch ? stretched.cy : length};
+  const auto length = [&] { return IsFloating() ? kFloatingLength : GetSystemMetrics(SM_CYSCREEN); };
+  if (horizontal) return {stretch ? stretched.cx : length(), kThickness};
+  return {kThickness, stretch ? stretched.cy : length()};
+}
+
+// Moved along its dock, the bar is cut off elsewhere, and the links follow that edge.
+LRESULT TIPWINDOW::OnMove(WPARAM, LPARAM) {
+  Invalidate();
+  return 0;
 }
 
 void TIPWINDOW::OnLButtonDown(UINT keys, CPoint point) {

@@ -49,6 +49,7 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   void TakeEditText();  // Closes the editor and keeps its text.
 
   CSize CalcFixedLayout(bool stretch, bool horizontal) override;
+  void OnDockResized() override { Invalidate(); }  // The links follow the dock's edge.
 
   void OnCharFormatChanged(const CHARFORMAT& format) override;
   bool ScrollPointIntoView(int, int) override { return false; }
@@ -59,8 +60,10 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   bool OnEraseBkgnd(CDC& dc) override;
   void OnLButtonDown(UINT keys, CPoint point) override;
   void OnLButtonUp(UINT keys, CPoint point) override;
+  const MessageMap& GetMessageMap() const override;
   bool OnSetCursor(HWND window, UINT hit, UINT message) override;
   void OnTimer(UINT_PTR id) override;
+  LRESULT OnMove(WPARAM, LPARAM);
 
  private:
   static constexpr size_t kMostLinkAreas = 20;

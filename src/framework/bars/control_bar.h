@@ -65,6 +65,10 @@ class CControlBar : public CWnd {
   // Takes the bar's room from its side of `room` and answers it.
   virtual CRect TakeRoom(CRect& room);
 
+  // Told by the dock that holds the bar that the dock is about to change its size, and so cut the bar off elsewhere.
+  // A bar is drawn from its own size, so by default nothing follows.
+  virtual void OnDockResized() {}
+
   // Runs the update handlers of what the bar shows.
   virtual void OnUpdateCmdUI(CFrameWnd& /*target*/, bool /*disable_if_no_handler*/) {}
 

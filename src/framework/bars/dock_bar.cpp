@@ -113,7 +113,11 @@ CSize CDockBar::CalcFixedLayout(bool, bool) {
 CRect CDockBar::TakeRoom(CRect& room) {
   const CRect place = CControlBar::TakeRoom(room);
   Arrange(Upright(place.Size()).cx);
-  if (place.Size() != GetClientRect().Size()) Invalidate();  // The border moves with the edge.
+  if (place.Size() == GetClientRect().Size()) return place;
+  Invalidate();  // The border moves with the edge.
+  for (const Row& row : rows_) {
+    for (const Berth& berth : row) berth.bar->OnDockResized();
+  }
   return place;
 }
 
