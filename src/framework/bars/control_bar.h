@@ -81,6 +81,9 @@ class CControlBar : public CWnd {
   // Of a style that holds both kinds, the bits that are bar styles.
   static constexpr DWORD kBarStyleBits = 0xFFFF;
 
+  // Takes room for a bar of that size from its side of `room` and answers it.
+  CRect TakeRoomOfSize(CRect& room, CSize wanted) const;
+
   // Creates the window as a child of `parent` with an empty rectangle.
   bool CreateBar(HWND parent, DWORD window_style, DWORD bar_style, UINT id);
 
