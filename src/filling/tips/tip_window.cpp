@@ -21,6 +21,13 @@ constexpr int kWidestSmallScreen = 700;
 
 }  // namespace
 
+const MessageMap& TIPWINDOW::GetMessageMap() const {
+  static const MessageMap map = CControlBar::GetMessageMap().With({
+      on::Message(WM_MOVE, &TIPWINDOW::OnMove),
+  });
+  return map;
+}
+
 TIPWINDOW::TIPWINDOW() = default;
 
 TIPWINDOW::~TIPWINDOW() {
@@ -65,19 +72,24 @@ void TIPWINDOW::SetTip(std::string text, uint8_t alignment, const CHARFORMAT& fo
 void TIPWINDOW::SetButtonFlags(bool prior_page, bool more) {
   shows_prior_page_ = prior_page;
   shows_more_ = more;
-  if (hwnd()) InvalidateRect(GetPlace(0) | GetPlace(1));
+  if (!hwnd()) return;
+  const CRect visible = GetVisibleRect();
+  InvalidateRect(GetPlace(0, visible) | GetPlace(1, visible));
 }
 
+std::optional<CRect> TIPWINDOW::GetButtonRect(Link link) const { return GetButtonRect(link, GetVisibleRect()); }
+
 // The links that are shown stand together, ending with "Close".
-std::optional<CRect> TIPWINDOW::GetButtonRect(Link link) const {
-  if (link == Link::Close) return GetPlace(2);
+std::optional<CRect> TIPWINDOW::GetButtonRect(Link link, const CRect& visible) const {
+  if (link == Link::Close) return GetPlace(2, visible);
   if (!(link == Link::More ? shows_more_ : shows_prior_page_)) return std::nullopt;
-  return GetPlace(link == Link::PriorPage && shows_more_ ? 0 : 1);
+  return GetPlace(link == Link::PriorPage && shows_more_ ? 0 : 1, visible);
 }
 
 std::optional<TIPWINDOW::Link> TIPWINDOW::HitButton(CPoint point) const {
+  const CRect visible = GetVisibleRect();
   for (const Link link : {Link::PriorPage, Link::More, Link::Close}) {
-    const std::optional<CRect> place = GetButtonRect(link);
+    const std::optional<CRect> place = GetButtonRect(link, visible);
     if (place && CRect(place->TopLeft(), place->BottomRight() + CSize(1, 1)).PtInRect(point)) return link;
   }
   return std::nullopt;
@@ -90,12 +102,18 @@ std::optional<int> TIPWINDOW::HitLinkArea(CPoint point) const {
   return std::nullopt;
 }
 
+// Only a size: what the bar shows changes when its dock or a move cuts it off elsewhere, and it is redrawn then.
 CSize TIPWINDOW::CalcFixedLayout(bool stretch, bool horizontal) {
-  Invalidate();
   const CSize stretched = CControlBar::CalcFixedLayout(stretch, horizontal);
-  const int length = IsFloating() ? kFloatingLength : GetSystemMetrics(SM_CYSCREEN);
-  if (horizontal) return {stretch ? stretched.cx : length, kThickness};
-  return {kThickness, stretch ? stretched.cy : length};
+  const auto length = [&] { return IsFloating() ? kFloatingLength : GetSystemMetrics(SM_CYSCREEN); };
+  if (horizontal) return {stretch ? stretched.cx : length(), kThickness};
+  return {kThickness, stretch ? stretched.cy : length()};
+}
+
+// Moved along its dock, the bar is cut off elsewhere, and the links follow that edge.
+LRESULT TIPWINDOW::OnMove(WPARAM, LPARAM) {
+  Invalidate();
+  return 0;
 }
 
 void TIPWINDOW::OnLButtonDown(UINT keys, CPoint point) {

@@ -49,6 +49,7 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   void TakeEditText();  // Closes the editor and keeps its text.
 
   CSize CalcFixedLayout(bool stretch, bool horizontal) override;
+  void OnDockResized() override { Invalidate(); }  // The links follow the dock's edge.
 
   void OnCharFormatChanged(const CHARFORMAT& format) override;
   bool ScrollPointIntoView(int, int) override { return false; }
@@ -59,21 +60,27 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   bool OnEraseBkgnd(CDC& dc) override;
   void OnLButtonDown(UINT keys, CPoint point) override;
   void OnLButtonUp(UINT keys, CPoint point) override;
+  const MessageMap& GetMessageMap() const override;
   bool OnSetCursor(HWND window, UINT hit, UINT message) override;
   void OnTimer(UINT_PTR id) override;
+  LRESULT OnMove(WPARAM, LPARAM);
 
  private:
   static constexpr size_t kMostLinkAreas = 20;
 
-  // Painting and its geometry (tip_window_painting.cpp).
-  CRect GetVisibleRect() const;
-  CRect GetPlace(int row) const;
-  CRect GetTextRect() const;
+  // Painting and its geometry (tip_window_painting.cpp). What can be seen takes a device context to find, so a
+  // paint or a hit test finds it once and hands it on.
+  CRect GetWindowClipBox() const;
+  CRect GetVisibleRect(const CRect& window_clip) const;
+  CRect GetVisibleRect() const { return GetVisibleRect(GetWindowClipBox()); }
+  static CRect GetPlace(int row, const CRect& visible);
+  std::optional<CRect> GetButtonRect(Link link, const CRect& visible) const;
+  CRect GetTextRect(const CRect& visible) const;
   TextStyle GetTextStyle() const;
-  bool DeferToFullRepaint(const CRect& clip);
-  void DrawDockedEdge(CDC& dc) const;
-  void DrawLinks(CDC& dc) const;
-  void RenderText(CDC& dc) const;
+  bool DeferToFullRepaint(const CRect& clip, const CRect& window_clip);
+  void DrawDockedEdge(CDC& dc, const CRect& visible) const;
+  void DrawLinks(CDC& dc, const CRect& visible) const;
+  void RenderText(CDC& dc, const CRect& visible) const;
 
   std::optional<Link> HitButton(CPoint point) const;
   std::optional<int> HitLinkArea(CPoint point) const;

@@ -33,21 +33,22 @@ void DrawLink(HDC dc, const CRect& place, const std::string& caption) {
 
 }  // namespace
 
+CRect TIPWINDOW::GetWindowClipBox() const { return CClientDC(hwnd()).GetClipBox(); }
+
 // A docked bar is as long as the screen is high, and its frame cuts it off.
-CRect TIPWINDOW::GetVisibleRect() const {
+CRect TIPWINDOW::GetVisibleRect(const CRect& window_clip) const {
   CRect rect = GetClientRect();
-  rect.bottom = std::min(rect.bottom, CClientDC(hwnd()).GetClipBox().bottom);
+  rect.bottom = std::min(rect.bottom, window_clip.bottom);
   return rect;
 }
 
-CRect TIPWINDOW::GetPlace(int row) const {
-  const CRect visible = GetVisibleRect();
+CRect TIPWINDOW::GetPlace(int row, const CRect& visible) {
   const int bottom = visible.bottom - (kLinkRows - row) * kLinkHeight;
   return {kLinkLeftMargin, bottom - kLinkHeight, visible.right - kLinkRightMargin, bottom};
 }
 
-CRect TIPWINDOW::GetTextRect() const {
-  return CRect(0, 0, GetClientRect().right, GetPlace(0).top).Inflated(-kTextMargin, -kTextMargin);
+CRect TIPWINDOW::GetTextRect(const CRect& visible) const {
+  return CRect(0, 0, GetClientRect().right, GetPlace(0, visible).top).Inflated(-kTextMargin, -kTextMargin);
 }
 
 TextStyle TIPWINDOW::GetTextStyle() const {
@@ -65,7 +66,8 @@ void TIPWINDOW::RedrawText() {
 void TIPWINDOW::OpenEditor() {
   if (!hwnd() || editor_.IsOpen()) return;
   format_panel_ = environment_ ? environment_->GetCharFormatPanel() : nullptr;
-  EditParameters parameters{.parent = hwnd(), .window_rect = GetTextRect(), .style = GetTextStyle(), .text = text_};
+  EditParameters parameters{
+      .parent = hwnd(), .window_rect = GetTextRect(GetVisibleRect()), .style = GetTextStyle(), .text = text_};
   {
     CClientDC dc(hwnd());
     const TWIPSMAPPING mapping(dc);
@@ -84,10 +86,11 @@ bool TIPWINDOW::OnEraseBkgnd(CDC& dc) {
 
 // The links follow the bottom of what can be seen, so when a part of the bar is uncovered all of it is out of date. A
 // paint of all that can be seen needs no other: docked, the bar's outer edge lies under its dock bar.
-bool TIPWINDOW::DeferToFullRepaint(const CRect& clip) {
-  const CRect first_place = GetPlace(0);
+bool TIPWINDOW::DeferToFullRepaint(const CRect& clip, const CRect& window_clip) {
+  const CRect visible = GetVisibleRect(window_clip);
+  const CRect first_place = GetPlace(0, visible);
   const bool only_links = clip.top == first_place.top || clip.left == first_place.left;
-  const bool whole = clip == GetVisibleRect() || clip == CClientDC(hwnd()).GetClipBox();
+  const bool whole = clip == visible || clip == window_clip;
   if (std::exchange(full_repaint_, false) || only_links || whole) return false;
   full_repaint_ = true;
   Invalidate();
@@ -96,21 +99,22 @@ bool TIPWINDOW::DeferToFullRepaint(const CRect& clip) {
 
 void TIPWINDOW::DoPaint(CDC& dc) {
   if (text_.empty() && environment_ && !environment_->HasTip()) environment_->RefreshTip();
-  if (DeferToFullRepaint(dc.GetClipBox())) return;
+  const CRect window_clip = GetWindowClipBox();
+  if (DeferToFullRepaint(dc.GetClipBox(), window_clip)) return;
 
+  const CRect visible = GetVisibleRect(window_clip);
   dc.FillSolidRect(GetClientRect(), kPaper);
-  if (!IsFloating()) DrawDockedEdge(dc);
-  DrawLinks(dc);
-  if (!text_.empty()) RenderText(dc);
+  if (!IsFloating()) DrawDockedEdge(dc, visible);
+  DrawLinks(dc, visible);
+  if (!text_.empty()) RenderText(dc, visible);
 }
 
-void TIPWINDOW::DrawDockedEdge(CDC& dc) const {
+void TIPWINDOW::DrawDockedEdge(CDC& dc, const CRect& visible) const {
   const CFrameWnd* frame = GetDockingFrame();
   const bool at_left =
       !frame || GetWindowRect().CenterPoint().x <= frame->ClientToScreen(frame->GetClientRect()).CenterPoint().x;
   const int inset = at_left ? 2 : 0;
-  const RECT visible = GetVisibleRect();
-  const auto [left, top, right, bottom] = visible;
+  const auto [left, top, right, bottom] = static_cast<const RECT&>(visible);
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
 
@@ -132,16 +136,16 @@ void TIPWINDOW::DrawDockedEdge(CDC& dc) const {
   }
 }
 
-void TIPWINDOW::DrawLinks(CDC& dc) const {
+void TIPWINDOW::DrawLinks(CDC& dc, const CRect& visible) const {
   static constexpr std::pair<Link, UINT> kCaptions[] = {
       {Link::PriorPage, IDS_TIP_PRIOR_PAGE}, {Link::More, IDS_TIP_MORE}, {Link::Close, IDS_TIP_CLOSE}};
   const TIPTEXTDC link_style(dc, large_text_);
   for (const auto& [link, caption_id] : kCaptions) {
-    if (const std::optional<CRect> place = GetButtonRect(link)) DrawLink(dc, *place, LoadText(caption_id));
+    if (const std::optional<CRect> place = GetButtonRect(link, visible)) DrawLink(dc, *place, LoadText(caption_id));
   }
 }
 
-void TIPWINDOW::RenderText(CDC& dc) const {
+void TIPWINDOW::RenderText(CDC& dc, const CRect& visible) const {
   const TWIPSMAPPING mapping(dc);
-  editor_.DrawFormattedText(dc, {}, text_, GetTextStyle(), dc.DPtoLP(GetTextRect()));
+  editor_.DrawFormattedText(dc, {}, text_, GetTextStyle(), dc.DPtoLP(GetTextRect(visible)));
 }

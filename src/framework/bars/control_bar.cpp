@@ -36,8 +36,9 @@ CSize CControlBar::CalcFixedLayout(bool stretch, bool horizontal) {
   return {stretch && horizontal ? kAnyLength : 0, stretch && !horizontal ? kAnyLength : 0};
 }
 
-CRect CControlBar::TakeRoom(CRect& room) {
-  const CSize wanted = CalcFixedLayout(true, IsHorizontal());
+CRect CControlBar::TakeRoom(CRect& room) { return TakeRoomOfSize(room, CalcFixedLayout(true, IsHorizontal())); }
+
+CRect CControlBar::TakeRoomOfSize(CRect& room, CSize wanted) const {
   const int width = std::clamp<int>(room.Width(), 0, wanted.cx);
   const int height = std::clamp<int>(room.Height(), 0, wanted.cy);
   CRect place(room.TopLeft(), CSize(width, height));

@@ -65,6 +65,10 @@ class CControlBar : public CWnd {
   // Takes the bar's room from its side of `room` and answers it.
   virtual CRect TakeRoom(CRect& room);
 
+  // Told by the dock that holds the bar that the dock is about to change its size, and so cut the bar off elsewhere.
+  // A bar is drawn from its own size, so by default nothing follows.
+  virtual void OnDockResized() {}
+
   // Runs the update handlers of what the bar shows.
   virtual void OnUpdateCmdUI(CFrameWnd& /*target*/, bool /*disable_if_no_handler*/) {}
 
@@ -76,6 +80,9 @@ class CControlBar : public CWnd {
  protected:
   // Of a style that holds both kinds, the bits that are bar styles.
   static constexpr DWORD kBarStyleBits = 0xFFFF;
+
+  // Takes room for a bar of that size from its side of `room` and answers it.
+  CRect TakeRoomOfSize(CRect& room, CSize wanted) const;
 
   // Creates the window as a child of `parent` with an empty rectangle.
   bool CreateBar(HWND parent, DWORD window_style, DWORD bar_style, UINT id);

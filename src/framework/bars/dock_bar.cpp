@@ -68,7 +68,7 @@ void CDockBar::Add(CControlBar& bar, std::optional<CRect> screen_place) {
     // The middle half of a row takes the bar in; nearer to its edges the bar starts a new one.
     int depth = Upright(ScreenToClient(screen_place->CenterPoint())).y;
     for (row = rows_.begin(); row != rows_.end(); ++row) {
-      const int thickness = ThicknessOf(*row);
+      const int thickness = ThicknessOf(FootprintsOf(*row));
       if (depth < thickness * 3 / 4) {
         joins_row = depth >= thickness / 4;
         break;
@@ -97,34 +97,60 @@ CSize CDockBar::FootprintOf(const Berth& berth) const {
   return {size.cx - kBorderWidth, size.cy - kBorderWidth};
 }
 
-int CDockBar::ThicknessOf(const Row& row) const {
+std::vector<CSize> CDockBar::FootprintsOf(const Row& row) const {
+  std::vector<CSize> footprints;
+  for (const Berth& berth : row) footprints.push_back(FootprintOf(berth));
+  return footprints;
+}
+
+CDockBar::Footprints CDockBar::MeasureRows() const {
+  Footprints rows;
+  for (const Row& row : rows_) rows.push_back(FootprintsOf(row));
+  return rows;
+}
+
+int CDockBar::ThicknessOf(const std::vector<CSize>& row) {
   int thickness = 0;
-  for (const Berth& berth : row) thickness = std::max<int>(thickness, FootprintOf(berth).cy);
+  for (const CSize footprint : row) thickness = std::max<int>(thickness, footprint.cy);
   return thickness;
+}
+
+CSize CDockBar::SizeFor(const Footprints& rows) const {
+  int thickness = 0;
+  for (const std::vector<CSize>& row : rows) thickness += ThicknessOf(row);
+  return Upright(CSize(kAnyLength, thickness));
 }
 
 CSize CDockBar::CalcFixedLayout(bool, bool) {
   DropDeparted();
-  int thickness = 0;
-  for (const Row& row : rows_) thickness += ThicknessOf(row);
-  return Upright(CSize(kAnyLength, thickness));
+  return SizeFor(MeasureRows());
 }
 
+// Each bar is asked for its size once, though both the dock's size and the arrangement follow from it: a bar may have
+// to ask the window manager.
 CRect CDockBar::TakeRoom(CRect& room) {
-  const CRect place = CControlBar::TakeRoom(room);
-  Arrange(Upright(place.Size()).cx);
-  if (place.Size() != GetClientRect().Size()) Invalidate();  // The border moves with the edge.
+  DropDeparted();
+  const Footprints footprints = MeasureRows();
+  const CRect place = TakeRoomOfSize(room, SizeFor(footprints));
+  Arrange(Upright(place.Size()).cx, footprints);
+  if (place.Size() == GetClientRect().Size()) return place;
+  Invalidate();  // The border moves with the edge.
+  for (const Row& row : rows_) {
+    for (const Berth& berth : row) berth.bar->OnDockResized();
+  }
   return place;
 }
 
-void CDockBar::Arrange(int length) {
+void CDockBar::Arrange(int length, const Footprints& footprints) {
   int top = side() & (CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT) ? -kBorderWidth : 0;
-  for (const Row& row : rows_) {
-    const int thickness = ThicknessOf(row);
+  for (size_t row_index = 0; row_index < rows_.size(); ++row_index) {
+    const Row& row = rows_[row_index];
+    const int thickness = ThicknessOf(footprints[row_index]);
     int free_from = 0;
-    for (const Berth& berth : row) {
+    for (size_t index = 0; index < row.size(); ++index) {
+      const Berth& berth = row[index];
       if (!berth.bar->IsVisible()) continue;
-      const int footprint = FootprintOf(berth).cx;
+      const int footprint = footprints[row_index][index].cx;
       const int left = std::max(free_from, std::min(berth.offset, length - footprint));
       berth.bar->MoveWindow(CRect(Upright(CPoint(left - kBorderWidth, top)),
                                   Upright(CSize(footprint + kBorderWidth, thickness + kBorderWidth))));

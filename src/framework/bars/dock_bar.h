@@ -32,6 +32,7 @@ class CDockBar : public CControlBar {
     int offset;  // Along the row, where the user wants it.
   };
   using Row = std::vector<Berth>;
+  using Footprints = std::vector<std::vector<CSize>>;  // Row by row, berth by berth.
 
   // Rows are worked out as if they ran horizontally. This turns a size or a point that way, and back.
   template <class Pair>
@@ -39,8 +40,11 @@ class CDockBar : public CControlBar {
 
   void DropDeparted();
   CSize FootprintOf(const Berth& berth) const;
-  int ThicknessOf(const Row& row) const;
-  void Arrange(int length);
+  std::vector<CSize> FootprintsOf(const Row& row) const;
+  Footprints MeasureRows() const;
+  static int ThicknessOf(const std::vector<CSize>& row);
+  CSize SizeFor(const Footprints& rows) const;
+  void Arrange(int length, const Footprints& footprints);
 
   std::vector<Row> rows_;
 };

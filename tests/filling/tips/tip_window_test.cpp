@@ -4,6 +4,7 @@
 
 #include "browser/picture.h"
 #include "fielddata/text/format_codes.h"
+#include "filling/bars/toolbar.h"
 #include "filling/tips/tip_context_dialog.h"
 #include "filling/tips/tip_environment.h"
 #include "framework/documents/frame_window.h"
@@ -67,6 +68,23 @@ TEST_F(TipBar, ShowsItsTextAndCloseAtTheBottomOfWhatCanBeSeen) {
   EXPECT_FALSE(HasInk(third_line));
   environment_.SetTipText("Short");
   EXPECT_FALSE(GetUpdateRect(bar().hwnd(), nullptr, FALSE));
+}
+
+TEST_F(TipBar, RedrawsItsLinksWhenTheFrameCutsItOffElsewhereAndOnlyThen) {
+  PumpMessages();
+  frame_->RecalcLayout();
+  EXPECT_FALSE(GetUpdateRect(bar().hwnd(), nullptr, FALSE));
+
+  // A bar docked at the bottom shortens the side dock, and the frame keeps its size.
+  const CRect close = *bar().GetButtonRect(Link::Close);
+  QLToolBar strip;
+  strip.Create(frame_->hwnd(), WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_TOOLBAR);
+  strip.AddButton(ID_EDIT_CUT);
+  strip.EnableDocking(CBRS_ALIGN_BOTTOM);
+  frame_->DockControlBar(strip, AFX_IDW_DOCKBAR_BOTTOM);
+  const CRect moved = *bar().GetButtonRect(Link::Close);
+  EXPECT_LE(moved.bottom, close.top);
+  EXPECT_TRUE(HasInk(moved));
 }
 
 TEST_F(TipBar, CloseHidesItAndTheCommandBringsItBack) {

@@ -104,8 +104,9 @@ void TEXTEDITWND::OnPaint() {
     PaintText(MapForEditor(dc, device_), true);
   }
   covers_same_text_ = false;
-  // A dialog, a popup or another program that has come to the front meanwhile keeps the focus.
-  if (!std::exchange(painted_, true) && GetActiveWindow() == GetRootWindow(hwnd())) SetFocus();
+  // An editor that was opened without the focus, in a container or in the tip bar, takes it when it is first seen; a
+  // dialog, a popup or another program that has come to the front meanwhile keeps it.
+  if (!std::exchange(painted_, true) && !has_focus_ && GetActiveWindow() == GetRootWindow(hwnd())) SetFocus();
   if (IsOpen()) PlaceCaret(GetDrawTarget().target());
 }
 
@@ -131,7 +132,7 @@ void TEXTEDITWND::RefreshAndScroll() {
 
 void TEXTEDITWND::PlaceCaret(const TEXTDRAWTARGET& target) {
   caret_rect_ = engine_->GetCaretRect(target);
-  if (GetFocus() != hwnd() || engine_->HasSelection()) return RemoveCaret();
+  if (!has_focus_ || engine_->HasSelection()) return RemoveCaret();
 
   const CRect pixels = target.dc.LPtoDP(caret_rect_);
   const int height = std::max(pixels.Height(), 1);
@@ -170,9 +171,15 @@ void TEXTEDITWND::ScrollToCaret(int previous_x) {
   if (distance != CSize() && owner_.ScrollCaretIntoView(distance.cx, distance.cy)) Invalidate(false);
 }
 
-void TEXTEDITWND::OnSetFocus(HWND) { Refresh(); }
+void TEXTEDITWND::OnSetFocus(HWND) {
+  has_focus_ = true;
+  Refresh();
+}
 
-void TEXTEDITWND::OnKillFocus(HWND) { RemoveCaret(); }
+void TEXTEDITWND::OnKillFocus(HWND) {
+  has_focus_ = false;
+  RemoveCaret();
+}
 
 bool TEXTEDITWND::OnSetCursor(HWND, UINT, UINT) {
   SetCursor(LoadCursor(nullptr, IDC_IBEAM));

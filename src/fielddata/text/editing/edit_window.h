@@ -104,6 +104,7 @@ class TEXTEDITWND : public CWnd {
   COLORREF second_colour_ = RGB(255, 255, 255);
   bool accept_formatted_ = true;
   bool painted_ = false;
+  bool has_focus_ = false;         // Followed from the focus messages, so that painting need not ask.
   bool covers_same_text_ = false;  // Nothing has been painted or changed, and the parent's picture is still right.
   bool mouse_selecting_ = false;
   CRect caret_rect_;      // Twips.

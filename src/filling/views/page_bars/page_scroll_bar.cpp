@@ -25,6 +25,7 @@ void DrawLabel(CDC& dc, CPoint position, COLORREF colour, const std::string& tex
 }  // namespace
 
 bool PAGE_SCROLL_BAR::Create(CWnd& parent, UINT id) {
+  button_icon_ = LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_PAGE_BUTTON));
   if (!CreateBar(parent.hwnd(), WS_VISIBLE | WS_CLIPCHILDREN, CBRS_BOTTOM, id)) return false;
   scroll_bar_ =
       CreateWindow("SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_HORZ | SBS_TOPALIGN, left_offset_, 0, 0, kHeight,
@@ -76,7 +77,7 @@ void PAGE_SCROLL_BAR::DoPaint(CDC& dc) {
 
 void PAGE_SCROLL_BAR::DrawButton(CDC& dc, int button) const {
   const CPoint corner = ButtonRect(button).TopLeft();
-  DrawIcon(dc, corner.x, corner.y, LoadIcon(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDI_PAGE_BUTTON)));
+  DrawIcon(dc, corner.x, corner.y, button_icon_);
   if (IsMenuButton(button)) return DrawLabel(dc, corner + CPoint(4, 0), RGB(0, 0, 0), "..");
   const int page = GetFirstShownPage() + button;
   DrawLabel(dc, corner + CPoint(page < 10 ? 5 : 3, 3), page == current_page_ ? RGB(255, 0, 0) : RGB(0, 0, 0),

@@ -51,6 +51,7 @@ class PAGE_SCROLL_BAR : public CControlBar {
   void ShowPageMenu(CPoint point);
 
   CFont font_;
+  HICON button_icon_ = nullptr;  // Shared by the module, so never destroyed.
   PAGE_SCROLL_NOTIFY* notify_ = nullptr;
   HWND scroll_bar_ = nullptr;
   int page_count_ = 1;
