@@ -6,13 +6,14 @@
 #include "framework/documents/frame_window.h"
 #include "framework/windows/message_loop.h"
 #include "framework/windows/scopes.h"
+#include "framework/windows/system_cursor.h"
 
 namespace {
 
 // Where the user clicks; none when the mode is left by a key, another button or the loss of the mouse.
 std::optional<CPoint> AwaitClick(HWND frame) {
   const CaptureScope capture(frame);
-  SetCursor(LoadCursor(nullptr, IDC_HELP));
+  SetCursor(SystemCursor(IDC_HELP));
   for (MSG message; capture.held() && TakeMessage(message);) {
     if (message.message == WM_LBUTTONDOWN) return message.pt;
     if (message.message == WM_KEYDOWN || message.message == WM_RBUTTONDOWN) break;

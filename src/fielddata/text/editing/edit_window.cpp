@@ -10,6 +10,7 @@
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/editing/tip_target.h"
 #include "framework/base/later_functions.h"
+#include "framework/windows/system_cursor.h"
 
 namespace {
 
@@ -182,6 +183,6 @@ void TEXTEDITWND::OnKillFocus(HWND) {
 }
 
 bool TEXTEDITWND::OnSetCursor(HWND, UINT, UINT) {
-  SetCursor(LoadCursor(nullptr, IDC_IBEAM));
+  SetCursor(SystemCursor(IDC_IBEAM));
   return true;
 }

@@ -3,6 +3,7 @@
 #include "framework/base/scope.h"
 #include "framework/gdi/device_context.h"
 #include "framework/ole/server/ole_in_place_frame.h"
+#include "framework/windows/system_cursor.h"
 #include "resources/framework_ids.h"
 
 namespace {
@@ -59,7 +60,7 @@ void COleResizeBar::OnPaint() {
 }
 
 bool COleResizeBar::OnSetCursor(HWND, UINT, UINT) {
-  SetCursor(LoadCursor(nullptr, CursorOf(GripAt(ScreenToClient(CPoint::FromParam(GetMessagePos()))))));
+  SetCursor(SystemCursor(CursorOf(GripAt(ScreenToClient(CPoint::FromParam(GetMessagePos()))))));
   return true;
 }
 

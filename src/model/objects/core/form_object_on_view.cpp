@@ -1,6 +1,7 @@
 // What an object asks of the view that shows it: redrawing, and the mouse.
 
 #include "framework/base/scope.h"
+#include "framework/windows/system_cursor.h"
 #include "model/document/form_document.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/core/form_object.h"
@@ -58,6 +59,6 @@ bool FORMOBJ::SetCursor(ObjectView& view, UINT hit_test) const {
 
 bool FORMOBJ::SetArrowCursor(ObjectView& view, UINT hit_test) const {
   if (HitTestMouse(view, hit_test) == TrackerHit::Nothing) return false;
-  ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  ::SetCursor(SystemCursor(IDC_ARROW));
   return true;
 }

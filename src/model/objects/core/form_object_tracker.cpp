@@ -1,5 +1,6 @@
 // The outline that marks a selected object, and the handles around it.
 
+#include "framework/windows/system_cursor.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/core/form_object.h"
 
@@ -67,7 +68,7 @@ TrackerHit FORMOBJ::HitTestTracker(const DRAWCONTEXT& context, CPoint point) con
 
 void FORMOBJ::SetCursorForHandle(TrackerHit handle) const {
   // The arrows would point the wrong way on a turned object.
-  ::SetCursor(angle_ ? LoadCursor(nullptr, IDC_CROSS) : LoadTrackerCursor(handle));
+  ::SetCursor(angle_ ? SystemCursor(IDC_CROSS) : LoadTrackerCursor(handle));
 }
 
 void FORMOBJ::SetHandleCursor(TrackerHit handle) { ::SetCursor(LoadTrackerCursor(handle)); }

@@ -1,6 +1,7 @@
 #include "model/objects/core/tracker_handles.h"
 
 #include "framework/base/module.h"
+#include "framework/windows/system_cursor.h"
 #include "resources/objects_ids.h"
 
 namespace {
@@ -35,11 +36,11 @@ HCURSOR LoadTrackerCursor(TrackerHit hit) {
     case TrackerHit::Right:
       return LoadOwnCursor(IDC_TRACK_HORIZONTAL);
     case TrackerHit::Middle:
-      return LoadCursor(nullptr, IDC_SIZEALL);
+      return SystemCursor(IDC_SIZEALL);
     case TrackerHit::Move:
       return LoadOwnCursor(IDC_TRACK_MOVE);
     default:
-      return LoadCursor(nullptr, IDC_NO);
+      return SystemCursor(IDC_NO);
   }
 }
 

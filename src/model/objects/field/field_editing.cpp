@@ -5,6 +5,7 @@
 #include "fielddata/types/check_type.h"
 #include "formula/formula_bridge.h"
 #include "framework/windows/message_box.h"
+#include "framework/windows/system_cursor.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
 #include "model/objects/core/object_view.h"
@@ -192,7 +193,7 @@ bool FFIELD::SetCursor(ObjectView& view, UINT hit_test) const {
   if (DRAWCONTEXT context(view.hwnd(), view.GetSharedDC()); view.PrepareDrawContextDefault(context)) {
     const CPoint mouse = GetMousePosition(view);
     if (IsCheckBox() && GetTextEditor() && GetExtentRect(context).PtInRect(mouse)) {
-      ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+      ::SetCursor(SystemCursor(IDC_ARROW));
       return true;
     }
     if (list_values_ && GetDropButtonRect(context).PtInRect(mouse)) {

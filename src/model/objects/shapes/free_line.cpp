@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/windows/system_cursor.h"
 #include "model/drawing/draw_context.h"
 #include "model/rules/frame_piece.h"
 
@@ -120,4 +121,4 @@ HandleMask FLINE::GetHandleMask() const {
   }
 }
 
-void FLINE::SetCursorForHandle(TrackerHit) const { ::SetCursor(LoadCursor(nullptr, IDC_CROSS)); }
+void FLINE::SetCursorForHandle(TrackerHit) const { ::SetCursor(SystemCursor(IDC_CROSS)); }

@@ -1,6 +1,7 @@
 #include "model/objects/tables/grid_line.h"
 
 #include "framework/base/module.h"
+#include "framework/windows/system_cursor.h"
 #include "model/objects/tables/table.h"
 #include "resources/objects_ids.h"
 
@@ -49,7 +50,7 @@ TrackerHit FBDRY::HitTestTracker(const DRAWCONTEXT& context, CPoint point) const
 
 void FBDRY::SetCursorForHandle(TrackerHit) const {
   if (row() == kNoIndex && column() == kNoIndex) {
-    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    ::SetCursor(SystemCursor(IDC_ARROW));
   } else {
     const int id = row() != kNoIndex ? IDC_ROW_SPLIT : IDC_COLUMN_SPLIT;
     ::SetCursor(LoadCursor(AfxGetInstanceHandle(), MAKEINTRESOURCE(id)));
