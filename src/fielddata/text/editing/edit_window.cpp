@@ -99,16 +99,25 @@ void TEXTEDITWND::PositionDropButton(const CRect& rect) {
 }
 
 void TEXTEDITWND::OnPaint() {
+  CRect caret_pixels;
   {
     CPaintDC dc(hwnd());
     if (!engine_) return;
-    PaintText(MapForEditor(dc, device_), true);
+    const TEXTDRAWTARGET target = MapForEditor(dc, device_);
+    PaintText(target, true);
+    // Where the caret goes is read from the painted context, which has the editor's mapping already, rather than
+    // from a context of its own; the caret itself is shown after the paint, which hides it while it lasts.
+    if (IsOpen()) caret_pixels = FindCaret(target);
   }
   covers_same_text_ = false;
   // An editor that was opened without the focus, in a container or in the tip bar, takes it when it is first seen; a
   // dialog, a popup or another program that has come to the front meanwhile keeps it.
-  if (!std::exchange(painted_, true) && !has_focus_ && GetActiveWindow() == GetRootWindow(hwnd())) SetFocus();
-  if (IsOpen()) PlaceCaret(GetDrawTarget().target());
+  if (!std::exchange(painted_, true) && !has_focus_ && GetActiveWindow() == GetRootWindow(hwnd())) {
+    SetFocus();
+    if (IsOpen()) PlaceCaret(GetDrawTarget().target());
+  } else if (IsOpen()) {
+    ShowCaretAt(caret_pixels);
+  }
 }
 
 void TEXTEDITWND::PaintText(const TEXTDRAWTARGET& target, bool repaint_all) {
@@ -131,11 +140,16 @@ void TEXTEDITWND::RefreshAndScroll() {
   if (painted_ && IsOpen() && IsWindowVisible()) ScrollToCaret(previous_x);
 }
 
-void TEXTEDITWND::PlaceCaret(const TEXTDRAWTARGET& target) {
+void TEXTEDITWND::PlaceCaret(const TEXTDRAWTARGET& target) { ShowCaretAt(FindCaret(target)); }
+
+CRect TEXTEDITWND::FindCaret(const TEXTDRAWTARGET& target) {
   caret_rect_ = engine_->GetCaretRect(target);
+  return target.dc.LPtoDP(caret_rect_);
+}
+
+void TEXTEDITWND::ShowCaretAt(const CRect& pixels) {
   if (!has_focus_ || engine_->HasSelection()) return RemoveCaret();
 
-  const CRect pixels = target.dc.LPtoDP(caret_rect_);
   const int height = std::max(pixels.Height(), 1);
   const bool is_new = std::exchange(caret_height_, height) != height;
   if (is_new) CreateCaret(hwnd(), nullptr, 1, height);

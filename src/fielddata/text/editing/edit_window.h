@@ -71,6 +71,10 @@ class TEXTEDITWND : public CWnd {
   void RefreshAndScroll();
   void PaintText(const TEXTDRAWTARGET& target, bool repaint_all);
   void PlaceCaret(const TEXTDRAWTARGET& target);
+  // Sets the caret's place in twips from the engine and answers it in pixels of `target`.
+  CRect FindCaret(const TEXTDRAWTARGET& target);
+  // Shows the caret at a place in pixels while the editor has the focus and nothing is selected, and removes it else.
+  void ShowCaretAt(const CRect& pixels);
   void RemoveCaret();
   void ScrollToCaret(int previous_x);
   LRESULT OnMove(WPARAM, LPARAM);
