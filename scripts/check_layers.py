@@ -6,13 +6,9 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 LEVEL = {"resources": 0, "framework": 1, "formula": 2, "model": 3, "fielddata": 3, "filling": 4, "links": 4, "host": 5}
-OPEN_TO_FORMULAS = {"model/records/intrusive_list.h", "model/records/int_exception.h"}
 
 # The only files that may include from a higher layer, and why.
 BRIDGES = {
-    "formula/formula_bridge.cpp": "answers the formula engine's owner callback with the form's fields and archives",
-    "formula/math_tool/math_tool.cpp": "the formula editor offers Fill Down only on a table cell with cells below",
-    "formula/math_tool/math_tool_editing.cpp": "the formula editor's Fill Down copies a cell's formula down its column",
     "model/document/form_document.cpp": "the document finds its fill view, owns its mail message, asks DDE clients",
     "model/objects/buttons/action_button.cpp": "an action button stores and copies its actions, which filling runs",
 }
@@ -20,7 +16,7 @@ BRIDGES = {
 
 def may_include(file, header):
     layer = file.parts[0]
-    if LEVEL[header.split("/")[0]] <= LEVEL[layer] or (layer == "formula" and header in OPEN_TO_FORMULAS):
+    if LEVEL[header.split("/")[0]] <= LEVEL[layer]:
         return True
     return file.as_posix() in BRIDGES
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/records/intrusive_list.h"
+#include "framework/records/intrusive_list.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <map>
 
-#include "model/records/record_archive.h"
+#include "framework/records/record_archive.h"
 #include "mutation/damage.h"
 
 namespace {

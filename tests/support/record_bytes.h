@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/records/record_archive.h"
+#include "framework/records/record_archive.h"
 
 // What `write(records)` writes.
 template <class Write>

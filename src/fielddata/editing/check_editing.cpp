@@ -5,9 +5,9 @@
 #include "fielddata/editing/check_window.h"
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/types/check_type.h"
-#include "formula/formula_bridge.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
+#include "model/document/formula_bridge.h"
 #include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 

@@ -4,10 +4,10 @@
 
 #include "filling/bars/frame_widgets.h"
 #include "filling/bars/standard_toolbar.h"
+#include "filling/math_tool/math_tool.h"
 #include "filling/views/base_view.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/go_to_page_dialog.h"
-#include "formula/math_tool/math_tool.h"
 #include "framework/base/text.h"
 #include "model/document/form_document.h"
 #include "resources/command_ids.h"

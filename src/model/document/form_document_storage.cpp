@@ -2,6 +2,7 @@
 
 #include "framework/base/text.h"
 #include "framework/documents/document_template.h"
+#include "framework/records/int_exception.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "model/document/file/attachment_store.h"
@@ -11,7 +12,6 @@
 #include "model/document/scripting_hooks.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
-#include "model/records/int_exception.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/document_ids.h"

@@ -8,10 +8,10 @@
 #include "framework/base/scope.h"
 #include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
+#include "framework/records/int_exception.h"
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
 #include "model/images/metafile_bits.h"
-#include "model/records/int_exception.h"
 #include "resources/drawing_ids.h"
 
 namespace {

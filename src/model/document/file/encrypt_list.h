@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/records/record_archive.h"
+#include "framework/records/record_archive.h"
 
 class FORMMODEL;
 

@@ -4,8 +4,8 @@
 
 #include "framework/base/module.h"
 #include "framework/base/text.h"
-#include "model/records/int_exception.h"
-#include "model/records/record_archive.h"
+#include "framework/records/int_exception.h"
+#include "framework/records/record_archive.h"
 #include "resources/document_ids.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/records/record_archive.h"
+#include "framework/records/record_archive.h"
 
 // What the external print program needs to know to print a copy of the form.
 struct PrintJob {

@@ -1,8 +1,8 @@
-#include "model/records/record_archive.h"
+#include "framework/records/record_archive.h"
 
 #include <gtest/gtest.h>
 
-#include "model/records/int_exception.h"
+#include "framework/records/int_exception.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 
