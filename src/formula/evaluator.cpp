@@ -5,7 +5,7 @@
 #include "formula/formula.h"
 #include "formula/formula_list.h"
 #include "formula/operation_table.h"
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
 namespace {

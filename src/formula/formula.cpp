@@ -1,6 +1,6 @@
 #include "formula/formula.h"
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 
 namespace {
 

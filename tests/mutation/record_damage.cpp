@@ -4,7 +4,7 @@
 #include <bit>
 #include <map>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 #include "mutation/damage.h"
 
 namespace {

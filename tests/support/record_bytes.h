@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 // What `write(records)` writes.
 template <class Write>

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "framework/base/text.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 #include "resources/fields_ids.h"
 
 namespace {

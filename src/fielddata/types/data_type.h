@@ -16,7 +16,7 @@
 #include "fielddata/types/verdict.h"
 #include "framework/base/geometry.h"
 #include "framework/base/object.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 class DRAWCONTEXT;
 struct EditorRequest;

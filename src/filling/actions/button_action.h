@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/records/intrusive_list.h"
-#include "framework/records/record_archive.h"
+#include "framework/base/intrusive_list.h"
+#include "model/records/record_archive.h"
 
 class FDOCUMENT;
 

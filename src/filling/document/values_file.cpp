@@ -4,7 +4,7 @@
 
 #include "fielddata/types/field_type.h"
 #include "framework/base/exception.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

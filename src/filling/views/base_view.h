@@ -40,7 +40,7 @@ class FBASEVIEW : public ObjectView {
   void PreviousPage();
   virtual void UpdatePageBar();
   FLAYOUT* GetLayout() const { return layout_; }
-  void SetLayout(FLAYOUT* layout) { layout_ = layout; }
+  void SetLayout(FLAYOUT* layout) override { layout_ = layout; }
   // Null when the page has none, or there is no form.
   FLAYOUT* LayoutOfPage(int page) const;
   // What a context on the device draws with: on paper the layout of the page being printed, else the page shown's.
@@ -202,6 +202,3 @@ class FBASEVIEW : public ObjectView {
 
 // Has the next turn of the wheel ask the system again how far a notch scrolls.
 void ResetWheelScrollLines();
-
-// Disables a command and takes its item out of the menu, leaving no separator doubled or at either end.
-void RemoveCmdUIMenuItem(CCmdUI& command);

@@ -12,15 +12,6 @@ class FFIELD;
 class FFILLVIEW;
 class FILLDOCUMENT;
 
-// What came of asking the current field to leave. It tests true when the field accepted, or none was current.
-struct LeaveResult {
-  explicit operator bool() const { return accepted; }
-
-  bool accepted = true;
-  FFIELD* field = nullptr;    // The field that the exit event asked for, if it did.
-  FFILLVIEW* view = nullptr;  // The view in which a field was left.
-};
-
 // Whether the values count as saved once filling starts again. After a cancelled or failed save they do not.
 enum class ModifiedFlags { Clear, Keep };
 
@@ -37,7 +28,7 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   // Fires the field's enter event, scrolls it into view and opens its editor. Null only clears the current field.
   void SetCurrentField(FFIELD* field) override;
   void SetCurrentFieldPtr(FFIELD* field) override;
-  LeaveResult LeaveCurrentField(LeaveMode mode);
+  LeaveResult LeaveCurrentField(LeaveMode mode) override;
   void ShowCurrentField();
   CWnd* GetCurrentEditorWindow() const;
 

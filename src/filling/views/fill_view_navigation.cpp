@@ -115,7 +115,7 @@ void FFILLVIEW::ActivateFirstField(ModifiedFlags modified_flags) {
   if (document->IsInPlaceActive()) NormalizeZoom();
   if (current_field_) return;
   EnableWindow();
-  if (document->GetFormView() != this) return;
+  if (document->GetFieldFiller() != this) return;
 
   SetFocus();
   InvalidateDatabaseLabel();

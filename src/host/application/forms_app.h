@@ -48,15 +48,10 @@ class CSheaf95App : public CRQVApp, public ApplicationServices {
                       FileFilter filter = FileFilter::FormsFirst, const std::string& default_extension = {}) override;
 
   // No start-up makes a DDE server; a program that has one hands it over.
-  CDdeServer* dde_server() const override { return dde_server_.get(); }
   void SetDdeServer(std::unique_ptr<CDdeServer> server, std::unique_ptr<CDdeAppLink> link);
-
-  CDocTemplate* GetFirstDocTemplate() const override {
-    return templates().empty() ? nullptr : templates().front().get();
-  }
+  bool DdeRefusesClose(const std::string& document_path, bool forced) override;
 
   // The printer's names are kept beside the printer itself.
-  PrinterSettings& printer() override { return CRQVApp::printer(); }
   void LoadPrinterNames() override { options_.printer = printer().names(); }
   std::string SetPrinterDevice(std::string device, bool rebuild = true) override;
   std::string SetPrinterDriver(std::string driver, bool rebuild = true) override;

@@ -1,7 +1,7 @@
 #include "model/attributes/border.h"
 
-#include "framework/records/record_archive.h"
 #include "model/attributes/attribute_tables.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

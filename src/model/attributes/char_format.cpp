@@ -1,8 +1,8 @@
 #include "model/attributes/char_format.h"
 
-#include "framework/records/record_archive.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/fonts/typeface_table.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/records/record_archive.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/attributes/pattern_table.h"
 #include "model/drawing/draw_context.h"
 #include "model/drawing/solid_brush.h"
+#include "model/records/record_archive.h"
 #include "model/system/user_settings.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
-#include "framework/records/record_archive.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/drawing/draw_context.h"
 #include "model/drawing/solid_brush.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/document/form_model.h"
 #include "model/objects/field/field.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 class FFIELD;
 class FORMMODEL;

@@ -1,8 +1,8 @@
 // How the form document is loaded and saved, and what it keeps in its compound file beside the model.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/text.h"
 #include "framework/documents/document_template.h"
-#include "framework/records/int_exception.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "model/document/file/attachment_store.h"

@@ -12,9 +12,9 @@
 
 #include "formula/formula_value.h"
 #include "framework/base/geometry.h"
-#include "framework/records/record_archive.h"
 #include "model/document/file/print_job.h"
 #include "model/objects/core/object_type.h"
+#include "model/records/record_archive.h"
 
 class BLOBSET;
 class CCINTERFACE;

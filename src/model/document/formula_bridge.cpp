@@ -6,9 +6,9 @@
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/io/archive.h"
-#include "framework/records/record_archive.h"
 #include "framework/windows/list_controls.h"
 #include "model/document/form_model.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

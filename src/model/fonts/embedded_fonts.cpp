@@ -9,8 +9,8 @@
 #include "framework/gdi/device_context.h"
 #include "framework/io/compound_file.h"
 #include "framework/io/path.h"
-#include "framework/records/record_archive.h"
 #include "model/fonts/font_families.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/process_wide.h"
 #include "framework/base/text.h"
 #include "framework/gdi/device_context.h"
-#include "framework/records/int_exception.h"
-#include "framework/records/record_archive.h"
 #include "model/fonts/font_families.h"
 #include "model/pages/printer_table.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

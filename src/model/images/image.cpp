@@ -3,10 +3,10 @@
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
-#include "framework/records/record_archive.h"
 #include "model/drawing/draw_context.h"
 #include "model/fonts/font_pool.h"
 #include "model/images/image_list.h"
+#include "model/records/record_archive.h"
 #include "resources/drawing_ids.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "framework/records/record_archive.h"
 #include "model/images/image_list.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

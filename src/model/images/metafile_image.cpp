@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/scope.h"
 #include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
-#include "framework/records/int_exception.h"
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
 #include "model/images/metafile_bits.h"

@@ -1,6 +1,6 @@
 #include "model/objects/group.h"
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/objects/core/outline.h"
 
 namespace {

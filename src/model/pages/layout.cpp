@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/pages/paper.h"
 #include "model/pages/printer_table.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/base/geometry.h"
-#include "framework/records/record_archive.h"
 #include "model/drawing/output_kind.h"
+#include "model/records/record_archive.h"
 
 class PRINTERTABLE;
 

@@ -2,7 +2,7 @@
 
 #include "framework/base/process_wide.h"
 #include "framework/documents/application.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

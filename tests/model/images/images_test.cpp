@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "framework/windows/scopes.h"
 #include "model/images/dib.h"
 #include "model/images/image_fixtures.h"

@@ -1,5 +1,5 @@
 #include "fielddata/types/data_type.h"
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/document/form_model.h"
 #include "model/objects/buttons/action_button.h"
 #include "model/objects/buttons/encrypt_button.h"

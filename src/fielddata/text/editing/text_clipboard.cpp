@@ -4,9 +4,9 @@
 
 #include "fielddata/text/text_cursor.h"
 #include "framework/base/exception.h"
-#include "framework/records/record_archive.h"
 #include "framework/windows/scopes.h"
 #include "model/fonts/typeface_table.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

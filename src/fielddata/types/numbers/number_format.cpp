@@ -4,7 +4,7 @@
 #include <numeric>
 #include <utility>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 // A kind and two blocks of bytes.
 struct BLOBPART {

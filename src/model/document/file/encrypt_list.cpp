@@ -1,6 +1,6 @@
 #include "model/document/file/encrypt_list.h"
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/document/file/id_set.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_model.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 class FORMMODEL;
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 inline constexpr RecordTag kBannerRecord = 0x8A;
 inline constexpr RecordTag kViewerVersionRecord = 0x8B;

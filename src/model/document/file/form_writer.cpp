@@ -1,7 +1,7 @@
 // Writes the header and the body of a form file.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/text.h"
-#include "framework/records/int_exception.h"
 #include "framework/windows/message_box.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/document/file/form_file.h"

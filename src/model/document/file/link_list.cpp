@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/module.h"
 #include "framework/base/text.h"
-#include "framework/records/int_exception.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 #include "resources/document_ids.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 // What the external print program needs to know to print a copy of the form.
 struct PrintJob {

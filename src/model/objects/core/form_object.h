@@ -16,7 +16,6 @@
 #include "framework/base/geometry.h"
 #include "framework/base/object.h"
 #include "framework/gdi/gdi_objects.h"
-#include "framework/records/record_archive.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/attributes/border.h"
 #include "model/attributes/char_format.h"
@@ -25,6 +24,7 @@
 #include "model/objects/core/object_type.h"
 #include "model/objects/core/rotation.h"
 #include "model/objects/core/tracker_handles.h"
+#include "model/records/record_archive.h"
 
 class CWnd;
 class DATATYPE;

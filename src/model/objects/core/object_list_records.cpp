@@ -1,6 +1,6 @@
 // The section that holds a list of objects, and the making of an object from its tag.
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/objects/buttons/action_button.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/base/object.h"
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 // The values from which the user chooses in a list field. The base class has none.
 class FIELDVALUES : public CObject {

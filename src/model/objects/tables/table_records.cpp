@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/objects/tables/cell.h"
 #include "model/objects/tables/table.h"
 

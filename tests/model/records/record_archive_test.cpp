@@ -1,8 +1,8 @@
-#include "framework/records/record_archive.h"
+#include "model/records/record_archive.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 
