@@ -158,12 +158,13 @@ TEST_F(NavigationTest, ClipboardKeysWorkInEveryKindOfField) {
   Type(" copied here");
   Press(VK_LEFT, {VK_CONTROL});
   Press(VK_BACK, {VK_CONTROL});
-  Press('X', {VK_CONTROL});  // Nothing is selected, so nothing is cut.
+  Press('X', {VK_CONTROL});      // Nothing is selected, so nothing is cut,
+  Press(VK_DELETE, {VK_SHIFT});  // and the key deletes as Delete does.
   Press(VK_DOWN);
   Press('V', {VK_CONTROL});
   EXPECT_EQ(Submitted(),
             "name=Ann%20Lee&notes=Ann%20Lee&qty=1942&due=5%2F6%2F1997&"
-            "t%2Eitem%5B1%5D=3%2F4%2F1942%20here&t%2Eitem%5B2%5D=3%2F4%2F1942");
+            "t%2Eitem%5B1%5D=3%2F4%2F1942%20ere&t%2Eitem%5B2%5D=3%2F4%2F1942");
 }
 
 }  // namespace

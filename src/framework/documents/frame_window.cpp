@@ -20,6 +20,20 @@ CView* FindFirstPane(HWND frame) {
   return nullptr;
 }
 
+// The command that the table gives the key being pressed, if any. Only keys named by their virtual key are looked for.
+std::optional<UINT> CommandOfKey(HACCEL table, const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
+  std::vector<ACCEL> entries(CopyAcceleratorTable(table, nullptr, 0));
+  CopyAcceleratorTable(table, entries.data(), static_cast<int>(entries.size()));
+  const auto held = [](int key) { return GetKeyState(key) < 0 ? 1 : 0; };
+  const int modifiers = held(VK_SHIFT) * FSHIFT | held(VK_CONTROL) * FCONTROL | held(VK_MENU) * FALT;
+  for (const ACCEL& entry : entries) {
+    const bool same_modifiers = (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == modifiers;
+    if ((entry.fVirt & FVIRTKEY) && entry.key == message.wParam && same_modifiers) return entry.cmd;
+  }
+  return std::nullopt;
+}
+
 void Place(HWND window, const CRect& place) {
   SetWindowPos(window, nullptr, place.left, place.top, place.Width(), place.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -134,9 +148,14 @@ bool CFrameWnd::OnCmdMsg(const Command& command) {
          (AfxGetApp() && AfxGetApp()->OnCmdMsg(command));
 }
 
+// The key of a command that is disabled is left to the window that it was typed in, as if it had no accelerator: so
+// Shift+Delete without a selection deletes a character, and an in-place container sees the keys that we cannot use.
 bool CFrameWnd::PreTranslateMessage(MSG& message) {
   const HACCEL accelerators = message.message <= WM_KEYLAST ? GetDefaultAccelerator() : nullptr;
-  return accelerators && TranslateAccelerator(hwnd(), accelerators, &message);
+  if (!accelerators) return false;
+  const std::optional<UINT> command = CommandOfKey(accelerators, message);
+  if (command && !IsCommandEnabled(*command)) return false;
+  return TranslateAccelerator(hwnd(), accelerators, &message);
 }
 
 bool CFrameWnd::CloseProcAllows() {
