@@ -1,5 +1,7 @@
 #include "framework/documents/frame_window.h"
 
+#include <algorithm>
+
 #include "framework/bars/control_bar.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
@@ -20,18 +22,16 @@ CView* FindFirstPane(HWND frame) {
   return nullptr;
 }
 
-// The command that the table gives the key being pressed, if any. Only keys named by their virtual key are looked for.
-std::optional<UINT> CommandOfKey(HACCEL table, const MSG& message) {
-  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
-  std::vector<ACCEL> entries(CopyAcceleratorTable(table, nullptr, 0));
-  CopyAcceleratorTable(table, entries.data(), static_cast<int>(entries.size()));
+// Whether the entry of an accelerator table stands for that key message: a virtual key with exactly the modifiers
+// that are held, or a character.
+bool Matches(const ACCEL& entry, const MSG& message) {
+  if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
+    return !(entry.fVirt & FVIRTKEY) && entry.key == message.wParam;
+  }
+  if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !(entry.fVirt & FVIRTKEY)) return false;
   const auto held = [](int key) { return GetKeyState(key) < 0 ? 1 : 0; };
   const int modifiers = held(VK_SHIFT) * FSHIFT | held(VK_CONTROL) * FCONTROL | held(VK_MENU) * FALT;
-  for (const ACCEL& entry : entries) {
-    const bool same_modifiers = (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == modifiers;
-    if ((entry.fVirt & FVIRTKEY) && entry.key == message.wParam && same_modifiers) return entry.cmd;
-  }
-  return std::nullopt;
+  return entry.key == message.wParam && (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == modifiers;
 }
 
 void Place(HWND window, const CRect& place) {
@@ -153,9 +153,15 @@ bool CFrameWnd::OnCmdMsg(const Command& command) {
 bool CFrameWnd::PreTranslateMessage(MSG& message) {
   const HACCEL accelerators = message.message <= WM_KEYLAST ? GetDefaultAccelerator() : nullptr;
   if (!accelerators) return false;
-  const std::optional<UINT> command = CommandOfKey(accelerators, message);
-  if (command && !IsCommandEnabled(*command)) return false;
-  return TranslateAccelerator(hwnd(), accelerators, &message);
+  if (accelerators != copied_table_) {
+    copied_entries_.resize(CopyAcceleratorTable(accelerators, nullptr, 0));
+    CopyAcceleratorTable(accelerators, copied_entries_.data(), static_cast<int>(copied_entries_.size()));
+    copied_table_ = accelerators;
+  }
+  const auto entry = std::find_if(copied_entries_.begin(), copied_entries_.end(),
+                                  [&](const ACCEL& accelerator) { return Matches(accelerator, message); });
+  return entry != copied_entries_.end() && IsCommandEnabled(entry->cmd) &&
+         TranslateAccelerator(hwnd(), accelerators, &message);
 }
 
 bool CFrameWnd::CloseProcAllows() {
