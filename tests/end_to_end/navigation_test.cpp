@@ -146,12 +146,12 @@ TEST_F(NavigationTest, ClipboardKeysWorkInEveryKindOfField) {
   Type("1942");
   Press(VK_LEFT, {VK_SHIFT});
   Press(VK_LEFT, {VK_SHIFT});
-  Press(VK_INSERT, {VK_CONTROL});
+  Press(VK_INSERT, {VK_CONTROL});  // Copies the 42.
   Press(VK_TAB);
   Type("3/4/19");
   Press(VK_INSERT, {VK_SHIFT});
   Press(VK_HOME, {VK_SHIFT});
-  Press(VK_DELETE, {VK_SHIFT});
+  Press(VK_DELETE, {VK_SHIFT});  // Cuts the whole date that the paste made.
   Type("5/6/1997");
   Press(VK_TAB);
   Press('V', {VK_CONTROL});
