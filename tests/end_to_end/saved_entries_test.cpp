@@ -72,6 +72,20 @@ TEST_F(SavedEntries, ComeBackForTheSameFormAnotherVersionAndTheSameAddress) {
   EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
 }
 
+TEST_F(SavedEntries, AreKeptByCtrlSWithTheValueStillInItsEditor) {
+  Visit();
+  Type("Ann\t4");
+  ExpectMessage(kWillBeSaved);
+  Press('S', {VK_CONTROL});
+  EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
+  browser_->ClosePage();  // Asks nothing, for nothing has changed since.
+  Restart();
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  Visit();
+  EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+}
+
 TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
   Visit();
   Type("Ann\t4");
