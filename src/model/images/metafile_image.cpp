@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/base/scope.h"
+#include "framework/gdi/device_context.h"
 #include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
@@ -39,9 +40,11 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   return bits;
 }
 
-// The metafile's own window records map its picture onto the viewport.
+// The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of
+// a text, it takes from the device: from its own state, not from whatever the page drew before the picture.
 void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels) {
   const SaveDCScope saved(dc);
+  SelectDefaultState(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 1, 1, nullptr);
