@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/base/arithmetic_scope.h"
 #include "framework/base/scope.h"
 #include "framework/gdi/device_context.h"
 #include "framework/gdi/metafile.h"
@@ -140,6 +141,7 @@ std::optional<CRect> WMF_IMAGE::PasteFromClipboard(HDC dc, IDataObject* source) 
 }
 
 CSize GetPastedMetafileSize(const METAFILEPICT& picture, CSize pixels_per_inch) {
+  const LibraryArithmetic arithmetic;
   const CSize box(kDefaultPasteInches * pixels_per_inch.cx, kDefaultPasteInches * pixels_per_inch.cy);
   CSize size(picture.xExt, picture.yExt);
   if (picture.mm == MM_ISOTROPIC && (size.cx < 0 || size.cy < 0)) {
