@@ -160,4 +160,43 @@ TEST_F(ButtonActions, AFormReachesFilesOfItsOwnChoiceOnlyWithTheUsersConsent) {
   EXPECT_EQ(Submitted(), "name=Ann&qty=3&total=6");
 }
 
+TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
+  const CPoint to_script = AddButton(NAVIGATE_ACTION("javascript:alert(document.cookie)", false));
+  const CPoint post_to_script = AddButton(SUBMIT_ACTION(" VBScript:MsgBox(1)"));
+  const CPoint to_file = AddButton(NAVIGATE_ACTION("file:///C|/windows/win.ini", false));
+  const CPoint post_to_file = AddButton(SUBMIT_ACTION("file:///C|/answer.htm"));
+  const CPoint to_page = AddButton(NAVIGATE_ACTION("thanks.html", false));
+  constexpr char kRefused[] = "The form may not open this address";
+  constexpr char kWebForm[] = "http://example.com/forms/form.vlm";
+  const std::vector<std::string> local_files = {"file:///C|/windows/win.ini", "file:///C|/answer.htm"};
+  for (const std::string& url : {std::string(kWebForm), "file:///" + folder_ / "form.vlm"}) {
+    const bool local = url.starts_with("file:");
+    form_.Save(folder_ / "form.vlm");
+    ASSERT_TRUE(browser_->Open(folder_ / "form.vlm", url));
+    browser_->requests.clear();
+    Type("Ann");
+    for (const CPoint button : {to_script, post_to_script}) {
+      ExpectMessage(kRefused);
+      browser_->ClickPage(button);
+    }
+    EXPECT_EQ(browser_->requests.size(), 0u);
+    if (!local) ExpectMessage(kRefused);
+    browser_->ClickPage(to_file);
+    if (!local) ExpectMessage(kRefused);
+    browser_->ClickPage(post_to_file);
+    browser_->ClickPage(to_page);
+
+    std::vector<std::string> sent;
+    for (const TestBrowser::Request& request : browser_->requests) sent.push_back(request.url);
+    std::vector<std::string> expected = local ? local_files : std::vector<std::string>();
+    expected.push_back("thanks.html");
+    EXPECT_EQ(sent, expected) << url;
+    if (local) {
+      browser_->ClosePage();  // Its entries have been posted.
+    } else {
+      CloseWithUnsavedEntries();
+    }
+  }
+}
+
 }  // namespace
