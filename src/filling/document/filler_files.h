@@ -8,9 +8,6 @@
 
 // The kinds of files that the filler works with, and how it comes by their names.
 
-// A contents file is a data file under another extension.
-inline constexpr char kContentsExtension[] = "vlx";
-
 std::string GetFormFileExtension();  // With its dot.
 std::string WithDataExtension(const std::string& path);
 std::vector<CFileDialog::Filter> GetContentsFilters();
