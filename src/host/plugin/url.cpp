@@ -58,6 +58,18 @@ std::string GetLocalSite(std::string_view rest) {
   return site;
 }
 
+// The scheme of an address, in lower case, as a browser finds it: it drops tabs and line breaks wherever they stand and
+// blanks and control characters at the start, and takes a drive letter for a local file. Empty for a relative address.
+std::string SchemeOf(std::string_view address) {
+  std::string text;
+  for (const char c : address) {
+    if (c != '\t' && c != '\n' && c != '\r' && (!text.empty() || static_cast<unsigned char>(c) > ' ')) text += c;
+  }
+  const size_t end = text.find_first_of(":/\\?#");
+  if (end == std::string::npos || text[end] != ':') return {};
+  return end == 1 && std::isalpha(static_cast<unsigned char>(text[0])) ? "file" : ToLower(text.substr(0, end));
+}
+
 }  // namespace
 
 std::string UrlToLocalPath(std::string_view url) {
@@ -100,4 +112,10 @@ std::string GetUrlOrigin(std::string_view url) {
   while (port.size() > 1 && port.front() == '0') port.remove_prefix(1);
   if (port.empty()) port = DefaultPort(scheme);
   return scheme + "://" + ToLower(host) + (port.empty() ? "" : ":" + std::string(port));
+}
+
+bool MayLoadInPage(std::string_view address, std::string_view form_url) {
+  const std::string scheme = SchemeOf(address);
+  if (scheme.empty() || scheme == "http" || scheme == "https" || scheme == "ftp") return true;
+  return scheme == "file" && SchemeOf(form_url) == "file";
 }
