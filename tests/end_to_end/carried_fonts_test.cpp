@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char kClaimedFace[] = "Claimed Face";
+constexpr char kTwinInCapitals[] = "LIBERATION Mono";
 
 // The file's first table claims one byte more than the file holds from its start on.
 Bytes WithFirstTableOverrunning(Bytes file) {
@@ -61,11 +62,13 @@ TEST_F(CarriedFonts, ASoundFontDrawsItsTextWhileItsFormIsOpen) {
   EXPECT_FALSE(Picture::Of(browser_->view()) == in_the_twin);
 }
 
-// Windows would list such a font under the family in its file, or read its tables past the end of the file.
+// Windows would list such a font under the family in its file, take it into the family that it has in another case, or
+// read its tables past the end of the file.
 TEST_F(CarriedFonts, AFontThatIsNotWhatItsFormStatesIsNotInstalled) {
   for (const auto& [face, file] :
        {std::pair<std::string, Bytes>(kClaimedFace, MakeCarriedFontFile()),
-        std::pair<std::string, Bytes>(kCarriedFace, WithFirstTableOverrunning(MakeCarriedFontFile()))}) {
+        std::pair<std::string, Bytes>(kCarriedFace, WithFirstTableOverrunning(MakeCarriedFontFile())),
+        std::pair<std::string, Bytes>(kTwinInCapitals, MakeCarriedFontFile(kTwinInCapitals))}) {
     SCOPED_TRACE(face);
     ASSERT_TRUE(browser_->Open(WriteForm(face)));
     const Picture substituted = Picture::Of(browser_->view());

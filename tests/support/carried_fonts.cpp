@@ -1,7 +1,6 @@
 #include "support/carried_fonts.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "framework/base/module.h"
 #include "framework/gdi/device_context.h"
@@ -18,19 +17,19 @@ constexpr size_t kDescriptionHeadSize = 28;
 
 }  // namespace
 
-Bytes MakeCarriedFontFile() {
+Bytes MakeCarriedFontFile(std::string_view family) {
   const CClientDC screen(nullptr);
   const CFont font(CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, kCarriedFaceTwin));
   const SelectScope selection(screen, font);
   Bytes file(GetFontData(screen, 0, 0, nullptr, 0));
   GetFontData(screen, 0, 0, file.data(), file.size());
 
-  const std::string_view old_name = "Liberation";  // As long as "Vellumtest".
-  for (const size_t step : {1, 2}) {               // Names are there in 8 and in 16 bits.
+  const std::string_view old_name = "Liberation";
+  for (const size_t step : {1, 2}) {  // Names are there in 8 and in 16 bits.
     for (size_t at = 0; at + step * old_name.size() < file.size(); ++at) {
       size_t same = 0;
       while (same < old_name.size() && file[at + step * same] == old_name[same]) ++same;
-      for (size_t i = 0; same == old_name.size() && i < same; ++i) file[at + step * i] = kCarriedFace[i];
+      for (size_t i = 0; same == old_name.size() && i < same; ++i) file[at + step * i] = family[i];
     }
   }
   return file;

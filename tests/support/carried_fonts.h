@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/io/file.h"
 
@@ -9,8 +10,9 @@ inline constexpr char kCarriedFace[] = "Vellumtest Mono";
 // The face whose file `MakeCarriedFontFile` copies under another name.
 inline constexpr char kCarriedFaceTwin[] = "Liberation Mono";
 
-// The TrueType file of an installed face, with each of its names changed to `kCarriedFace`.
-Bytes MakeCarriedFontFile();
+// The TrueType file of `kCarriedFaceTwin`, with each of its names changed to `family`, whose first ten letters take
+// the place of "Liberation".
+Bytes MakeCarriedFontFile(std::string_view family = kCarriedFace);
 
 inline constexpr uint8_t kEndOfFontList[] = {0xFF};
 

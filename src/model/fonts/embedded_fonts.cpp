@@ -44,9 +44,11 @@ std::string MakeFileStem() {
 // Without waiting for other programs, any of which may hang.
 void AnnounceFontChange() { SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
 
+// Windows matches face names without regard to case, and would take a carried font of another case into the family
+// that it has.
 bool IsOnScreen(const std::string& face_name) {
   const std::optional<DeviceFont> font = FindFontFamily(CClientDC(nullptr), face_name);
-  return font && font->description.lfFaceName == face_name;
+  return font && EqualsNoCase(font->description.lfFaceName, face_name);
 }
 
 // Windows lists a font under the family names that its file gives, whatever face the form states: a font that named
