@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/base/arithmetic_scope.h"
 #include "framework/base/text.h"
 
 namespace {
@@ -46,6 +47,7 @@ Scientific ToScientific(double number) {
 }  // namespace
 
 double ReadLeadingDecimal(std::string_view text) {
+  const LibraryArithmetic arithmetic;
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
@@ -58,6 +60,7 @@ double ReadLeadingDecimal(std::string_view text) {
 }
 
 std::string FormulaNumberText(double number) {
+  const LibraryArithmetic arithmetic;
   if (number == 0) return "0";
   if (number < 0) return "-" + FormulaNumberText(-number);
   if (!std::isfinite(number)) return "1.e+999";

@@ -5,6 +5,7 @@
 #include "formula/formula.h"
 #include "formula/formula_list.h"
 #include "formula/operation_table.h"
+#include "framework/base/arithmetic_scope.h"
 #include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
@@ -166,6 +167,7 @@ class Evaluation {
 }  // namespace
 
 std::optional<uint16_t> FORMULA::Evaluate(const FormulaList& formulas, const FormulaOwner& owner) const {
+  const LibraryArithmetic arithmetic;
   Evaluation evaluation(formulas, owner);
   evaluation.Run(tokens_);
   if (!evaluation.has_result()) return evaluation.awaited_field();

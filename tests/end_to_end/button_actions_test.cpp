@@ -122,42 +122,91 @@ TEST_F(ButtonActions, InitializeKeepsTheEntriesWhenTheirSavingIsCancelled) {
   EXPECT_EQ(Submitted(), "name=Ann&total=0");
 }
 
-TEST_F(ButtonActions, AFormReachesFilesOfItsOwnChoiceOnlyWithTheUsersConsent) {
+TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
   browser_.reset();
   library_.reset();  // It writes its settings as it goes.
   WritePrivateProfileString("UserSettings", "FormDataPath", folder_.path().c_str(), "VLPREFS.INI");
   Restart();
-  const std::string victim = folder_ / "victim.vld";
-  const CPoint plain_export = AddButton(EXPORT_ACTION("plain.vld"));
-  const CPoint plain_import = AddButton(IMPORT_ACTION("plain.vld"));
-  const std::pair<std::string, CPoint> daring[] = {
-      {victim, AddButton(EXPORT_ACTION(victim))},
-      {"..\\a.vld", AddButton(EXPORT_ACTION("..\\a.vld"))},
+  const std::string home = folder_ / "home";
+  CreateDirectory(home.c_str(), nullptr);
+  const std::string victim = home + "\\victim.vld";
+  const CPoint export_statement = AddButton(EXPORT_ACTION("statement.vld"));
+  const CPoint import_statement = AddButton(IMPORT_ACTION("statement.vld"));
+  // Whatever folder the form names, the dialog starts in the one for the kind of file.
+  const std::pair<std::string, CPoint> steered[] = {
+      {"victim.vld", AddButton(EXPORT_ACTION(victim))},
+      {"a.vld", AddButton(EXPORT_ACTION("..\\a.vld"))},
       {"autoexec.bat", AddButton(EXPORT_ACTION("autoexec.bat"))},
-      {"prn.vld", AddButton(EXPORT_ACTION("prn.vld"))},
-      {"./plain.vld", AddButton(IMPORT_ACTION("./plain.vld"))},
+      {"plain.vld", AddButton(IMPORT_ACTION("./plain.vld"))},
   };
+  const CPoint devices[] = {AddButton(IMPORT_ACTION("CON")), AddButton(IMPORT_ACTION("nul.vld")),
+                            AddButton(EXPORT_ACTION("COM1")), AddButton(EXPORT_ACTION("forms/CLOCK$"))};
   Open();
   Type("Ann\t3");
-  for (int press = 0; press < 2; ++press) browser_->ClickPage(plain_export);
-  EXPECT_TRUE(FileExists(folder_ / "plain.vld"));
+  ExpectFileDialogProposing("statement.vld", IDCANCEL);
+  browser_->ClickPage(export_statement);
+  EXPECT_FALSE(FileExists(folder_ / "statement.vld"));
+  ExpectFileDialogProposing("statement.vld");
+  browser_->ClickPage(export_statement);
+  EXPECT_TRUE(FileExists(folder_ / "statement.vld"));
 
   Type("5");
-  for (const auto& [name, button] : daring) {
-    ExpectDialog([&name](HWND dialog) {
-      EXPECT_EQ(GetWindowTextOf(GetDlgItem(dialog, IDC_ACTION_FILE_NAME)), name);
-      PushButton(dialog, IDCANCEL);
-    });
+  for (const auto& [name, button] : steered) {
+    ExpectFileDialogProposing(name, IDCANCEL);
     browser_->ClickPage(button);
   }
-  EXPECT_FALSE(FileExists(victim));
+  for (const CPoint button : devices) {
+    ExpectMessage("This path is not valid.");
+    browser_->ClickPage(button);
+  }
   EXPECT_EQ(Submitted(), "name=Ann&qty=5&total=10");
 
-  ExpectDialog([](HWND dialog) { PushButton(dialog, IDOK); });
-  browser_->ClickPage(daring[0].second);
-  EXPECT_TRUE(FileExists(victim));
-  browser_->ClickPage(plain_import);
+  ExpectFileDialogProposing("victim.vld");
+  browser_->ClickPage(steered[0].second);
+  EXPECT_TRUE(FileExists(folder_ / "victim.vld"));
+  EXPECT_FALSE(FileExists(victim));
+  ExpectFileDialogProposing("statement.vld");
+  browser_->ClickPage(import_statement);
   EXPECT_EQ(Submitted(), "name=Ann&qty=3&total=6");
+}
+
+TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
+  const CPoint to_script = AddButton(NAVIGATE_ACTION("javascript:alert(document.cookie)", false));
+  const CPoint post_to_script = AddButton(SUBMIT_ACTION(" VBScript:MsgBox(1)"));
+  const CPoint to_file = AddButton(NAVIGATE_ACTION("file:///C|/windows/win.ini", false));
+  const CPoint post_to_file = AddButton(SUBMIT_ACTION("file:///C|/answer.htm"));
+  const CPoint to_page = AddButton(NAVIGATE_ACTION("thanks.html", false));
+  constexpr char kRefused[] = "The form may not open this address";
+  constexpr char kWebForm[] = "http://example.com/forms/form.vlm";
+  const std::vector<std::string> local_files = {"file:///C|/windows/win.ini", "file:///C|/answer.htm"};
+  for (const std::string& url : {std::string(kWebForm), "file:///" + folder_ / "form.vlm"}) {
+    const bool local = url.starts_with("file:");
+    form_.Save(folder_ / "form.vlm");
+    ASSERT_TRUE(browser_->Open(folder_ / "form.vlm", url));
+    browser_->requests.clear();
+    Type("Ann");
+    for (const CPoint button : {to_script, post_to_script}) {
+      ExpectMessage(kRefused);
+      browser_->ClickPage(button);
+    }
+    EXPECT_EQ(browser_->requests.size(), 0u);
+    if (!local) ExpectMessage(kRefused);
+    browser_->ClickPage(to_file);
+    if (!local) ExpectMessage(kRefused);
+    browser_->ClickPage(post_to_file);
+    browser_->ClickPage(to_page);
+
+    std::vector<std::string> sent;
+    for (const TestBrowser::Request& request : browser_->requests) sent.push_back(request.url);
+    std::vector<std::string> expected = local ? local_files : std::vector<std::string>();
+    expected.push_back("thanks.html");
+    EXPECT_EQ(sent, expected) << url;
+    if (local) {
+      browser_->ClosePage();  // Its entries have been posted.
+    } else {
+      CloseWithUnsavedEntries();
+    }
+  }
 }
 
 }  // namespace

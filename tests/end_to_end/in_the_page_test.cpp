@@ -108,6 +108,73 @@ TEST_F(InThePage, NumbersComeOutTheSameWhateverPrecisionTheBrowserComputesIn) {
   EXPECT_EQ(posts[0], "qty=1234567%2E89&total=3086419%2E7249999996");  // As a double holds the product.
   EXPECT_EQ(posts[1], posts[0]);
 }
+
+// A hook of the browser's that loads a control word of its own whenever one of the library's windows loses the focus,
+// as components of the host may do when they run inside one of our calls.
+class ControlWordHook {
+ public:
+  ControlWordHook(HMODULE library, uint16_t word) {
+    library_ = library;
+    word_ = word;
+    hook_ = SetWindowsHookEx(WH_CALLWNDPROC, OnMessageSent, nullptr, GetCurrentThreadId());
+  }
+  ~ControlWordHook() { UnhookWindowsHookEx(hook_); }
+  ControlWordHook(const ControlWordHook&) = delete;
+  ControlWordHook& operator=(const ControlWordHook&) = delete;
+
+  static int times_loaded() { return times_loaded_; }
+
+ private:
+  static LRESULT CALLBACK OnMessageSent(int code, WPARAM sent_by_thread, LPARAM message) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(message);
+    if (code == HC_ACTION && sent.message == WM_KILLFOCUS &&
+        reinterpret_cast<HMODULE>(GetWindowLongPtr(sent.hwnd, GWLP_HINSTANCE)) == library_) {
+      asm volatile("fldcw %0" : : "m"(word_));
+      ++times_loaded_;
+    }
+    return CallNextHookEx(nullptr, code, sent_by_thread, message);
+  }
+
+  static inline HMODULE library_;
+  static inline uint16_t word_;
+  static inline int times_loaded_ = 0;
+  HHOOK hook_;
+};
+
+TEST_F(InThePage, NumbersComeOutTheSameWhateverForeignCodeInsideOurCallsDoesToTheControlWord) {
+  constexpr uint16_t kSinglePrecisionTowardZero = 0x0C7F;
+  constexpr uint16_t kWithFaultsUnmasked = kSinglePrecisionTowardZero & ~0x000D;  // Invalid, division by 0, overflow.
+  FormBuilder builder;
+  builder.Number("Qty", kNameField);
+  builder.Number("Total", kNameField + CPoint(0, 720)).Formula("Qty*2.5");
+  builder.Number("Big", kNameField + CPoint(0, 1440)).Formula("Qty*1e306");  // Overflows, which faults when unmasked.
+  builder.Button("Send", kSubmitButton).Submit("http://example.com/orders");
+  builder.Save(folder_ / "order.vlm");
+  uint16_t browsers_own;
+  asm volatile("fnstcw %0" : "=m"(browsers_own));
+
+  std::vector<std::string> posts;
+  for (const std::optional<uint16_t> foreign :
+       {std::optional<uint16_t>(), std::optional(kSinglePrecisionTowardZero), std::optional(kWithFaultsUnmasked)}) {
+    Restart();
+    ASSERT_TRUE(browser_->Open(folder_ / "order.vlm"));
+    const CPoint submit = browser_->ViewPoint(kSubmitButton.CenterPoint());
+    std::optional<ControlWordHook> hook;
+    if (foreign) hook.emplace(library_->module(), *foreign);
+    const int loads_before = ControlWordHook::times_loaded();
+    EXPECT_EQ(WithControlWord(browsers_own,
+                              [&] {
+                                Type("1234567.89");
+                                Click(browser_->view(), submit);
+                              }),
+              browsers_own);
+    EXPECT_EQ(ControlWordHook::times_loaded() > loads_before, foreign.has_value());
+    posts.push_back(browser_->LastPostedPairs());
+  }
+  EXPECT_THAT(posts[0], testing::StartsWith("qty=1234567%2E89&total=3086419%2E7249999996&big="));
+  EXPECT_EQ(posts[1], posts[0]);
+  EXPECT_EQ(posts[2], posts[0]);
+}
 #endif
 
 TEST_F(InThePage, TwoFormsEachUseTheirOwnInstance) {

@@ -128,4 +128,43 @@ TEST_F(NavigationTest, ClipboardCommandsGoToTheEditor) {
   EXPECT_EQ(Submitted(), "b=moved");
 }
 
+// What is copied in one kind of field is pasted into another by the keys, while the keys that an editor keeps for
+// itself still move and delete by words.
+TEST_F(NavigationTest, ClipboardKeysWorkInEveryKindOfField) {
+  form_.Text("Name");
+  form_.Memo("Notes");
+  form_.Number("Qty");
+  form_.Date("Due").Mask("d/m/yyyy");
+  form_.Table("T", {{"Item", FieldType::Text, 4320}}, 2, {720, 4320});
+  Open();
+  Type("Ann Lee");
+  Press(VK_HOME, {VK_SHIFT});
+  Press('C', {VK_CONTROL});
+  Press(VK_TAB);
+  Press('V', {VK_CONTROL});
+  Press(VK_TAB);
+  Type("1942");
+  Press(VK_LEFT, {VK_SHIFT});
+  Press(VK_LEFT, {VK_SHIFT});
+  Press(VK_INSERT, {VK_CONTROL});  // Copies the 42.
+  Press(VK_TAB);
+  Type("3/4/19");
+  Press(VK_INSERT, {VK_SHIFT});
+  Press(VK_HOME, {VK_SHIFT});
+  Press(VK_DELETE, {VK_SHIFT});  // Cuts the whole date that the paste made.
+  Type("5/6/1997");
+  Press(VK_TAB);
+  Press('V', {VK_CONTROL});
+  Type(" copied here");
+  Press(VK_LEFT, {VK_CONTROL});
+  Press(VK_BACK, {VK_CONTROL});
+  Press('X', {VK_CONTROL});      // Nothing is selected, so nothing is cut,
+  Press(VK_DELETE, {VK_SHIFT});  // and the key deletes as Delete does.
+  Press(VK_DOWN);
+  Press('V', {VK_CONTROL});
+  EXPECT_EQ(Submitted(),
+            "name=Ann%20Lee&notes=Ann%20Lee&qty=1942&due=5%2F6%2F1997&"
+            "t%2Eitem%5B1%5D=3%2F4%2F1942%20ere&t%2Eitem%5B2%5D=3%2F4%2F1942");
+}
+
 }  // namespace

@@ -72,20 +72,51 @@ TEST_F(SavedEntries, ComeBackForTheSameFormAnotherVersionAndTheSameAddress) {
   EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
 }
 
-TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
+TEST_F(SavedEntries, AreKeptByCtrlSWithTheValueStillInItsEditor) {
   Visit();
   Type("Ann\t4");
-  CloseAndSave();
+  ExpectMessage(kWillBeSaved);
+  Press('S', {VK_CONTROL});
+  EXPECT_THAT(FilesIn(cache_), testing::ElementsAre("order-1.vld", "orvindel cache index"));
+  browser_->ClosePage();  // Asks nothing, for nothing has changed since.
+  Restart();
 
-  for (const char* elsewhere :
-       {"http://example.net/forms/order.vlm", "https://example.com/forms/order.vlm",
-        "http://example.com:8080/forms/order.vlm", "http://example.com@example.net/order.vlm"}) {
-    Visit("Order", 1, elsewhere);  // Asks nothing.
-    EXPECT_EQ(Submitted(), "qty=1&total=2") << elsewhere;
-  }
   ExpectMessage(kOfferSameForm, IDYES);
-  Visit("Order", 1, "HTTP://Example.COM:80/other/order.vlm");
+  Visit();
   EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
+}
+
+// The site of a local form is its folder, so a form downloaded beside others is not offered what was typed elsewhere.
+TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
+  struct Site {
+    const char* saved_at;
+    std::vector<const char*> elsewhere;
+    const char* same_site;
+  };
+  const Site sites[] = {
+      {kUrl,
+       {"http://example.net/forms/order.vlm", "https://example.com/forms/order.vlm",
+        "http://example.com:8080/forms/order.vlm", "http://example.com@example.net/order.vlm"},
+       "HTTP://Example.COM:80/other/order.vlm"},
+      {"file:///C:/Users/me/order.vlm",
+       {"file:///C:/Downloads/order.vlm", "file:///C:/Users/order.vlm", "file:///C:/Users/me/sub/order.vlm",
+        "file://server/Users/me/order.vlm"},
+       "FILE:///c|/users/ME/./copy.vlm"},
+  };
+  for (const auto& [saved_at, elsewhere, same_site] : sites) {
+    RemoveFolder(cache_);
+    Visit("Order", 1, saved_at);
+    Type("Ann\t4");
+    CloseAndSave();
+
+    for (const char* other : elsewhere) {
+      Visit("Order", 1, other);  // Asks nothing.
+      EXPECT_EQ(Submitted(), "qty=1&total=2") << other;
+    }
+    ExpectMessage(kOfferSameForm, IDYES);
+    Visit("Order", 1, same_site);
+    EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8") << same_site;
+  }
 }
 
 // The index has no place for a form without an address, so nothing may promise to keep its entries.

@@ -73,6 +73,14 @@ void ExpectFileDialog(std::string path) {
   });
 }
 
+void ExpectFileDialogProposing(std::string name, int button) {
+  ExpectDialog([name = std::move(name), button](HWND dialog) {
+    EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the file dialog: " << TextOf(dialog);
+    EXPECT_EQ(GetWindowTextOf(GetDlgItem(dialog, kFileNameBox)), name);
+    PushButton(dialog, button);
+  });
+}
+
 void AllowMessages(int button) { standing_answer = button; }
 
 std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }

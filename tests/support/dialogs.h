@@ -18,6 +18,9 @@ void ExpectDialog(std::function<void(HWND dialog)> act);
 // The next dialog is the system's file dialog: chooses `path`, or cancels for an empty one.
 void ExpectFileDialog(std::string path);
 
+// The next dialog is the system's file dialog and proposes the file name `name`; `button` closes it with the name kept.
+void ExpectFileDialogProposing(std::string name, int button = IDOK);
+
 // From now until the test ends, closes unexpected message boxes with `button` instead of failing.
 void AllowMessages(int button = IDOK);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fielddata/types/numbers/number_text.h"
+#include "framework/base/arithmetic_scope.h"
 #include "resources/fields_ids.h"
 
 namespace {
@@ -74,6 +75,7 @@ void DBCOLUMNLIMITS::SetFromSqlType(SqlType type, uint32_t size, int16_t decimal
 }
 
 Verdict DBCOLUMNLIMITS::CheckNumber(double number) const {
+  const LibraryArithmetic arithmetic;
   if (largest_integer_) {
     const bool is_integer = number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX;
     const double smallest = -1.0 - *largest_integer_;

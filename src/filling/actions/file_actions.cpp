@@ -3,8 +3,10 @@
 #include "filling/actions/dialogs/file_action_dialog.h"
 #include "filling/document/fill_document.h"
 #include "filling/document/filler_files.h"
+#include "framework/base/exception.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
+#include "framework/documents/view.h"
 #include "framework/io/path.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
@@ -21,13 +23,8 @@ std::string PathIn(const std::string& folder, const std::string& name) {
   return folder.ends_with('\\') ? folder + name : folder + '\\' + name;
 }
 
-// A form from the web must not be able to overwrite a file of its choice, or to read one and submit it. Without asking
-// it gets no further than the folders that are there for forms and their values.
-bool IsSafeToExportTo(const std::string& name) {
-  return name == ToSafeFileName(name) && (HasExtension(name, kDataExtension) || HasExtension(name, kContentsExtension));
-}
-
-bool IsSafeToImportFrom(const std::string& name) { return !HasFolderOrDrive(name); }
+// What Windows takes for the file's own name, whichever separator the path uses.
+std::string LastPartOf(std::string_view name) { return std::string(name.substr(name.find_last_of("\\/:") + 1)); }
 
 // The user does not choose the data folder and the forms folder, and nothing else makes them. Any other folder that is
 // missing is an error in the name.
@@ -60,22 +57,44 @@ bool FileAction::Edit(FDOCUMENT&) {
 
 bool FileAction::EditName(std::string& name) const { return CFileActionDlg(name, GetTypeCode()).DoModal() == IDOK; }
 
-std::optional<std::string> FileAction::ChoosePath(bool confirm) {
+std::optional<std::string> FileAction::ChoosePath(FDOCUMENT& document) {
+  std::optional<std::string> path = FindPath(document);
+  if (path && IsDeviceName(LastPartOf(*path))) {
+    CFileException(ERROR_INVALID_NAME, *path).ReportError();
+    return std::nullopt;
+  }
+  return path;
+}
+
+std::optional<std::string> FileAction::FindPath(FDOCUMENT& document) {
   const bool open_form = GetTypeCode() == ActionCode::OpenForm;
-  if (confirm || text_.empty()) {
-    std::string name = text_;
+  if (text_.empty()) {
+    std::string name;
     if (!EditName(name) || name.empty()) return std::nullopt;
     return ResolveActionFilePath(name, open_form);
   }
+  if (document.IsPlugInDocument()) return ConfirmFile(document);
   if (completed_path_.empty()) completed_path_ = ResolveActionFilePath(text_, open_form);
   return completed_path_;
+}
+
+// The page may be any site's, and the folders hold what every form has kept there, so nothing is read or written
+// before the user has chosen the file. The form's name is only proposed, in the folder for its kind of file.
+std::optional<std::string> FileAction::ConfirmFile(FDOCUMENT& document) const {
+  const std::string name = LastPartOf(text_);
+  const std::string proposal = ResolveActionFilePath(name, false);
+  if (IsDeviceName(name)) return proposal;  // Refused before anything is asked.
+  const bool import = GetTypeCode() == ActionCode::Import;
+  if (!import) CreateStandardFolderOf(proposal);  // So that the dialog starts there.
+  const CView* view = document.GetFirstView();
+  return PromptForContentsFile(import, name, FolderOf(proposal), view ? view->hwnd() : nullptr);
 }
 
 bool IMPORT_ACTION::Execute(FDOCUMENT& document, bool&) {
   const Watched<FILLDOCUMENT> filler(dynamic_cast<FILLDOCUMENT*>(&document));
   if (!filler) return true;
   ShowActionProgress(document);
-  const std::optional<std::string> path = ChoosePath(document.IsPlugInDocument() && !IsSafeToImportFrom(text_));
+  const std::optional<std::string> path = ChoosePath(document);
   if (path && filler) filler->ImportAndRecalculate(*path);
   return true;
 }
@@ -84,7 +103,7 @@ bool EXPORT_ACTION::Execute(FDOCUMENT& document, bool&) {
   const Watched<FILLDOCUMENT> filler(dynamic_cast<FILLDOCUMENT*>(&document));
   if (!filler) return true;
   ShowActionProgress(document);
-  const std::optional<std::string> path = ChoosePath(document.IsPlugInDocument() && !IsSafeToExportTo(text_));
+  const std::optional<std::string> path = ChoosePath(document);
   if (!path || !filler) return true;
   CreateStandardFolderOf(*path);
   filler->ExportContents(*path);
@@ -95,8 +114,9 @@ bool OPENFORM_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
   ShowActionProgress(document);
   if (text_.empty()) {
     if (CWnd* main_window = AfxGetMainWnd()) main_window->SendMessage(WM_COMMAND, ID_FILE_OPEN);
-  } else if (CWinApp* app = AfxGetApp(); app && app->OpenDocumentFile(*ChoosePath(false))) {
-    keep_field = false;
+  } else if (CWinApp* app = AfxGetApp()) {
+    const std::optional<std::string> path = ChoosePath(document);
+    if (path && app->OpenDocumentFile(*path)) keep_field = false;
   }
   return true;
 }

@@ -4,8 +4,7 @@
 
 #include "filling/actions/string_action.h"
 
-// Base of the actions that work on a file. The name stays as the form stored it, since that is what decides
-// whether a form from the web may be trusted with it.
+// Base of the actions that work on a file. The name stays as the form stored it.
 class FileAction : public STRING_ACTION {
  public:
   using STRING_ACTION::STRING_ACTION;
@@ -14,11 +13,13 @@ class FileAction : public STRING_ACTION {
   bool Edit(FDOCUMENT& document) override;
 
  protected:
-  // The full path to work on, for which the user is asked when the form names none or when `confirm` is set. None when
-  // the user declines.
-  std::optional<std::string> ChoosePath(bool confirm);
+  // The full path to work on. The user is asked for it when the form names none, and in the browser always. None when
+  // the user declines, and for a device, which is refused with a message.
+  std::optional<std::string> ChoosePath(FDOCUMENT& document);
 
  private:
+  std::optional<std::string> FindPath(FDOCUMENT& document);
+  std::optional<std::string> ConfirmFile(FDOCUMENT& document) const;
   bool EditName(std::string& name) const;
 
   std::string completed_path_;  // Every run uses the file of the first, wherever the user has browsed to since.

@@ -49,6 +49,18 @@ std::optional<std::string> PromptForCsvFile() {
   return PromptForSaving({}, IDS_EXPORT_CSV_TITLE, GetFormsFolder(), "csv");
 }
 
+std::optional<std::string> PromptForContentsFile(bool open, const std::string& name, const std::string& folder,
+                                                 HWND parent) {
+  return CFileDialog{.open = open,
+                     .title = LoadText(open ? IDS_IMPORT_CONTENTS_TITLE : IDS_EXPORT_CONTENTS_TITLE),
+                     .file_name = name,
+                     .folder = folder,
+                     .default_extension = LoadText(IDS_DATA_FILE_EXTENSION),
+                     .filters = GetContentsFilters(),
+                     .parent = parent}
+      .DoModal();
+}
+
 std::string GetCommandLineFile() {
   return GetApplicationServices() ? GetApplicationServices()->options().file : std::string();
 }

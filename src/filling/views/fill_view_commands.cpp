@@ -13,7 +13,6 @@
 #include "framework/documents/frame_window.h"
 #include "framework/io/path.h"
 #include "framework/printing/print_info.h"
-#include "framework/windows/file_dialog.h"
 #include "framework/windows/message_loop.h"
 #include "model/objects/field/field.h"
 #include "model/system/application_services.h"
@@ -141,16 +140,8 @@ void FFILLVIEW::OnExportContents() {
 void FFILLVIEW::OnUpdateExportContents(CCmdUI& command) { command.Enable(!GetFillDocument()->InDatabaseMode()); }
 
 std::optional<std::string> FFILLVIEW::PromptContentsFile(bool open) const {
-  const std::string extension = LoadText(IDS_DATA_FILE_EXTENSION);
   const std::optional<std::string> path =
-      CFileDialog{.open = open,
-                  .title = LoadText(open ? IDS_IMPORT_CONTENTS_TITLE : IDS_EXPORT_CONTENTS_TITLE),
-                  .file_name = "*" + extension,
-                  .folder = GetDataFolder(),
-                  .default_extension = extension,
-                  .filters = GetContentsFilters(),
-                  .parent = hwnd()}
-          .DoModal();
+      PromptForContentsFile(open, '*' + LoadText(IDS_DATA_FILE_EXTENSION), GetDataFolder(), hwnd());
   if (path) GetDataFolder() = FolderOf(*path);
   return path;
 }

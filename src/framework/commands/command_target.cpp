@@ -13,6 +13,12 @@ void CCmdUI::DoUpdate(CCmdTarget& target, bool disable_if_no_handler) {
   if (disable_if_no_handler && !enabled_) Enable(target.OnCmdMsg({id_, Command::Kind::FindHandler}));
 }
 
+bool CCmdTarget::IsCommandEnabled(UINT id) {
+  CCmdUI state(id);
+  state.DoUpdate(*this, false);
+  return state.enabled().value_or(true);
+}
+
 const MapEntry* MessageMap::Find(MapEntry::Kind kind, UINT id, UINT code) const {
   for (const MessageMap* map = this; map; map = map->base_) {
     for (const MapEntry& entry : map->entries_) {

@@ -104,6 +104,9 @@ class CCmdTarget : public CObject {
   // True when the command was handled. The base looks in the message map; an override passes it on to other targets.
   virtual bool OnCmdMsg(const Command& command);
 
+  // What the command's update handler says; a command that no handler speaks of counts as enabled.
+  bool IsCommandEnabled(UINT id);
+
  protected:
   virtual const MessageMap& GetMessageMap() const;
 };

@@ -1,5 +1,7 @@
 #include "framework/documents/frame_window.h"
 
+#include <algorithm>
+
 #include "framework/bars/control_bar.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
@@ -18,6 +20,18 @@ CView* FindFirstPane(HWND frame) {
     if (auto* view = dynamic_cast<CView*>(CWnd::FromHandle(pane))) return view;
   }
   return nullptr;
+}
+
+// Whether the entry of an accelerator table stands for that key message: a virtual key with exactly the modifiers
+// that are held, or a character.
+bool Matches(const ACCEL& entry, const MSG& message) {
+  if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
+    return !(entry.fVirt & FVIRTKEY) && entry.key == message.wParam;
+  }
+  if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !(entry.fVirt & FVIRTKEY)) return false;
+  const auto held = [](int key) { return GetKeyState(key) < 0 ? 1 : 0; };
+  const int modifiers = held(VK_SHIFT) * FSHIFT | held(VK_CONTROL) * FCONTROL | held(VK_MENU) * FALT;
+  return entry.key == message.wParam && (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == modifiers;
 }
 
 void Place(HWND window, const CRect& place) {
@@ -134,9 +148,20 @@ bool CFrameWnd::OnCmdMsg(const Command& command) {
          (AfxGetApp() && AfxGetApp()->OnCmdMsg(command));
 }
 
+// The key of a command that is disabled is left to the window that it was typed in, as if it had no accelerator: so
+// Shift+Delete without a selection deletes a character, and an in-place container sees the keys that we cannot use.
 bool CFrameWnd::PreTranslateMessage(MSG& message) {
   const HACCEL accelerators = message.message <= WM_KEYLAST ? GetDefaultAccelerator() : nullptr;
-  return accelerators && TranslateAccelerator(hwnd(), accelerators, &message);
+  if (!accelerators) return false;
+  if (accelerators != copied_table_) {
+    copied_entries_.resize(CopyAcceleratorTable(accelerators, nullptr, 0));
+    CopyAcceleratorTable(accelerators, copied_entries_.data(), static_cast<int>(copied_entries_.size()));
+    copied_table_ = accelerators;
+  }
+  const auto entry = std::find_if(copied_entries_.begin(), copied_entries_.end(),
+                                  [&](const ACCEL& accelerator) { return Matches(accelerator, message); });
+  return entry != copied_entries_.end() && IsCommandEnabled(entry->cmd) &&
+         TranslateAccelerator(hwnd(), accelerators, &message);
 }
 
 bool CFrameWnd::CloseProcAllows() {

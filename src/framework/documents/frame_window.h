@@ -111,6 +111,9 @@ class CFrameWnd : public CWnd {
   std::string title_;
   UINT resource_id_ = 0;
   HACCEL accelerators_ = nullptr;
+  // The entries of the table last used, kept so that each key is looked up without asking the system.
+  HACCEL copied_table_ = nullptr;
+  std::vector<ACCEL> copied_entries_;
   CloseProc close_proc_;
   std::vector<HWND> hidden_for_preview_;
   HMENU menu_before_preview_ = nullptr;

@@ -70,3 +70,15 @@ void CDC::Draw3dRect(const CRect& rect, COLORREF top_left, COLORREF bottom_right
   FillSolidRect({rect.right - 1, rect.top, rect.right, rect.bottom}, bottom_right);
   FillSolidRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottom_right);
 }
+
+void SelectDefaultState(HDC dc) {
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, OPAQUE);
+  SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  SetROP2(dc, R2_COPYPEN);
+  SetStretchBltMode(dc, BLACKONWHITE);
+}

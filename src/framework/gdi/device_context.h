@@ -56,6 +56,10 @@ class CDC {
   bool printing_ = false;
 };
 
+// Gives a context the font, pen, brush, colours and modes that a new one starts with, for drawing that must look the
+// same whatever was drawn before it. The mapping and the clipping stay.
+void SelectDefaultState(HDC dc);
+
 // The client area of a window, or the screen for a null window.
 class CClientDC : public CDC {
  public:

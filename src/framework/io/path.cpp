@@ -8,15 +8,6 @@
 
 namespace {
 
-// Windows takes these for devices in any folder and with any extension.
-bool IsDeviceName(std::string_view name) {
-  std::string stem = ToUpper(name.substr(0, name.find('.')));
-  stem.erase(stem.find_last_not_of(' ') + 1);
-  const bool is_port =
-      stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
-  return is_port || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CLOCK$";
-}
-
 bool IsIllegalInFileName(unsigned char character) {
   return character < ' ' || std::string_view("\\/:*?\"<>|").find(character) != std::string_view::npos;
 }
@@ -43,6 +34,14 @@ std::string FullPathOf(const std::string& path) {
   char full[MAX_PATH];
   const DWORD length = GetFullPathName(path.c_str(), MAX_PATH, full, nullptr);
   return length > 0 && length < MAX_PATH ? full : path;
+}
+
+bool IsDeviceName(std::string_view name) {
+  std::string stem = ToUpper(name.substr(0, name.find('.')));
+  stem.erase(stem.find_last_not_of(' ') + 1);
+  const bool is_port =
+      stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+  return is_port || stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CLOCK$";
 }
 
 bool HasFolderOrDrive(std::string_view name) { return name.find_first_of("\\/:") != name.npos; }

@@ -19,6 +19,9 @@ std::string FullPathOf(const std::string& path);
 
 bool HasFolderOrDrive(std::string_view name);
 
+// Whether Windows takes the file name for a device, as it does in any folder and with any extension.
+bool IsDeviceName(std::string_view name);
+
 // Makes a text from outside into the name of an ordinary file in whatever folder it is put: "_" takes the place of each
 // character that a file name cannot have, and goes before the name of a device. Ordinary names stay as they are.
 std::string ToSafeFileName(std::string_view text);

@@ -290,7 +290,5 @@ bool CWnd::OnCommand(WPARAM wparam, LPARAM lparam) {
   if (id == 0) return false;
   if (lparam) return OnCmdMsg({.id = id, .code = HIWORD(wparam)});
 
-  CCmdUI state(id);
-  state.DoUpdate(*this, false);
-  return !state.enabled().value_or(true) || OnCmdMsg({id});
+  return !IsCommandEnabled(id) || OnCmdMsg({id});
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/io/path.h"
+#include "model/system/application_services.h"
 
 namespace {
 
@@ -59,7 +60,20 @@ void FORMCACHEENTRY::Write(std::string& index) const {
   index += kLineEnd;
 }
 
-bool FORMCACHEENTRY::IsValid() const { return !file_name.empty() && !url.empty() && !HasFolderOrDrive(file_name); }
+bool FORMCACHEENTRY::IsValid() const { return !url.empty() && IsCacheFileName(file_name); }
+
+// Any other name may be a device, the index itself or a file that is not ours, and saving there would lose the form's
+// entries, or every entry in the cache.
+bool IsCacheFileName(std::string_view name) {
+  const std::string ending = std::string(".") + kDataExtension;
+  if (!name.ends_with(ending) || name != ToSafeFileName(name)) return false;
+  name.remove_suffix(ending.size());
+  const size_t dash = name.rfind('-');
+  if (dash == name.npos) return false;
+  const std::string_view number = name.substr(dash + 1);
+  return !number.empty() && number.front() != '0' &&
+         std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::optional<CacheIndex> ParseCacheIndex(std::string_view text) {
   if (!TakeHeader(text)) return std::nullopt;

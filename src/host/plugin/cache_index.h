@@ -13,7 +13,7 @@ struct FORMCACHEENTRY {
   // None for a line that is not a valid entry.
   static std::optional<FORMCACHEENTRY> ReadLine(std::string_view line);
   void Write(std::string& index) const;
-  // An entry must have an address, and cannot name a file outside the cache folder.
+  // An entry must have an address, and name a file of the kind that the cache makes.
   bool IsValid() const;
 
   std::string file_name;
@@ -24,6 +24,10 @@ struct FORMCACHEENTRY {
 };
 
 using CacheIndex = std::vector<FORMCACHEENTRY>;
+
+// Whether the name is one that the cache gives its files of entries: the stem of the form's file name made safe, "-", a
+// number from 1 and the extension of values files.
+bool IsCacheFileName(std::string_view name);
 
 // None when the header is not ours. Lines that are not valid are left out.
 std::optional<CacheIndex> ParseCacheIndex(std::string_view text);

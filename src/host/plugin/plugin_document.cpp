@@ -129,6 +129,7 @@ bool FPLUGINDOCUMENT::Post(const std::string& address, bool binary) {
     ShowMessage(message);
     return false;
   };
+  if (!MayLoadInPage(address, GetStreamUrl())) return refuse(IDS_ADDRESS_REFUSED);
   if (binary) return refuse(IDS_NO_BINARY_SUBMISSION);
   const FPlugInDocTemplate* origin = GetPlugInTemplate();
   if (!origin) return refuse(IDS_SUBMISSION_FAILED);

@@ -18,13 +18,13 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   void Submit(const std::string& address, bool binary) override;
 
   void SaveToCache();
+  std::string GetStreamUrl() const;  // The address that the form came from.
 
  protected:
   const MessageMap& GetMessageMap() const override;
 
  private:
   const FPlugInDocTemplate* GetPlugInTemplate() const;
-  std::string GetStreamUrl() const;
   void FillCacheKey();
   void OfferSavedEntries();
   bool WriteCacheFile();

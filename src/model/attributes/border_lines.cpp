@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/base/arithmetic_scope.h"
 #include "model/attributes/border.h"
 #include "model/attributes/stroke_painter.h"
 #include "model/drawing/draw_context.h"
@@ -47,6 +48,7 @@ void BORDER::DrawOrthoLine(DRAWCONTEXT& context, const CRect& span) const {
 }
 
 void BORDER::DrawLine(DRAWCONTEXT& context, CPoint from, CPoint to) const {
+  const LibraryArithmetic arithmetic;
   if (!IsLineVisible(*this, context, CRect(from, to))) return;
   from = context.SnapToDevice(from);
   to = context.SnapToDevice(to);

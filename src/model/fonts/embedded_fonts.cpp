@@ -6,10 +6,12 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/process_wide.h"
+#include "framework/base/text.h"
 #include "framework/gdi/device_context.h"
 #include "framework/io/compound_file.h"
 #include "framework/io/path.h"
 #include "model/fonts/font_families.h"
+#include "model/fonts/true_type_names.h"
 #include "model/records/record_archive.h"
 
 namespace {
@@ -42,9 +44,20 @@ std::string MakeFileStem() {
 // Without waiting for other programs, any of which may hang.
 void AnnounceFontChange() { SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
 
+// Windows matches face names without regard to case, and would take a carried font of another case into the family
+// that it has.
 bool IsOnScreen(const std::string& face_name) {
   const std::optional<DeviceFont> font = FindFontFamily(CClientDC(nullptr), face_name);
-  return font && font->description.lfFaceName == face_name;
+  return font && EqualsNoCase(font->description.lfFaceName, face_name);
+}
+
+// Windows lists a font under the family names that its file gives, whatever face the form states: a font that named
+// another family could stand in for a face that other programs draw with. Every one of them must be the stated face.
+bool IsFontOfFace(ByteSpan data, const std::string& face_name) {
+  const std::optional<std::vector<std::wstring>> families = ReadTrueTypeFamilyNames(data);
+  const std::wstring face = ToWide(face_name);
+  return families && !families->empty() &&
+         std::ranges::all_of(*families, [&](const std::wstring& family) { return family == face; });
 }
 
 }  // namespace
@@ -94,7 +107,7 @@ void CEmbeddedFont::Install() {
 }
 
 bool CEmbeddedFont::InstallFromFiles(std::span<const uint8_t> data) {
-  if (data.empty()) return false;
+  if (!IsFontOfFace(data, face_name_)) return false;
   const std::string stem = MakeFileStem();
   font_path_ = stem + (install_hidden_ ? ".ttr" : ".ttf");
   resource_path_ = stem + (install_hidden_ ? ".for" : ".fot");

@@ -24,7 +24,8 @@ class CEmbeddedFont {
 
   // Reads the font's group, whose tag has been read.
   void Read(RECORDARCHIVE& records);
-  // Makes the face usable, unless Windows already has it.
+  // Makes the face usable, unless Windows already has it. Data that is no sound TrueType file of the stated face is
+  // not installed, and text in the face is shown in the one that Windows substitutes.
   void Install();
 
   const std::string& GetFaceName() const { return face_name_; }

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "framework/base/arithmetic_scope.h"
 #include "framework/base/int_exception.h"
 #include "framework/base/scope.h"
+#include "framework/gdi/device_context.h"
 #include "framework/gdi/metafile.h"
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
@@ -39,9 +41,11 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   return bits;
 }
 
-// The metafile's own window records map its picture onto the viewport.
+// The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of
+// a text, it takes from the device: from its own state, not from whatever the page drew before the picture.
 void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels) {
   const SaveDCScope saved(dc);
+  SelectDefaultState(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 1, 1, nullptr);
@@ -137,6 +141,7 @@ std::optional<CRect> WMF_IMAGE::PasteFromClipboard(HDC dc, IDataObject* source) 
 }
 
 CSize GetPastedMetafileSize(const METAFILEPICT& picture, CSize pixels_per_inch) {
+  const LibraryArithmetic arithmetic;
   const CSize box(kDefaultPasteInches * pixels_per_inch.cx, kDefaultPasteInches * pixels_per_inch.cy);
   CSize size(picture.xExt, picture.yExt);
   if (picture.mm == MM_ISOTROPIC && (size.cx < 0 || size.cy < 0)) {

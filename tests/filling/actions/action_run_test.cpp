@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class ActionRun : public FillerTest {
  protected:
   static constexpr CRect kButton{4000, 720, 5500, 1100};
@@ -88,6 +90,14 @@ TEST_F(ActionRun, ExportMakesTheDataFolderAndTheFormsFolderButNoOther) {
   PressButton();
   EXPECT_TRUE(FileExists(folder_ / "data\\a.vld"));
   EXPECT_TRUE(FileExists(folder_ / "forms\\b.vlx"));
+}
+
+TEST_F(ActionRun, ADeviceIsNeitherReadNorWritten) {
+  GetDataFolder() = folder_.path();
+  OpenWith(IMPORT_ACTION("con"), IMPORT_ACTION("C:/nul"), EXPORT_ACTION("Clock$.vld"));
+  for (const char* path : {"\\con", "C:/nul", "\\Clock$.vld"}) ExpectMessage(path + "\nThis path is not valid."s);
+  PressButton();
+  EXPECT_FALSE(FileExists(folder_ / "Clock$.vld"));
 }
 
 TEST_F(ActionRun, AnImportWithoutANameAsksAtEveryPress) {

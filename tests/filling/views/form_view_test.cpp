@@ -2,6 +2,7 @@
 #include "filling/views/margin_guides.h"
 #include "framework/commands/command_ui.h"
 #include "model/document/filling_order.h"
+#include "model/images/image_fixtures.h"
 #include "model/pages/layout.h"
 
 namespace {
@@ -41,6 +42,25 @@ TEST_F(FormViewTest, MarginGuidesMarkOnlyTheSidesThatHaveAMargin) {
   EXPECT_EQ(ticks_in({100, 13, 190, 14}), 24);
   EXPECT_LT(picture.Count(kWhite, CRect(99, 20, 100, 90) + corner), 70);
   EXPECT_EQ(picture.Count(kWhite, CRect(0, 20, 1, 90) + corner), 70);
+}
+
+// The picture's text is written in whatever font the device has, which the heading above it must not lend it.
+TEST_F(FormViewTest, PictureLooksTheSameAfterAHeadingAndWhenRepaintedAlone) {
+  form_.Label("Heading", {720, 360, 5760, 1080}).Font("Arial", 28).NoFrame();
+  constexpr CRect kArea(720, 1440, 3600, 2880);
+  const Bytes metafile = MakeHalfRedMetafile([](HDC dc) { TextOutA(dc, 55, 60, "Meta text", 9); });
+  form_.Picture(metafile, kArea, ImageKind::Metafile).NoFrame().NoFill();
+  ShowForm();
+  const Picture whole = Picture::Of(view().hwnd());
+  const CRect area = view().FormToDeviceRect(kArea);
+  const CRect client = view().GetClientRect();
+  const CRect below(client.left, area.top, client.right, client.bottom);
+  EXPECT_GT(whole.Count(kBlack, area), 20);
+  EXPECT_EQ(whole.Count(kBlack, below), whole.Count(kBlack, area));
+
+  InvalidateRect(view().hwnd(), &area, true);
+  UpdateWindow(view().hwnd());
+  EXPECT_TRUE(Picture::Of(view().hwnd()) == whole);
 }
 
 TEST_F(FormViewTest, TabGoesRoundOnceFromAFieldOutsideTheOrder) {

@@ -133,6 +133,25 @@ TEST_F(Desktop, FillsFormatsSavesAndReopensAForm) {
                                          "B"));
 }
 
+TEST_F(Desktop, TheClipboardKeysAndCtrlSWorkInAFormsWindow) {
+  Start();
+  ASSERT_TRUE(Open(form_path_));
+  Type("Ann Lee");
+  Press(VK_HOME, {VK_SHIFT});
+  Press('X', {VK_CONTROL});
+  Type("Bo");
+  Press(VK_TAB);
+  Press(VK_INSERT, {VK_SHIFT});
+  ExpectFileDialog(folder_ / "bo.vld");
+  Press('S', {VK_CONTROL});
+  Send(ID_FILE_CLOSE);
+
+  FILLDOCUMENT* reopened = Open(folder_ / "bo.vld");
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->FindFillOrderFieldByName("Name")->GetDataType()->GetValueText(), "Bo");
+  EXPECT_EQ(reopened->FindFillOrderFieldByName("Notes")->GetDataType()->GetValueText(), "Ann Lee");
+}
+
 TEST_F(Desktop, ShowsAndHidesItsBarsAndRemembersThem) {
   Start();
   DesktopTools& tools = app_.frame->tools();

@@ -121,6 +121,18 @@ TEST_F(EmbeddingTest, AFormIsFilledInPlaceDeactivatedAndSaved) {
   EXPECT_EQ(NameStoredIn(storage_), "WWW Ada");
 }
 
+TEST_F(EmbeddingTest, TheClipboardKeysWorkInPlace) {
+  EmbedForm();
+  Activate();
+  Type("Ada");
+  Press(VK_HOME, {VK_SHIFT});
+  Press(VK_INSERT, {VK_CONTROL});
+  Press(VK_END);
+  Press('V', {VK_CONTROL});
+  Deactivate();
+  EXPECT_EQ(TextOf("Name"), "AdaAda");
+}
+
 TEST_F(EmbeddingTest, SavingUnderAnotherNameMovesTheFormToTheNewStorage) {
   EmbedForm();
   Activate();

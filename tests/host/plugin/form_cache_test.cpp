@@ -87,16 +87,51 @@ TEST_F(FormCache, FileNamesStayInTheFolder) {
 
 TEST_F(FormCache, ABadLineCostsNoOtherEntry) {
   const std::string long_url(2000, 'u');
-  const std::string good = "a.vld\t\t0\t0\t" + long_url + "\r\nb.vld\t\t0\t0\tb\r\n";
-  WriteWholeFile(folder_ / "a.vld", "values");
-  WriteWholeFile(folder_ / "b.vld", "values");
-  WriteWholeFile(index_, kHeader + "nonsense\r\n.\\b.vld\t\t0\t0\tforged\r\nb.vld\t\t0\t0\t\r\n" + good);
-  EXPECT_EQ(Lookup({.url = long_url}), Found(CacheMatch::SameUrl, "a.vld"));
+  const std::string good = "a-1.vld\t\t0\t0\t" + long_url + "\r\nb-1.vld\t\t0\t0\tb\r\n";
+  WriteWholeFile(folder_ / "a-1.vld", "values");
+  WriteWholeFile(folder_ / "b-1.vld", "values");
+  WriteWholeFile(index_, kHeader + "nonsense\r\n.\\b-1.vld\t\t0\t0\tforged\r\nb-1.vld\t\t0\t0\t\r\n" + good);
+  EXPECT_EQ(Lookup({.url = long_url}), Found(CacheMatch::SameUrl, "a-1.vld"));
   EXPECT_EQ(Lookup({.url = "forged"}), Found(CacheMatch::None));
 
   Save({.form_file_name = "c", .url = "c"});
-  EXPECT_FALSE(cache_.Register({.cache_file_path = folder_ / "b.vld"}));  // It has no address.
+  EXPECT_FALSE(cache_.Register({.cache_file_path = folder_ / "b-1.vld"}));  // It has no address.
   EXPECT_EQ(ReadWholeFile(index_), kHeader + good + "c-1.vld\t\t0\t0\tc\r\n" + kEnd);
+}
+
+// Saving into a device fails every time, and saving into the index itself clears the entries of every site on the next
+// reading; so a line counts only when it names a file of the kind that the cache makes.
+TEST_F(FormCache, BelievesOnlyLinesThatNameFilesOfItsOwn) {
+  const std::string url = "http://example.com/a.vlm";
+  const std::string kept = Save({.form_file_name = "order.vlm", .url = "http://example.com/order.vlm"});
+  const std::string saved_index = ReadWholeFile(index_);
+  const std::pair<const char*, bool> foreign[] = {
+      // Name, and whether a file of that name can be there.
+      {"CON", false},
+      {"nul", false},
+      {"COM1", false},
+      {"con.-1.vld", false},
+      {"orvindel cache index", true},
+      {"orvindel cache index.tmp", true},
+      {"new1a2b.tmp", true},
+      {"a.vld", true},
+      {"a-0.vld", true},
+      {"a-01.vld", true},
+      {"a-x.vld", true},
+      {"a-1.vlx", true},
+      {"a-1.vld.txt", true},
+      {"a?-1.vld", false},
+  };
+  for (const auto& [name, can_exist] : foreign) {
+    if (can_exist && name != FileNameOf(index_)) WriteWholeFile(folder_ / name, "not values");
+    WriteWholeFile(index_, saved_index.substr(0, kHeader.size()) + name + "\t\t0\t0\t" + url + "\r\n" +
+                               saved_index.substr(kHeader.size()));
+    EXPECT_EQ(Lookup({.url = url}), Found(CacheMatch::None)) << name;
+    EXPECT_EQ(Save({.form_file_name = "a.vlm", .url = url}), "a-1.vld") << name;
+    EXPECT_EQ(Lookup({.url = url}), Found(CacheMatch::SameUrl, "a-1.vld")) << name;
+    EXPECT_EQ(Lookup({.url = "http://example.com/order.vlm"}), Found(CacheMatch::SameUrl, kept.c_str())) << name;
+    DeleteFileAlways(folder_ / "a-1.vld");
+  }
 }
 
 TEST_F(FormCache, IsClearedWhenItsIndexIsGoneOrForeignButNotWhenItIsBusy) {

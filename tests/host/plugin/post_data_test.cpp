@@ -74,16 +74,60 @@ TEST(Url, KnowsItsSite) {
       {"http://example.com.evil.example.net#example.com", "http://example.com.evil.example.net:80"},
       {"http://[::1]:81/a.vlm", "http://[::1]:81"},
       {"news://host", "news://host"},
-      {"file:///C|/forms/x.vlm", "file://"},
-      {"file://C:\\FORMS\\X.VLM", "file://"},
-      {"file:C:\\FORMS\\X.VLM", "file://"},
-      {"file://server/share/x.vlm", "file://server"},
+      // A local form's site is its folder.
+      {"file:///C|/forms/x.vlm", "file:///c:/forms"},
+      {"file://C:\\FORMS\\X.VLM", "file:///c:/forms"},
+      {"file:C:\\FORMS\\X.VLM", "file:///c:/forms"},
+      {"FILE:///C:/Forms/Sub/../a/./x.vlm?b/c#d/e", "file:///c:/forms/a"},
+      {"file:///C:/Downloads/x.vlm", "file:///c:/downloads"},
+      {"file:///C:/x.vlm", "file:///c:"},
+      {"file:///C:/../x.vlm", "file:///c:"},
+      {"file://server/share/x.vlm", "file://server/share"},
+      {"file://server/x.vlm", "file://server"},
+      {"file:///x.vlm", ""},
+      {"file:x.vlm", ""},
       {"http:/a.vlm", ""},
       {"x.vlm", ""},
       {"C:\\x.vlm", ""},
       {"", ""},
   };
   for (const auto& [url, origin] : cases) EXPECT_EQ(GetUrlOrigin(url), origin) << url;
+}
+
+TEST(Url, LetsAFormLoadNothingThatRunsInThePage) {
+  constexpr char kWebForm[] = "http://example.com/forms/a.vlm";
+  constexpr char kLocalForm[] = "file:///C|/forms/a.vlm";
+  const struct {
+    const char* address;
+    bool from_web;
+    bool from_local;
+  } cases[] = {
+      {"http://example.com/next", true, true},
+      {"HTTPS://example.com", true, true},
+      {"ftp://example.com/a.txt", true, true},
+      {"next.html", true, true},
+      {"/send?to=a:b#c:d", true, true},
+      {"//example.net/x", true, true},
+      {"", true, true},
+      {"file:///C|/x.htm", false, true},
+      {" FILE://C:\\x.htm", false, true},
+      {"C:\\x.htm", false, true},
+      {"javascript:alert(1)", false, false},
+      {"JavaScript:alert(1)", false, false},
+      {" \x01javascript:alert(1)", false, false},
+      {"java\tscr\nipt:alert(1)", false, false},
+      {"vbscript:MsgBox(1)", false, false},
+      {"data:text/html,<b>", false, false},
+      {"about:blank", false, false},
+      {"mailto:ann@example.com", false, false},
+      {"javascript%3Aalert(1)", true, true},  // A relative path: nothing takes it for a scheme.
+  };
+  for (const auto& [address, from_web, from_local] : cases) {
+    EXPECT_EQ(MayLoadInPage(address, kWebForm), from_web) << address;
+    EXPECT_EQ(MayLoadInPage(address, kLocalForm), from_local) << address;
+  }
+  EXPECT_FALSE(MayLoadInPage("file:///C|/x.htm", "FILEX://a.vlm"));
+  EXPECT_TRUE(MayLoadInPage("file:///C|/x.htm", "File:C:\\a.vlm"));
 }
 
 }  // namespace

@@ -90,6 +90,55 @@ TEST(MetafileImage, IsStretchedAndCannotUpsetTheDeviceContext) {
   }
 }
 
+// Text and lines in whatever font, pen, colours and modes the device has: clip art often leaves them to the device.
+Bytes MakeMetafileOfDeviceState() {
+  return MakeHalfRedMetafile([](HDC dc) {
+    TextOutA(dc, 5, 40, "Meta text", 9);
+    Rectangle(dc, 60, 60, 90, 90);
+    LineTo(dc, 100, 100);
+  });
+}
+
+TEST(MetafileImage, PlaysInTheDeviceOwnStateWhateverWasDrawnBefore) {
+  ObjectCanvas fresh;
+  DrawImage(fresh, ImageKind::Metafile, MakeMetafileOfDeviceState());
+  ASSERT_GT(fresh.Count(kBlack), 100);
+
+  const CFont heading(CreateFontA(-560, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial"));
+  const std::pair<const char*, void (*)(HDC, HFONT)> states[] = {
+      {"a large font", [](HDC dc, HFONT font) { SelectObject(dc, font); }},
+      {"blue text on no background",
+       [](HDC dc, HFONT) {
+         SetTextColor(dc, kBlue);
+         SetBkMode(dc, TRANSPARENT);
+       }},
+      {"a blue background", [](HDC dc, HFONT) { SetBkColor(dc, kBlue); }},
+      {"text hung from its right baseline", [](HDC dc, HFONT) { SetTextAlign(dc, TA_RIGHT | TA_BASELINE); }},
+      {"no pen, inverting",
+       [](HDC dc, HFONT) {
+         SelectObject(dc, GetStockObject(NULL_PEN));
+         SetROP2(dc, R2_NOT);
+       }},
+  };
+  for (const auto& [name, change] : states) {
+    ObjectCanvas canvas;
+    change(canvas.dc, heading);
+    const auto font = GetCurrentObject(canvas.dc, OBJ_FONT);
+    const auto pen = GetCurrentObject(canvas.dc, OBJ_PEN);
+    const COLORREF ink = GetTextColor(canvas.dc);
+    const UINT alignment = GetTextAlign(canvas.dc);
+    const int mode = GetROP2(canvas.dc);
+    DrawImage(canvas, ImageKind::Metafile, MakeMetafileOfDeviceState());
+    EXPECT_TRUE(canvas.picture == fresh.picture) << name;
+    // What was there is there again for the texts that follow.
+    EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_FONT), font) << name;
+    EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_PEN), pen) << name;
+    EXPECT_EQ(GetTextColor(canvas.dc), ink) << name;
+    EXPECT_EQ(GetTextAlign(canvas.dc), alignment) << name;
+    EXPECT_EQ(GetROP2(canvas.dc), mode) << name;
+  }
+}
+
 // Narrower than any excuse, which must still be read whole.
 constexpr CRect kNarrowArea(1500, 1500, 2100, 3000);
 

@@ -42,8 +42,7 @@ class ServerWatch {
   DWORD cookie_ = 0;
 };
 
-Bytes MakeCachedPresentation() {
-  const Bytes bits = MakeHalfRedMetafile();
+Bytes MakeCachedPresentation(const Bytes& bits = MakeHalfRedMetafile()) {
   return WrittenBy([&](RECORDARCHIVE& records) {
     // The format, no target device, the aspect, the whole item, no advice, a spare word, the extent.
     for (const int field : {-1, CF_METAFILEPICT, 4, int{DVASPECT_CONTENT}, -1, 0, 0, 2540, 2540})
@@ -53,11 +52,11 @@ Bytes MakeCachedPresentation() {
   });
 }
 
-FORMOLE& AddOleObject(FormBuilder& form, std::wstring application) {
+FORMOLE& AddOleObject(FormBuilder& form, std::wstring application, const Bytes& presentation = MakeHalfRedMetafile()) {
   const ComPtr<IStorage> storage = CreateTemporaryStorage();
   WriteClassStg(storage, kServerClass);
   WriteFmtUserTypeStg(storage, CF_TEXT, application.data());
-  WriteWholeStream(storage, "\2OlePres000", MakeCachedPresentation());
+  WriteWholeStream(storage, "\2OlePres000", MakeCachedPresentation(presentation));
   WriteWholeStream(storage, "\1Ole10Native", FromHex("02 00 00 00 68 69"));
   WriteWholeStream(CreateStorage(storage, "Pool"), "Private", FromHex("01 02 03"));
 
@@ -104,6 +103,24 @@ TEST(OleObject, LoadsDrawsAndIsSavedWholeWithoutItsServer) {
 
   EXPECT_FALSE(document.items().front()->DoVerb(OLEIVERB_PRIMARY, nullptr));
   EXPECT_GT(server.starts(), 0);
+}
+
+// The cached picture writes its text in whatever font the device has, which a heading drawn before must not lend it.
+TEST(OleObject, PresentationPlaysInTheDeviceOwnState) {
+  const ServerWatch server;
+  FormBuilder form;
+  AddOleObject(form, L"Paint", MakeHalfRedMetafile([](HDC dc) { TextOutA(dc, 55, 40, "Meta text", 9); }));
+  const auto draw = [&](HFONT font) {
+    auto canvas = std::make_unique<ObjectCanvas>();
+    if (font) SelectObject(canvas->dc, font);
+    form.model().GetObjects().DrawPage(canvas->context, 1);
+    return canvas;
+  };
+  const auto fresh = draw(nullptr);
+  ASSERT_GT(fresh->Count(kBlack), 20);
+  const CFont heading(CreateFontA(-560, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial"));
+  EXPECT_TRUE(draw(heading)->picture == fresh->picture);
+  EXPECT_EQ(server.starts(), 0);
 }
 
 // Each item is its class, the number of its storage, its aspect and its own number. The class is named only before the

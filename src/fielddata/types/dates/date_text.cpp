@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "fielddata/types/dates/calendar.h"
+#include "framework/base/arithmetic_scope.h"
 #include "framework/base/text.h"
 #include "resources/fields_ids.h"
 
@@ -152,6 +153,7 @@ DateMaskTraits AnalyseDateMask(std::string_view mask) {
 }
 
 std::string FormatDateText(double serial, std::string_view mask) {
+  const LibraryArithmetic arithmetic;
   const std::optional<CalendarDate> date = SplitDateSerial(serial);
   std::string text;
   while (date && !mask.empty()) text += FormatToken(ParseMaskToken(mask), *date, DayOfWeek(serial));
@@ -159,6 +161,7 @@ std::string FormatDateText(double serial, std::string_view mask) {
 }
 
 std::optional<double> ParseDateText(std::string_view text, DateOrder order) {
+  const LibraryArithmetic arithmetic;
   Take(text, text.find_first_not_of(" \t\r\n"));
   if (text.empty()) return 0;
 

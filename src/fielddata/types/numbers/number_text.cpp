@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "formula/decimal_text.h"
+#include "framework/base/arithmetic_scope.h"
 #include "model/system/locale.h"
 #include "resources/fields_ids.h"
 
@@ -38,6 +39,7 @@ NumberSeparators NumberSeparators::OfUser() { return {GetDecimalSeparator(), Get
 // Rounds the shortest digits that stand for the number rather than its binary value, so that what the user typed
 // comes back without noise and a half goes up as it does on paper.
 std::string FormatFixed(double value, int decimals) {
+  const LibraryArithmetic arithmetic;
   std::array<char, 400> buffer;  // No double has more digits before the point, or zeros after it.
   std::string digits(buffer.data(),
                      std::to_chars(buffer.begin(), buffer.end(), std::fabs(value), std::chars_format::fixed).ptr);
@@ -68,6 +70,7 @@ double ParseLeadingNumber(std::string_view text) {
 }
 
 double ScaleByPowerOfTen(double value, int exponent) {
+  const LibraryArithmetic arithmetic;
   const double factor = std::pow(10.0, std::abs(exponent));
   return exponent < 0 ? value / factor : value * factor;  // A negative power would not be exact.
 }

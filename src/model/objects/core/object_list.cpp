@@ -1,5 +1,6 @@
 #include "model/objects/core/object_list.h"
 
+#include "framework/base/arithmetic_scope.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/group.h"
 #include "model/rules/rule_printing.h"
@@ -166,7 +167,9 @@ bool FOBJLIST::DrawPage(DRAWCONTEXT& context, int page) {
   }
   for (FORMOBJ& object : *this) {
     if (PageOf(object) > page) break;
-    if (PageOf(object) == page && object.IsDrawnIn(context)) object.Draw(context);
+    if (PageOf(object) != page || !object.IsDrawnIn(context)) continue;
+    const LibraryArithmetic arithmetic;  // The device's driver may have changed it while the object before was drawn.
+    object.Draw(context);
   }
   return true;
 }

@@ -23,6 +23,7 @@ int Truncate(double value) {
 }  // namespace
 
 void ROTATION::Set(const CRect& rect, int16_t tenths_of_degree) {
+  const LibraryArithmetic arithmetic;
   angle_ = tenths_of_degree * kRadiansPerTenthOfDegree;
   if (tenths_of_degree == 0) {
     // Exactly what the arithmetic below comes to: it misses no translation by as much as a unit, and truncation drops
@@ -45,6 +46,7 @@ void ROTATION::Set(const CRect& rect, int16_t tenths_of_degree) {
 }
 
 CPoint ROTATION::Apply(CPoint point) const {
+  const LibraryArithmetic arithmetic;
   const double cos = std::cos(angle_);
   const double sin = std::sin(angle_);
   return {Truncate(point.x * cos + point.y * sin + translation_.cx),
@@ -52,6 +54,7 @@ CPoint ROTATION::Apply(CPoint point) const {
 }
 
 CPoint ROTATION::Invert(CPoint point) const {
+  const LibraryArithmetic arithmetic;
   const double cos = std::cos(angle_);
   const double sin = std::sin(angle_);
   const CPoint moved = point - translation_;

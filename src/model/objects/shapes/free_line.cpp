@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/base/arithmetic_scope.h"
 #include "framework/windows/system_cursor.h"
 #include "model/drawing/draw_context.h"
 #include "model/rules/frame_piece.h"
@@ -87,6 +88,7 @@ CRect FLINE::GetInvalidRect(const DRAWCONTEXT& context, bool with_handles) const
 }
 
 bool FLINE::HitTest(const DRAWCONTEXT& context, CPoint device_point) const {
+  const LibraryArithmetic arithmetic;
   const CRect bounds = GetBounds();
   const CRect line = context.PageToDevice(bounds);
   const CRect stroke = context.PageToDevice(FORMOBJ::GetLineRect(context));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "framework/base/arithmetic_scope.h"
 #include "model/drawing/draw_context.h"
 #include "model/objects/core/outline.h"
 #include "model/objects/tables/cell.h"
@@ -70,6 +71,7 @@ void FTABLE::Relayout(const CRect& outer) {
 }
 
 int FTABLE::RelayoutAxis(Axis& axis, const CRect& outer) {
+  const LibraryArithmetic arithmetic;
   const CRect from = axis.Orient(GetBounds());
   const CRect to = axis.Orient(outer.Normalized());
   const double scale = from.Width() == 0 ? 1 : static_cast<double>(to.Width()) / from.Width();
