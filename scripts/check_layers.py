@@ -78,6 +78,8 @@ def declaration_faults(types):
 def symbols(objects):
     """For each object under OBJECTS, by its source's path: the symbols it needs and those it defines, demangled."""
     files = sorted(objects.rglob("*.obj"))
+    if not files:
+        sys.exit(f"{objects} holds no objects; build the library first")
     nm = "i686-w64-mingw32-nm" if "win32" in objects.as_posix() else "x86_64-w64-mingw32-nm"
     output = subprocess.run([nm, "-A", "-C", *map(str, files)], capture_output=True, text=True, check=True).stdout
     needed, defined = defaultdict(set), defaultdict(set)
