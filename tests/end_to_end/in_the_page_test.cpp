@@ -192,6 +192,22 @@ TEST_F(InThePage, AFileThatIsNoFormLeavesThePageEmpty) {
   EXPECT_TRUE(browser_->Open(WriteForm("a.vlm", "")));
 }
 
+TEST_F(InThePage, AnAddressThatCannotBeOpenedIsReportedAndShown) {
+  const std::pair<std::string, std::string> cases[] = {
+      {folder_ / "missing.vlm", " cannot be read (error 2)."},
+      {"http://127.0.0.1:1/forms/order.vlm", " cannot be reached (error "},
+  };
+  for (const auto& [address, told] : cases) {
+    std::vector<WebReply> replies;
+    browser_->on_reply = [&](const WebReply& reply) { replies.push_back(reply); };
+    EXPECT_FALSE(browser_->Navigate(address));
+    ASSERT_EQ(replies.size(), 1u) << address;
+    EXPECT_EQ(replies[0].status, 0);
+    EXPECT_THAT(replies[0].body, testing::StartsWith(address + told));
+    EXPECT_EQ(browser_->page_text(), replies[0].body);
+  }
+}
+
 TEST_F(InThePage, OpeningAndLeavingManyTimesLeavesNothingBehind) {
   const std::string form = WriteSample();
   const auto visit = [&](int times) {

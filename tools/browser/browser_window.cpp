@@ -66,7 +66,10 @@ bool BrowserWindow::Navigate(const std::string& address) {
   GetFullPathName(address.c_str(), MAX_PATH, path, nullptr);
   ClosePage();
   if (GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) return ShowForm(path, std::string("file:///") + path);
-  ShowText(address + " does not exist.");
+  // Told as a server that cannot be reached is told, so that whoever watches the replies hears of it too.
+  const WebReply failure{0, "text/plain", address + " cannot be read (error " + std::to_string(GetLastError()) + ")."};
+  if (on_reply) on_reply(failure);
+  ShowText(failure.body);
   return false;
 }
 
