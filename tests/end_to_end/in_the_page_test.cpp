@@ -64,6 +64,18 @@ TEST_F(InThePage, AFormIsDownloadedFilledAndSubmittedToAWebServer) {
                              testing::EndsWith("\r\n\r\nname=Ann%20Lee\n&qty=3\n&total=7%2E5\n")));
 }
 
+TEST_F(InThePage, EntriesThatCouldNotBeSentAreOfferedForSavingOnLeaving) {
+  browser_->on_request = nullptr;
+  ASSERT_TRUE(browser_->Open(WriteForm("order.vlm", "http://127.0.0.1:1/orders")));
+  Type("Ann");
+  ExpectMessage("cannot be reached");
+  ExpectMessage("The form could not be submitted.");
+  browser_->ClickPage(kSubmitButton.CenterPoint());
+  PumpMessages();
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
 TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {
   ASSERT_TRUE(browser_->Open(WriteSample()));
   Type("Acme Tools\tAnn Lee\tann@example.com\t12 Mill Lane\nSpringfield\t1042\t14/3/1997\t");

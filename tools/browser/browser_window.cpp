@@ -73,13 +73,15 @@ bool BrowserWindow::Navigate(const std::string& address) {
   return false;
 }
 
-bool BrowserWindow::Load(const std::string& url, const std::optional<PostData>& post) {
+bool BrowserWindow::Load(const std::string& url, const std::optional<PostData>& post, const Request* request) {
   const WebReply reply = Fetch(url, user_agent, post);
   if (on_reply) on_reply(reply);
   if (reply.status == 0 && instance_) {  // The form stays, with what has been typed into it.
     MessageBox(window_, reply.body.c_str(), "Browser", MB_ICONEXCLAMATION);
+    if (request) Notify(*request, NPRES_NETWORK_ERR);
     return false;
   }
+  if (request) Notify(*request, NPRES_DONE);
   ClosePage();
   if (IsForm(url, reply)) {
     downloaded_file_ = SaveToTemporaryFile(reply.body);
@@ -120,6 +122,11 @@ void BrowserWindow::ClosePage() {
   if (text_window_) DestroyWindow(std::exchange(text_window_, nullptr));
   if (!downloaded_file_.empty()) DeleteFile(std::exchange(downloaded_file_, {}).c_str());
   page_text_.clear();
+}
+
+void BrowserWindow::Notify(const Request& request, NPReason reason) {
+  if (!instance_ || !request.notify_data || !plugin_.urlnotify) return;
+  plugin_.urlnotify(instance_.get(), request.url.c_str(), reason, *request.notify_data);
 }
 
 void BrowserWindow::ShowText(const std::string& text) {
@@ -170,7 +177,7 @@ LRESULT BrowserWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       const Request request = std::move(requests_.front());
       requests_.pop_front();
       Load(ResolveAddress(url_, request.url),
-           request.post_data ? std::optional(PostData::Parse(*request.post_data)) : std::nullopt);
+           request.post_data ? std::optional(PostData::Parse(*request.post_data)) : std::nullopt, &request);
       return 0;
     }
     case WM_CLOSE:

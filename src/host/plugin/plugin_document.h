@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "filling/document/fill_document.h"
 #include "host/plugin/form_cache.h"
+#include "host/plugin/plugin_interface.h"
 
 class FPlugInDocTemplate;
 
@@ -18,6 +21,8 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   void Submit(const std::string& address, bool binary) override;
 
   void SaveToCache();
+  // Answers whether the post was one of this form's. Entries that the browser could not send count as changed again.
+  bool OnPostNotified(const void* notify_data, NPReason reason);
 
  protected:
   const MessageMap& GetMessageMap() const override;
@@ -29,6 +34,7 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   void OfferSavedEntries();
   bool WriteCacheFile();
   bool Post(const std::string& address, bool binary);
+  bool ForgetPost(const void* notify_data, bool* had_changes = nullptr);
 
   void OnUpdateSave(CCmdUI& command);
   void OnSummaryInfo();
@@ -38,4 +44,11 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   FORMCACHEKEY cache_key_;
   CacheMatch cache_match_ = CacheMatch::None;
   bool closing_ = false;
+
+  // A post that the browser took, until it tells how the post ended. The mark is its notify data.
+  struct PendingPost {
+    uintptr_t mark;
+    bool had_changes;
+  };
+  std::vector<PendingPost> pending_posts_;
 };
