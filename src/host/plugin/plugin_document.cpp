@@ -146,25 +146,25 @@ bool FPLUGINDOCUMENT::Post(const std::string& address, bool binary) {
   const NPError result =
       NPN_PostURLNotify(origin->instance(), address.c_str(), kSamePage, data.size(), data.data(), false, notify_data);
   if (result == NPERR_NO_ERROR) return true;
-  ForgetPost(notify_data);
+  TakePost(notify_data);
   return refuse(result == NPERR_INCOMPATIBLE_VERSION_ERROR ? IDS_BROWSER_TOO_OLD : IDS_SUBMISSION_FAILED);
 }
 
-bool FPLUGINDOCUMENT::ForgetPost(const void* notify_data, bool* had_changes) {
+std::optional<FPLUGINDOCUMENT::PendingPost> FPLUGINDOCUMENT::TakePost(const void* notify_data) {
   const auto post = std::ranges::find(pending_posts_, reinterpret_cast<uintptr_t>(notify_data), &PendingPost::mark);
-  if (post == pending_posts_.end()) return false;
-  if (had_changes) *had_changes = post->had_changes;
+  if (post == pending_posts_.end()) return std::nullopt;
+  const PendingPost taken = *post;
   pending_posts_.erase(post);
-  return true;
+  return taken;
 }
 
 // Filling started afresh once the browser took the post, as if the entries had gone; when they did not get there,
 // they are the user's again, to be kept or sent once more.
 bool FPLUGINDOCUMENT::OnPostNotified(const void* notify_data, NPReason reason) {
-  bool had_changes = false;
-  if (!ForgetPost(notify_data, &had_changes)) return false;
+  const std::optional<PendingPost> post = TakePost(notify_data);
+  if (!post) return false;
   if (reason == NPRES_DONE) return true;
-  if (had_changes) MarkAllFieldsModified();
+  if (post->had_changes) MarkAllFieldsModified();
   ShowMessage(IDS_SUBMISSION_FAILED);
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,19 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   const MessageMap& GetMessageMap() const override;
 
  private:
+  // A post that the browser took, until it tells how the post ended. The mark is its notify data.
+  struct PendingPost {
+    uintptr_t mark;
+    bool had_changes;
+  };
+
   const FPlugInDocTemplate* GetPlugInTemplate() const;
   std::string GetStreamUrl() const;
   void FillCacheKey();
   void OfferSavedEntries();
   bool WriteCacheFile();
   bool Post(const std::string& address, bool binary);
-  bool ForgetPost(const void* notify_data, bool* had_changes = nullptr);
+  std::optional<PendingPost> TakePost(const void* notify_data);
 
   void OnUpdateSave(CCmdUI& command);
   void OnSummaryInfo();
@@ -44,11 +51,5 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   FORMCACHEKEY cache_key_;
   CacheMatch cache_match_ = CacheMatch::None;
   bool closing_ = false;
-
-  // A post that the browser took, until it tells how the post ended. The mark is its notify data.
-  struct PendingPost {
-    uintptr_t mark;
-    bool had_changes;
-  };
   std::vector<PendingPost> pending_posts_;
 };
