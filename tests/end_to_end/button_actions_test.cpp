@@ -95,6 +95,31 @@ TEST_F(ButtonActions, EntriesThatWereNotPostedStayUnsaved) {
   EXPECT_EQ(browser_->requests.size(), 2u);
 }
 
+// Filling starts afresh once the browser has taken a post; only its notice tells whether the entries got there.
+TEST_F(ButtonActions, EntriesThatTheBrowserCouldNotSendAreUnsavedAgain) {
+  const struct {
+    NPReason reason;
+    bool failed;
+  } cases[] = {{NPRES_DONE, false}, {NPRES_NETWORK_ERR, true}, {NPRES_USER_BREAK, true}};
+  const BrowserWindow::Request foreign{kServer, "_self", {}, reinterpret_cast<void*>(~uintptr_t{0})};
+  for (const auto& notice : cases) {
+    Open();
+    Type("Ann");
+    browser_->ClickPage(submit_);
+    const BrowserWindow::Request post = browser_->requests.back();
+    ASSERT_NE(post.notify_data.value_or(nullptr), nullptr);
+    browser_->Notify(foreign, NPRES_NETWORK_ERR);
+    if (notice.failed) ExpectMessage("The form could not be submitted.");
+    browser_->Notify(post, notice.reason);
+    browser_->Notify(post, NPRES_NETWORK_ERR);  // Heard of once.
+    if (notice.failed) {
+      CloseWithUnsavedEntries();
+    } else {
+      browser_->ClosePage();
+    }
+  }
+}
+
 TEST_F(ButtonActions, CloseAndOpenFormAreSkippedAndInitializeRunsLast) {
   const CPoint button = AddButton(CLOSE_ACTION(), OPENFORM_ACTION("x.vlm"), INITFIELDS_ACTION(), ATTACHFILE_ACTION(),
                                   VALIDATE_ACTION(), SETFIELD_ACTION(quantity_, 4.0), SUBMIT_ACTION(kServer));

@@ -64,6 +64,18 @@ TEST_F(InThePage, AFormIsDownloadedFilledAndSubmittedToAWebServer) {
                              testing::EndsWith("\r\n\r\nname=Ann%20Lee\n&qty=3\n&total=7%2E5\n")));
 }
 
+TEST_F(InThePage, EntriesThatCouldNotBeSentAreOfferedForSavingOnLeaving) {
+  browser_->on_request = nullptr;
+  ASSERT_TRUE(browser_->Open(WriteForm("order.vlm", "http://127.0.0.1:1/orders")));
+  Type("Ann");
+  ExpectMessage("cannot be reached");
+  ExpectMessage("The form could not be submitted.");
+  browser_->ClickPage(kSubmitButton.CenterPoint());
+  PumpMessages();
+  ExpectMessage(kAskToSave, IDNO);
+  browser_->ClosePage();
+}
+
 TEST_F(InThePage, TheSampleFormAddsUpAnOrder) {
   ASSERT_TRUE(browser_->Open(WriteSample()));
   Type("Acme Tools\tAnn Lee\tann@example.com\t12 Mill Lane\nSpringfield\t1042\t14/3/1997\t");
@@ -257,6 +269,22 @@ TEST_F(InThePage, AFileThatIsNoFormLeavesThePageEmpty) {
   EXPECT_FALSE(browser_->Open(folder_ / "page.vlm"));
   EXPECT_EQ(TakeMessages().size(), 1u);
   EXPECT_TRUE(browser_->Open(WriteForm("a.vlm", "")));
+}
+
+TEST_F(InThePage, AnAddressThatCannotBeOpenedIsReportedAndShown) {
+  const std::pair<std::string, std::string> cases[] = {
+      {folder_ / "missing.vlm", " cannot be read (error 2)."},
+      {"http://127.0.0.1:1/forms/order.vlm", " cannot be reached (error "},
+  };
+  for (const auto& [address, told] : cases) {
+    std::vector<WebReply> replies;
+    browser_->on_reply = [&](const WebReply& reply) { replies.push_back(reply); };
+    EXPECT_FALSE(browser_->Navigate(address));
+    ASSERT_EQ(replies.size(), 1u) << address;
+    EXPECT_EQ(replies[0].status, 0);
+    EXPECT_THAT(replies[0].body, testing::StartsWith(address + told));
+    EXPECT_EQ(browser_->page_text(), replies[0].body);
+  }
 }
 
 TEST_F(InThePage, OpeningAndLeavingManyTimesLeavesNothingBehind) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "framework/base/text.h"
+#include "framework/io/compound_file.h"
 #include "resources/command_ids.h"
 #include "resources/framework_ids.h"
 #include "sample/form_builder.h"
@@ -120,6 +123,40 @@ TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
 }
 
 // The index has no place for a form without an address, so nothing may promise to keep its entries.
+// Other writers put every cell of a table into the filling order, and a table that cannot be built is left out.
+TEST_F(SavedEntries, AreSubmittedCopiedAndKeptWhenATableIsLeftOut) {
+  FormBuilder form;
+  form.summary().title = "Order";
+  form.Text("Name");
+  form.Table("T", {{"N", FieldType::Number}}, 2);
+  form.Button("Send", kSubmitButton).Submit("http://example.com/order");
+  form.Save(path_);
+  {
+    const ComPtr<IStorage> file = OpenCompoundFile(path_);
+    Bytes contents = ReadWholeStream(file, "Contents");
+    const Bytes shape = FromHex("81 0A00 0100 0200");  // One column of two rows.
+    const auto place = std::search(contents.begin(), contents.end(), shape.begin(), shape.end());
+    ASSERT_NE(place, contents.end());
+    place[3] = 0;  // No column.
+    WriteWholeStream(file, "Contents", contents);
+    file->Commit(STGC_DEFAULT);
+  }
+  const std::string copy = folder_ / "copy.vlm";
+
+  ASSERT_TRUE(browser_->Open(path_, kUrl));
+  Type("Ann");
+  ExpectFileDialog(copy);
+  browser_->SendCommand(ID_FILE_SAVE_COPY_AS);
+  CloseAndSave();
+
+  ExpectMessage(kOfferSameForm, IDYES);
+  ASSERT_TRUE(browser_->Open(path_, kUrl));
+  EXPECT_EQ(Submitted(), "name=Ann");
+  ASSERT_TRUE(browser_->Open(copy, "http://example.net/copy.vlm"));
+  Type("Bob");
+  EXPECT_EQ(Submitted(), "name=Bob");
+}
+
 TEST_F(SavedEntries, AreNotOfferedToBeKeptForAFormWithoutAnAddress) {
   const auto save_button_colour = [&] {
     PumpFor(1200);  // The buttons are brought up to date every half second.

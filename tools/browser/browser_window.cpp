@@ -66,17 +66,22 @@ bool BrowserWindow::Navigate(const std::string& address) {
   GetFullPathName(address.c_str(), MAX_PATH, path, nullptr);
   ClosePage();
   if (GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES) return ShowForm(path, std::string("file:///") + path);
-  ShowText(address + " does not exist.");
+  // Told as a server that cannot be reached is told, so that whoever watches the replies hears of it too.
+  const WebReply failure{0, "text/plain", address + " cannot be read (error " + std::to_string(GetLastError()) + ")."};
+  if (on_reply) on_reply(failure);
+  ShowText(failure.body);
   return false;
 }
 
-bool BrowserWindow::Load(const std::string& url, const std::optional<PostData>& post) {
+bool BrowserWindow::Load(const std::string& url, const std::optional<PostData>& post, const Request* request) {
   const WebReply reply = Fetch(url, user_agent, post);
   if (on_reply) on_reply(reply);
   if (reply.status == 0 && instance_) {  // The form stays, with what has been typed into it.
     MessageBox(window_, reply.body.c_str(), "Browser", MB_ICONEXCLAMATION);
+    if (request) Notify(*request, NPRES_NETWORK_ERR);
     return false;
   }
+  if (request) Notify(*request, NPRES_DONE);
   ClosePage();
   if (IsForm(url, reply)) {
     downloaded_file_ = SaveToTemporaryFile(reply.body);
@@ -117,6 +122,11 @@ void BrowserWindow::ClosePage() {
   if (text_window_) DestroyWindow(std::exchange(text_window_, nullptr));
   if (!downloaded_file_.empty()) DeleteFile(std::exchange(downloaded_file_, {}).c_str());
   page_text_.clear();
+}
+
+void BrowserWindow::Notify(const Request& request, NPReason reason) {
+  if (!instance_ || !request.notify_data || !plugin_.urlnotify) return;
+  plugin_.urlnotify(instance_.get(), request.url.c_str(), reason, *request.notify_data);
 }
 
 void BrowserWindow::ShowText(const std::string& text) {
@@ -167,7 +177,7 @@ LRESULT BrowserWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       const Request request = std::move(requests_.front());
       requests_.pop_front();
       Load(ResolveAddress(url_, request.url),
-           request.post_data ? std::optional(PostData::Parse(*request.post_data)) : std::nullopt);
+           request.post_data ? std::optional(PostData::Parse(*request.post_data)) : std::nullopt, &request);
       return 0;
     }
     case WM_CLOSE:

@@ -19,6 +19,7 @@ class BrowserWindow : private PlugInPage {
     std::string url;
     std::string target;
     std::optional<std::string> post_data;
+    std::optional<void*> notify_data = {};  // Only for a request whose end the plug-in asked to hear of.
   };
 
   explicit BrowserWindow(PlugInLibrary& library, const CRect& place = {0, 0, 1100, 960});
@@ -33,6 +34,8 @@ class BrowserWindow : private PlugInPage {
   void CreateInstance();
   bool DeliverFile(const std::string& path, const std::string& url);
   void ClosePage();
+  // Tells the plug-in how a request ended, if it asked to hear of it and its page is still shown.
+  void Notify(const Request& request, NPReason reason);
 
   HWND window() const { return window_; }  // Null once the user has closed it.
   HWND plugin_window() const { return plugin_window_; }
@@ -48,12 +51,13 @@ class BrowserWindow : private PlugInPage {
  private:
   const char* UserAgent() override { return user_agent.c_str(); }
   NPError GetUrl(const std::string& url, const std::string& target) override { return Ask({url, target, {}}); }
-  NPError PostUrl(const std::string& url, const std::string& target, const std::string& data) override {
-    return Ask({url, target, data});
+  NPError PostUrl(const std::string& url, const std::string& target, const std::string& data,
+                  void* notify_data) override {
+    return Ask({url, target, data, notify_data});
   }
 
   NPError Ask(Request request);
-  bool Load(const std::string& url, const std::optional<PostData>& post);
+  bool Load(const std::string& url, const std::optional<PostData>& post, const Request* request = nullptr);
   bool ShowForm(const std::string& path, const std::string& url);
   void ShowText(const std::string& text);
   void SetAddress(const std::string& url);

@@ -22,8 +22,8 @@ PlugInLibrary::PlugInLibrary(uint16_t browser_version, const std::string& path) 
     return PageOf(instance).GetUrl(url, target);
   };
   browser_.posturlnotify = [](NPP instance, const char* url, const char* target, uint32_t length, const char* buffer,
-                              NPBool, void*) {
-    return PageOf(instance).PostUrl(url, target, {buffer, length});
+                              NPBool, void* notify_data) {
+    return PageOf(instance).PostUrl(url, target, {buffer, length}, notify_data);
   };
   plugin_.size = sizeof plugin_;
 

@@ -10,7 +10,9 @@ class PlugInPage {
  public:
   virtual const char* UserAgent() = 0;
   virtual NPError GetUrl(const std::string& url, const std::string& target) = 0;
-  virtual NPError PostUrl(const std::string& url, const std::string& target, const std::string& data) = 0;
+  // The plug-in hears through its notify function how the post ended, with `notify_data`.
+  virtual NPError PostUrl(const std::string& url, const std::string& target, const std::string& data,
+                          void* notify_data) = 0;
 
  protected:
   ~PlugInPage() = default;

@@ -147,8 +147,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   void StartFilling(ModifiedFlags modified_flags);
 
   void TakeInTypedValue();
-  bool WriteFieldValues(CArchive& archive, const std::string& form_name);
-  std::optional<Bytes> EncodeFieldValues(const std::string& form_name = {});  // Reports a failure.
+  void WriteFieldValues(CArchive& archive, const std::string& form_name);
+  Bytes EncodeFieldValues(const std::string& form_name = {});
   bool WriteDataStream(ByteSpan values);
   void OnValuesSaved(bool kept);  // Only values that are kept count as saved.
   void MarkValuesSaved();

@@ -36,24 +36,19 @@ bool TakesValues(const FFIELD* field) { return field && field->GetDataType() && 
 
 std::string FILLDOCUMENT::GetFormNameOfDataFile(const std::string& path) { return ReadFormNameOfDataFile(path); }
 
-bool FILLDOCUMENT::WriteFieldValues(CArchive& archive, const std::string& form_name) {
+void FILLDOCUMENT::WriteFieldValues(CArchive& archive, const std::string& form_name) {
   WriteValuesStart(archive, !form_name.empty() ? form_name : !form_name_.empty() ? form_name_ : GetPathName());
   for (FFIELD* field : GetFormModel().GetFillOrder()) {
-    if (!field) return false;
-    WriteEntry(archive, *field);
+    if (field) WriteEntry(archive, *field);
   }
   for (const std::unique_ptr<FFIELD>& field : extra_fields_) WriteEntry(archive, *field);
   WriteValuesEnd(archive);
-  return true;
 }
 
-std::optional<Bytes> FILLDOCUMENT::EncodeFieldValues(const std::string& form_name) {
+Bytes FILLDOCUMENT::EncodeFieldValues(const std::string& form_name) {
   CMemFile file;
   CArchive archive(file, CArchive::Mode::Store);
-  if (!WriteFieldValues(archive, form_name)) {
-    ShowMessage(IDS_FAILED_TO_SAVE_DOCUMENT);
-    return std::nullopt;
-  }
+  WriteFieldValues(archive, form_name);
   archive.Close();
   return file.bytes();
 }
@@ -122,10 +117,9 @@ bool FILLDOCUMENT::ExportContents(const std::string& path, const std::string& fo
   if (target.empty()) target = WithDataExtension(GetPathName());
 
   const CWaitCursor wait;
-  const std::optional<Bytes> values = EncodeFieldValues(form_name);
-  if (!values) return false;
+  const Bytes values = EncodeFieldValues(form_name);
   try {
-    ReplaceFileWith(target, *values);
+    ReplaceFileWith(target, values);
   } catch (const CFileException& failure) {
     ReportSaveLoadException(target, failure, IDS_INVALID_FILE_NAME);
     return false;
@@ -172,11 +166,10 @@ bool FILLDOCUMENT::SaveFieldValues(const std::string& path) {
   if (!path.empty()) return ExportContents(path);
 
   const CWaitCursor wait;
-  std::optional<Bytes> values = EncodeFieldValues();
-  if (!values) return false;
+  Bytes values = EncodeFieldValues();
   if (opened_directly_) {
     values_in_memory_ = std::move(values);
-  } else if (!WriteDataStream(*values)) {
+  } else if (!WriteDataStream(values)) {
     return false;
   }
   // Only a container keeps the values with the form. Our copy of the form, or the memory, goes when the document
@@ -193,8 +186,7 @@ void FILLDOCUMENT::Serialize(CArchive& archive) {
   if (archive.IsStoring()) TakeInTypedValue();
   FDOCUMENT::Serialize(archive);
   if (archive.IsLoading()) return;
-  const std::optional<Bytes> values = EncodeFieldValues();
-  if (!values || !WriteDataStream(*values)) throw CUserException();
+  if (!WriteDataStream(EncodeFieldValues())) throw CUserException();
 }
 
 bool FILLDOCUMENT::WriteDataStream(ByteSpan values) {

@@ -1,19 +1,36 @@
 #include "framework/io/file.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "framework/base/exception.h"
 #include "framework/base/scope.h"
+#include "framework/base/text.h"
 #include "framework/io/path.h"
 
 namespace {
+
+// A draft is named as GetTempFileName names it: the prefix, up to four hexadecimal digits and ".tmp".
+constexpr std::string_view kDraftPrefix = "new";
+constexpr std::string_view kDraftExtension = ".tmp";
+constexpr size_t kMostDraftDigits = 4;
+constexpr char kAsideMark = '~';
+
+bool IsDraftName(std::string_view name) {
+  const size_t fixed = kDraftPrefix.size() + kDraftExtension.size();
+  if (name.size() <= fixed || name.size() > fixed + kMostDraftDigits) return false;
+  const std::string lower = ToLower(name);
+  const std::string_view digits = std::string_view(lower).substr(kDraftPrefix.size(), name.size() - fixed);
+  return lower.starts_with(kDraftPrefix) && lower.ends_with(kDraftExtension) &&
+         std::ranges::all_of(digits, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 bool MoveOver(const std::string& from, const std::string& to) {
   if (MoveFileEx(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
   if (GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return false;
 
   // Windows 95 cannot replace in one step, so the earlier file stands aside until the new one is in place.
-  const std::string aside = from + '~';
+  const std::string aside = from + kAsideMark;
   const bool had_file = MoveFile(to.c_str(), aside.c_str());
   if (MoveFile(from.c_str(), to.c_str())) {
     DeleteFile(aside.c_str());
@@ -117,7 +134,7 @@ void CMemFile::Write(const void* data, size_t size) {
 
 void ReplaceFileWith(const std::string& path, ByteSpan content) {
   char draft[MAX_PATH];
-  if (!GetTempFileName((FolderOf(FullPathOf(path)) + '\\').c_str(), "new", 0, draft)) {
+  if (!GetTempFileName((FolderOf(FullPathOf(path)) + '\\').c_str(), std::string(kDraftPrefix).c_str(), 0, draft)) {
     const DWORD error = GetLastError();
     throw CFileException(error == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : error, path);
   }
@@ -134,4 +151,20 @@ void ReplaceFileWith(const std::string& path, ByteSpan content) {
     throw CFileException(error, path);
   }
   discard_draft.Dismiss();
+}
+
+// A draft that a save is still writing is open to nobody else, so it cannot be deleted.
+void DeleteAbandonedDrafts(const std::string& folder) {
+  WIN32_FIND_DATA found;
+  const std::string pattern = folder + '\\' + std::string(kDraftPrefix) + '*' + std::string(kDraftExtension);
+  const HANDLE first = FindFirstFile(pattern.c_str(), &found);
+  if (first == INVALID_HANDLE_VALUE) return;
+  const UniqueHandle<HANDLE, ::FindClose> search(first);
+  do {
+    const std::string draft = folder + '\\' + found.cFileName;
+    // A save that was cut off on Windows 95 while it swapped the files may have left the earlier file aside, and
+    // then its draft is the only whole copy of the new one.
+    const bool has_aside = GetFileAttributes((draft + kAsideMark).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (IsDraftName(found.cFileName) && !has_aside) DeleteFile(draft.c_str());
+  } while (FindNextFile(search.get(), &found));
 }

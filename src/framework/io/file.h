@@ -82,3 +82,5 @@ class CMemFile : public CFileBase {
 // Makes `content` the file at `path`, all or nothing: it is written beside the file and then takes its place, so an
 // earlier file survives any failure. Throws `CFileException`.
 void ReplaceFileWith(const std::string& path, ByteSpan content);
+// Deletes the drafts of `ReplaceFileWith` in the folder that a save left behind when its process was ended.
+void DeleteAbandonedDrafts(const std::string& folder);

@@ -52,7 +52,11 @@ FoundEntry LookupEntry(const CacheIndex& index, const FORMCACHEENTRY& wanted) {
 
 FORMCACHE::FORMCACHE() : FORMCACHE(GetDefaultFolder()) {}
 
-FORMCACHE::FORMCACHE(std::string folder) : folder_(std::move(folder)) { CreateDirectory(folder_.c_str(), nullptr); }
+// A save that was cut off leaves its draft, with the entries in it, where no index names it.
+FORMCACHE::FORMCACHE(std::string folder) : folder_(std::move(folder)) {
+  CreateDirectory(folder_.c_str(), nullptr);
+  DeleteAbandonedDrafts(folder_);
+}
 
 CacheMatch FORMCACHE::Lookup(FORMCACHEKEY& key) const {
   const std::optional<CacheIndex> index = EnsureIndex();

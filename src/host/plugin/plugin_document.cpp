@@ -1,5 +1,7 @@
 #include "host/plugin/plugin_document.h"
 
+#include <algorithm>
+
 #include "framework/base/library_call.h"
 #include "framework/base/text.h"
 #include "framework/documents/view.h"
@@ -138,10 +140,34 @@ bool FPLUGINDOCUMENT::Post(const std::string& address, bool binary) {
   if (browser.major < kOldestSubmittingBrowser) return refuse(IDS_BROWSER_TOO_OLD);
 
   const std::string data = BuildUrlEncodedPost(GetFormModel().GetFillOrder(), browser.recognised);
+  // Marks never repeat, so that the notice of a post of a form that has gone is taken for no other.
+  static uintptr_t last_mark = 0;
+  const PendingPost& post = pending_posts_.emplace_back(++last_mark, IsModified());
+  void* notify_data = reinterpret_cast<void*>(post.mark);
   const NPError result =
-      NPN_PostURLNotify(origin->instance(), address.c_str(), kSamePage, data.size(), data.data(), false, nullptr);
+      NPN_PostURLNotify(origin->instance(), address.c_str(), kSamePage, data.size(), data.data(), false, notify_data);
   if (result == NPERR_NO_ERROR) return true;
+  TakePost(notify_data);
   return refuse(result == NPERR_INCOMPATIBLE_VERSION_ERROR ? IDS_BROWSER_TOO_OLD : IDS_SUBMISSION_FAILED);
+}
+
+std::optional<FPLUGINDOCUMENT::PendingPost> FPLUGINDOCUMENT::TakePost(const void* notify_data) {
+  const auto post = std::ranges::find(pending_posts_, reinterpret_cast<uintptr_t>(notify_data), &PendingPost::mark);
+  if (post == pending_posts_.end()) return std::nullopt;
+  const PendingPost taken = *post;
+  pending_posts_.erase(post);
+  return taken;
+}
+
+// Filling started afresh once the browser took the post, as if the entries had gone; when they did not get there,
+// they are the user's again, to be kept or sent once more.
+bool FPLUGINDOCUMENT::OnPostNotified(const void* notify_data, NPReason reason) {
+  const std::optional<PendingPost> post = TakePost(notify_data);
+  if (!post) return false;
+  if (reason == NPRES_DONE) return true;
+  if (post->had_changes) MarkAllFieldsModified();
+  ShowMessage(IDS_SUBMISSION_FAILED);
+  return true;
 }
 
 void FPLUGINDOCUMENT::OnUpdateSave(CCmdUI& command) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "filling/document/fill_document.h"
 #include "host/plugin/form_cache.h"
+#include "host/plugin/plugin_interface.h"
 
 class FPlugInDocTemplate;
 
@@ -19,16 +23,25 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
 
   void SaveToCache();
   std::string GetStreamUrl() const;  // The address that the form came from.
+  // Answers whether the post was one of this form's. Entries that the browser could not send count as changed again.
+  bool OnPostNotified(const void* notify_data, NPReason reason);
 
  protected:
   const MessageMap& GetMessageMap() const override;
 
  private:
+  // A post that the browser took, until it tells how the post ended. The mark is its notify data.
+  struct PendingPost {
+    uintptr_t mark;
+    bool had_changes;
+  };
+
   const FPlugInDocTemplate* GetPlugInTemplate() const;
   void FillCacheKey();
   void OfferSavedEntries();
   bool WriteCacheFile();
   bool Post(const std::string& address, bool binary);
+  std::optional<PendingPost> TakePost(const void* notify_data);
 
   void OnUpdateSave(CCmdUI& command);
   void OnSummaryInfo();
@@ -38,4 +51,5 @@ class FPLUGINDOCUMENT : public FILLDOCUMENT {
   FORMCACHEKEY cache_key_;
   CacheMatch cache_match_ = CacheMatch::None;
   bool closing_ = false;
+  std::vector<PendingPost> pending_posts_;
 };

@@ -9,6 +9,7 @@
 #include "host/application/forms_app.h"
 #include "host/frames/hosted_frame.h"
 #include "host/plugin/browser.h"
+#include "host/plugin/plugin_document.h"
 #include "host/plugin/plugin_template.h"
 #include "resources/application_ids.h"
 
@@ -115,7 +116,20 @@ void NPP_Print(NPP instance, NPPrint* request) {
   Rectangle(printer, place.x, place.y, place.x + place.width, place.y + place.height);
 }
 
-void NPP_URLNotify(NPP, const char*, NPReason, void*) {}
+// Only our posts carry notify data; it is a mark, never read as a pointer, that the form which posted knows.
+void NPP_URLNotify(NPP instance, const char*, NPReason reason, void* notify_data) {
+  if (!notify_data) return;
+  const LibraryCall call;
+  GuardedCall([&] {
+    for (const Watched<FPlugInDocTemplate>& form : PlugInTemplatesOf(instance)) {
+      if (!form) continue;
+      for (CDocument* document : form->documents()) {
+        auto* posting = dynamic_cast<FPLUGINDOCUMENT*>(document);
+        if (posting && posting->OnPostNotified(notify_data, reason)) return;
+      }
+    }
+  });
+}
 
 // The plug-in has no Java class.
 void* NPP_GetJavaClass() {

@@ -20,8 +20,9 @@ enum : NPError {
   NPERR_INCOMPATIBLE_VERSION_ERROR = 8,
 };
 
-enum : uint16_t { NP_EMBED = 1, NP_FULL = 2 };     // How an instance is shown.
-enum : uint16_t { NP_NORMAL = 1, NP_ASFILE = 3 };  // How a stream is delivered.
+enum : NPReason { NPRES_DONE = 0, NPRES_NETWORK_ERR = 1, NPRES_USER_BREAK = 2 };  // How a request ended.
+enum : uint16_t { NP_EMBED = 1, NP_FULL = 2 };                                    // How an instance is shown.
+enum : uint16_t { NP_NORMAL = 1, NP_ASFILE = 3 };                                 // How a stream is delivered.
 
 // The major version is the high byte. Minor version 9 brought notification and Java.
 inline constexpr uint16_t kPlugInInterfaceVersion = 9;

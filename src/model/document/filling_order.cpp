@@ -105,9 +105,21 @@ void FILLORDER::ReadIds(RECORDARCHIVE& records) {
   last_match_ = -1;
 }
 
+// Other writers list every cell of a table, and a table that cannot be built is left out of the form with its cells;
+// their places go too, so that nothing that walks the order meets a field that is not there.
 void FILLORDER::BindFields() {
   std::unordered_map<uint16_t, FFIELD*> fields_by_id;
   model_.ForEachField([&](FFIELD& field) { fields_by_id.try_emplace(field.GetFieldId(), &field); });
-  for (int index = 0; index < GetCount(); ++index) fields_[index] = fields_by_id[stored_ids_[index]];
+  std::vector<FFIELD*> fields;
+  std::vector<uint16_t> ids;
+  for (const uint16_t id : stored_ids_) {
+    if (const auto found = fields_by_id.find(id); found != fields_by_id.end()) {
+      fields.push_back(found->second);
+      ids.push_back(id);
+    }
+  }
+  fields_ = std::move(fields);
+  stored_ids_ = std::move(ids);
   sorted_by_id_.reset();
+  last_match_ = -1;
 }

@@ -10,8 +10,8 @@
 class FFIELD;
 class FORMMODEL;
 
-// The fields in the order in which the user tabs through them; they belong to the form's object lists. A place is null
-// when the file named a field that the form does not have.
+// The fields in the order in which the user tabs through them; they belong to the form's object lists. A field that the
+// form does not have has no place.
 class FILLORDER {
  public:
   static constexpr uint16_t kNotFound = 0xFFFF;
@@ -35,6 +35,7 @@ class FILLORDER {
   void Write(RECORDARCHIVE& records, RecordTag section) const;
   // Reads the ids. The places stay null until `BindFields`, since later sections of a file can still replace fields.
   void Read(RECORDARCHIVE& records);
+  // Finds the field of each id, and drops the places of ids that name none.
   void BindFields();
 
  private:
@@ -42,7 +43,7 @@ class FILLORDER {
 
   const FORMMODEL& model_;
   std::vector<FFIELD*> fields_;
-  std::vector<uint16_t> stored_ids_;  // One for each place, so that a null place is written back as it was read.
+  std::vector<uint16_t> stored_ids_;  // One for each place, by which the places are bound again.
   mutable std::optional<std::vector<FFIELD*>> sorted_by_id_;  // Built by the first lookup after a change.
   int last_match_ = -1;
 };

@@ -161,7 +161,7 @@ bool FDOCUMENT::ValidateFields(bool show_message, bool make_current) {
   FieldFiller* view = GetFieldFiller();
   const FILLORDER& order = model_->GetFillOrder();
   return std::all_of(order.begin(), order.end(),
-                     [&](FFIELD* field) { return field && field->Validate(view, show_message, make_current); });
+                     [&](FFIELD* field) { return !field || field->Validate(view, show_message, make_current); });
 }
 
 void FDOCUMENT::ResetFieldsToDefaults(bool /*take_number*/) {

@@ -154,4 +154,18 @@ TEST_F(FormCache, IsClearedWhenItsIndexIsGoneOrForeignButNotWhenItIsBusy) {
   }
 }
 
+// A save writes a draft beside the file that it replaces; a browser that was ended meanwhile left its draft behind.
+TEST_F(FormCache, DraftsThatNoSaveIsWritingGoWhenTheCacheIsOpened) {
+  const char* abandoned[] = {"new1A2B.tmp", "NEW7.TMP"};
+  const char* kept[] = {"new00C3.tmp", "new00C3.tmp~", "newer.tmp", "new12345.tmp", "new.tmp", "a-1.vld"};
+  for (const char* name : abandoned) WriteWholeFile(folder_ / name, "entries");
+  for (const char* name : kept) WriteWholeFile(folder_ / name, "entries");
+  WriteWholeFile(folder_ / "newBEEF.tmp", "entries");
+  const auto being_written = KeepFromOthers(folder_ / "newBEEF.tmp");
+
+  const FORMCACHE opened(folder_.path());
+  EXPECT_THAT(FilesIn(folder_.path()), ElementsAre("a-1.vld", "new.tmp", "new00C3.tmp", "new00C3.tmp~", "new12345.tmp",
+                                                   "newBEEF.tmp", "newer.tmp", "orvindel cache index"));
+}
+
 }  // namespace

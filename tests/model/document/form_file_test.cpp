@@ -281,7 +281,7 @@ TEST_F(FormFile, IsRefusedWithItsOwnMessageFirst) {
   EXPECT_THAT(TakeMessages(), ElementsAre(kFailedToOpen));
 }
 
-TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndKeepsItsUnknownIds) {
+TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndDropsIdsOfNoField) {
   form_.Text("Name");
   Bytes contents = SavedContents();
   Patch(contents, "FE 0100 0200 0100", "FE 0300 0400 FEFF AAAA 6300 AAAA 0100 AAAA");
@@ -289,13 +289,13 @@ TEST_F(FormFile, TheFillingOrderFollowsReplacedSpecialFieldsAndKeepsItsUnknownId
 
   const FILLORDER& order = model().GetFillOrder();
   EXPECT_EQ(model().GetSpecialFields().GetCount(), 4);
+  ASSERT_EQ(order.GetCount(), 2);
   EXPECT_EQ(order.GetAt(0), model().GetSpecialFields().FindObject(ObjectType::Field, "Fax: Recipient Name"));
-  EXPECT_EQ(order.GetAt(1), nullptr);
-  EXPECT_EQ(document_->FindFieldById(1), order.GetAt(2));
-  EXPECT_FALSE(document_->ValidateFields(false, false));
+  EXPECT_EQ(document_->FindFieldById(1), order.GetAt(1));
+  EXPECT_TRUE(document_->ValidateFields(false, false));
   document_->ResetFieldsToDefaults(false);
   Bytes saved = SaveAgain();
-  EXPECT_NE(Find(saved, "FE 0300 0200 FEFF 6300 0100"), saved.end());
+  EXPECT_NE(Find(saved, "FE 0200 0200 FEFF 0100"), saved.end());
 }
 
 TEST_F(FormFile, ATableWithoutColumnsIsLeftOutAndTheRestOpens) {
