@@ -6,10 +6,12 @@
 
 namespace {
 
-// Thirty times the largest page.
-constexpr int64_t kFarthestTwips = 1 << 20;
-// What GDI can take.
-constexpr int64_t kFarthestCoordinate = 1 << 26;
+// Windows 95 keeps GDI's coordinates, logical and device ones alike, in 16 bits, and one beyond them wraps around.
+// Frames, shadows and margins are drawn up to an inch beyond the coordinates converted here, and no page of paper is so
+// large that these limits cut into it, so only what lies off the page is moved in.
+constexpr int64_t kRoomAround = 1440;
+constexpr int64_t kFarthestTwips = INT16_MAX - kRoomAround;
+constexpr int64_t kFarthestCoordinate = INT16_MAX - kRoomAround;
 
 LONG Limit(int64_t value, int64_t farthest) { return static_cast<LONG>(std::clamp(value, -farthest, farthest)); }
 
@@ -130,7 +132,7 @@ CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
 
 bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
   if (output_kind == OutputKind::Presentation) return true;
-  const CRect logical = PageToLogical(page_rect).Normalized().Inflated(margin, margin);
+  const CRect logical = PageToLogical(page_rect.Normalized().Inflated(margin, margin));
   if (last_visible_ == logical) return true;
   if (!RectVisible(*dc_, &logical)) return false;
   last_visible_ = logical;
