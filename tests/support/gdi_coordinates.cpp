@@ -123,14 +123,13 @@ int WINAPI WatchedFrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
 
 }  // namespace
 
-GdiCoordinateWatch::GdiCoordinateWatch() {
+GdiCoordinateWatch::GdiCoordinateWatch(HMODULE module) {
   farthest_seen = 0;
-  const HMODULE program = GetModuleHandle(nullptr);
   const auto watch = [&](const char* name, auto* replacement) {
     try {
-      patches_.push_back(std::make_unique<ImportPatch>(program, name, replacement));
+      patches_.push_back(std::make_unique<ImportPatch>(module, name, replacement));
     } catch (const std::runtime_error&) {
-      // What the program does not call needs no watching.
+      // What the module does not call needs no watching.
     }
   };
   watch("Rectangle", WatchedRectangle);

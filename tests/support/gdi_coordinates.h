@@ -7,11 +7,11 @@
 
 class ImportPatch;
 
-// For as long as it lives, notes the coordinates that this program hands to the GDI functions that draw, clip or test
-// visibility. Windows 95 keeps them in 16 bits and wraps one beyond them around.
+// For as long as it lives, notes the coordinates that a module, by default this program, hands to the GDI functions
+// that draw, clip or test visibility. Windows 95 keeps them in 16 bits and wraps one beyond them around.
 class GdiCoordinateWatch {
  public:
-  GdiCoordinateWatch();
+  explicit GdiCoordinateWatch(HMODULE module = GetModuleHandle(nullptr));
   ~GdiCoordinateWatch();
   GdiCoordinateWatch(const GdiCoordinateWatch&) = delete;
   GdiCoordinateWatch& operator=(const GdiCoordinateWatch&) = delete;
