@@ -29,96 +29,84 @@ Function* Real(const char* module, const char* name) {
   return FindExport<Function>(GetModuleHandleA(module), name);
 }
 
-BOOL WINAPI WatchedRectangle(HDC dc, int left, int top, int right, int bottom) {
+constexpr char kGdi[] = "gdi32";
+constexpr char kUser[] = "user32";
+
+// Those that take the edges of a rectangle one by one.
+template <const char* kName, class Result>
+Result WINAPI WatchedEdges(HDC dc, int left, int top, int right, int bottom) {
   Note({left, top, right, bottom});
-  return Real<decltype(Rectangle)>("gdi32", "Rectangle")(dc, left, top, right, bottom);
+  return Real<Result WINAPI(HDC, int, int, int, int)>(kGdi, kName)(dc, left, top, right, bottom);
 }
 
-BOOL WINAPI WatchedEllipse(HDC dc, int left, int top, int right, int bottom) {
-  Note({left, top, right, bottom});
-  return Real<decltype(Ellipse)>("gdi32", "Ellipse")(dc, left, top, right, bottom);
+// Those that take a rectangle and one thing more.
+template <const char* kModule, const char* kName, class Result, class First, class... Others>
+Result WINAPI WatchedRect(First first, const RECT* rect, Others... others) {
+  Note(rect);
+  return Real<Result WINAPI(First, const RECT*, Others...)>(kModule, kName)(first, rect, others...);
 }
+
+template <const char* kName>
+BOOL WINAPI WatchedPoints(HDC dc, const POINT* points, int count) {
+  Note(points, count);
+  return Real<BOOL WINAPI(HDC, const POINT*, int)>(kGdi, kName)(dc, points, count);
+}
+
+constexpr char kRectangle[] = "Rectangle";
+constexpr char kEllipse[] = "Ellipse";
+constexpr char kIntersectClipRect[] = "IntersectClipRect";
+constexpr char kExcludeClipRect[] = "ExcludeClipRect";
+constexpr char kPolygon[] = "Polygon";
+constexpr char kPolyline[] = "Polyline";
+constexpr char kRectVisible[] = "RectVisible";
+constexpr char kFillRect[] = "FillRect";
+constexpr char kFrameRect[] = "FrameRect";
 
 BOOL WINAPI WatchedRoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
   Note({left, top, right, bottom});
-  return Real<decltype(RoundRect)>("gdi32", "RoundRect")(dc, left, top, right, bottom, width, height);
+  return Real<decltype(RoundRect)>(kGdi, "RoundRect")(dc, left, top, right, bottom, width, height);
 }
 
 BOOL WINAPI WatchedPatBlt(HDC dc, int x, int y, int width, int height, DWORD operation) {
   Note({x, y, x + width, y + height});
-  return Real<decltype(PatBlt)>("gdi32", "PatBlt")(dc, x, y, width, height, operation);
+  return Real<decltype(PatBlt)>(kGdi, "PatBlt")(dc, x, y, width, height, operation);
 }
 
 BOOL WINAPI WatchedMoveToEx(HDC dc, int x, int y, POINT* previous) {
   Note({x, y});
-  return Real<decltype(MoveToEx)>("gdi32", "MoveToEx")(dc, x, y, previous);
+  return Real<decltype(MoveToEx)>(kGdi, "MoveToEx")(dc, x, y, previous);
 }
 
 BOOL WINAPI WatchedLineTo(HDC dc, int x, int y) {
   Note({x, y});
-  return Real<decltype(LineTo)>("gdi32", "LineTo")(dc, x, y);
-}
-
-BOOL WINAPI WatchedPolygon(HDC dc, const POINT* points, int count) {
-  Note(points, count);
-  return Real<decltype(Polygon)>("gdi32", "Polygon")(dc, points, count);
-}
-
-BOOL WINAPI WatchedPolyline(HDC dc, const POINT* points, int count) {
-  Note(points, count);
-  return Real<decltype(Polyline)>("gdi32", "Polyline")(dc, points, count);
+  return Real<decltype(LineTo)>(kGdi, "LineTo")(dc, x, y);
 }
 
 BOOL WINAPI WatchedExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
                                const INT* widths) {
   Note({x, y});
   Note(rect);
-  return Real<decltype(ExtTextOutA)>("gdi32", "ExtTextOutA")(dc, x, y, options, rect, text, length, widths);
+  return Real<decltype(ExtTextOutA)>(kGdi, "ExtTextOutA")(dc, x, y, options, rect, text, length, widths);
 }
 
 BOOL WINAPI WatchedTextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
   Note({x, y});
-  return Real<decltype(TextOutA)>("gdi32", "TextOutA")(dc, x, y, text, length);
-}
-
-BOOL WINAPI WatchedRectVisible(HDC dc, const RECT* rect) {
-  Note(rect);
-  return Real<decltype(RectVisible)>("gdi32", "RectVisible")(dc, rect);
-}
-
-int WINAPI WatchedIntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
-  Note({left, top, right, bottom});
-  return Real<decltype(IntersectClipRect)>("gdi32", "IntersectClipRect")(dc, left, top, right, bottom);
-}
-
-int WINAPI WatchedExcludeClipRect(HDC dc, int left, int top, int right, int bottom) {
-  Note({left, top, right, bottom});
-  return Real<decltype(ExcludeClipRect)>("gdi32", "ExcludeClipRect")(dc, left, top, right, bottom);
+  return Real<decltype(TextOutA)>(kGdi, "TextOutA")(dc, x, y, text, length);
 }
 
 HRGN WINAPI WatchedCreateRectRgn(int left, int top, int right, int bottom) {
   Note({left, top, right, bottom});
-  return Real<decltype(CreateRectRgn)>("gdi32", "CreateRectRgn")(left, top, right, bottom);
+  return Real<decltype(CreateRectRgn)>(kGdi, "CreateRectRgn")(left, top, right, bottom);
 }
 
 HRGN WINAPI WatchedCreateRectRgnIndirect(const RECT* rect) {
   Note(rect);
-  return Real<decltype(CreateRectRgnIndirect)>("gdi32", "CreateRectRgnIndirect")(rect);
+  return Real<decltype(CreateRectRgnIndirect)>(kGdi, "CreateRectRgnIndirect")(rect);
 }
 
 HRGN WINAPI WatchedCreatePolygonRgn(const POINT* points, int count, int mode) {
   Note(points, count);
-  return Real<decltype(CreatePolygonRgn)>("gdi32", "CreatePolygonRgn")(points, count, mode);
-}
-
-int WINAPI WatchedFillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  Note(rect);
-  return Real<decltype(FillRect)>("user32", "FillRect")(dc, rect, brush);
-}
-
-int WINAPI WatchedFrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  Note(rect);
-  return Real<decltype(FrameRect)>("user32", "FrameRect")(dc, rect, brush);
+  return Real<decltype(CreatePolygonRgn)>(kGdi, "CreatePolygonRgn")(points, count, mode);
 }
 
 }  // namespace
@@ -132,24 +120,24 @@ GdiCoordinateWatch::GdiCoordinateWatch(HMODULE module) {
       // What the module does not call needs no watching.
     }
   };
-  watch("Rectangle", WatchedRectangle);
-  watch("Ellipse", WatchedEllipse);
+  watch(kRectangle, WatchedEdges<kRectangle, BOOL>);
+  watch(kEllipse, WatchedEdges<kEllipse, BOOL>);
+  watch(kIntersectClipRect, WatchedEdges<kIntersectClipRect, int>);
+  watch(kExcludeClipRect, WatchedEdges<kExcludeClipRect, int>);
+  watch(kPolygon, WatchedPoints<kPolygon>);
+  watch(kPolyline, WatchedPoints<kPolyline>);
+  watch(kRectVisible, WatchedRect<kGdi, kRectVisible, BOOL, HDC>);
+  watch(kFillRect, WatchedRect<kUser, kFillRect, int, HDC, HBRUSH>);
+  watch(kFrameRect, WatchedRect<kUser, kFrameRect, int, HDC, HBRUSH>);
   watch("RoundRect", WatchedRoundRect);
   watch("PatBlt", WatchedPatBlt);
   watch("MoveToEx", WatchedMoveToEx);
   watch("LineTo", WatchedLineTo);
-  watch("Polygon", WatchedPolygon);
-  watch("Polyline", WatchedPolyline);
   watch("ExtTextOutA", WatchedExtTextOutA);
   watch("TextOutA", WatchedTextOutA);
-  watch("RectVisible", WatchedRectVisible);
-  watch("IntersectClipRect", WatchedIntersectClipRect);
-  watch("ExcludeClipRect", WatchedExcludeClipRect);
   watch("CreateRectRgn", WatchedCreateRectRgn);
   watch("CreateRectRgnIndirect", WatchedCreateRectRgnIndirect);
   watch("CreatePolygonRgn", WatchedCreatePolygonRgn);
-  watch("FillRect", WatchedFillRect);
-  watch("FrameRect", WatchedFrameRect);
 }
 
 GdiCoordinateWatch::~GdiCoordinateWatch() = default;
