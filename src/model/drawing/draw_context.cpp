@@ -7,9 +7,9 @@
 namespace {
 
 // Windows 95 keeps GDI's coordinates, logical and device ones alike, in 16 bits, and one beyond them wraps around.
-// Frames, shadows and margins are drawn up to an inch beyond the coordinates converted here, and no page of paper is so
-// large that these limits cut into it, so only what lies off the page is moved in.
-constexpr int64_t kRoomAround = 1440;
+// A frame's strokes are drawn a little beyond the coordinates converted here, well within half an inch. The largest
+// paper, 22 inches long, still ends inside these limits, so only what lies off the page is moved in.
+constexpr int64_t kRoomAround = 720;
 constexpr int64_t kFarthestTwips = INT16_MAX - kRoomAround;
 constexpr int64_t kFarthestCoordinate = INT16_MAX - kRoomAround;
 
