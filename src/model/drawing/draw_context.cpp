@@ -15,6 +15,11 @@ constexpr int64_t kFarthestCoordinate = INT16_MAX - kRoomAround;
 
 LONG Limit(int64_t value, int64_t farthest) { return static_cast<LONG>(std::clamp(value, -farthest, farthest)); }
 
+CRect Limit(const CRect& rect, int64_t farthest) {
+  return {Limit(rect.left, farthest), Limit(rect.top, farthest), Limit(rect.right, farthest),
+          Limit(rect.bottom, farthest)};
+}
+
 // One end of a mapping.
 struct Space {
   CPoint origin;
@@ -132,7 +137,7 @@ CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
 
 bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
   if (output_kind == OutputKind::Presentation) return true;
-  const CRect logical = PageToLogical(page_rect.Normalized().Inflated(margin, margin));
+  const CRect logical = Limit(PageToLogical(page_rect).Normalized().Inflated(margin, margin), kFarthestTwips);
   if (last_visible_ == logical) return true;
   if (!RectVisible(*dc_, &logical)) return false;
   last_visible_ = logical;
