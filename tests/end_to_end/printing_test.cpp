@@ -18,6 +18,7 @@
 #include "resources/views_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
+#include "support/gdi_coordinates.h"
 #include "support/printed_pages.h"
 
 namespace {
@@ -116,6 +117,44 @@ TEST_F(PrintOnPrinter, ThePrintActionAsksNothing) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_FALSE(pages[0].IsBlank(kName));
   ExpectFillingToGoOn();
+}
+
+// Windows 95 keeps GDI's coordinates in 16 bits and would draw what lies beyond them wrapped back onto the page.
+TEST_F(PrintOnPrinter, ObjectsFarOffThePageChangeNeitherScreenNorPaper) {
+  const auto shown_and_printed = [&](bool far_objects) {
+    FormBuilder form;
+    form.Box(kInchBox).Fill(kRed).Shadow(kBlue, 60);
+    form.Ellipse({4320, 2880, 7200, 4320}).Fill(kBlue);
+    form.Label("Total", {1440, 4800, 4320, 5160});
+    form.Line({1440, 5400}, {10080, 5400});
+    if (far_objects) {
+      for (const int distance : {40000, -40000}) {
+        for (const CPoint corner : {CPoint(distance, 1440), CPoint(1440, distance), CPoint(distance, distance)}) {
+          const CRect rect(corner, CSize(2880, 1440));
+          form.Box(rect).Fill(kRed).Shadow(kBlue, 60);
+          form.Ellipse(rect).Fill(kBlue);
+          form.Label("Far", rect);
+          form.Line(rect.TopLeft(), {rect.right, rect.top});
+        }
+      }
+    }
+    const std::string path = folder_ / (far_objects ? "far.vlm" : "near.vlm");
+    form.Save(path);
+    const GdiCoordinateWatch watch(GetModuleHandle("NPVELLUM.dll"));
+    EXPECT_TRUE(browser_->Open(path));
+    Picture shown = Picture::Of(browser_->view());
+    DeleteFile(kPrinterOutput);
+    browser_->SendCommand(ID_PRINT_DIRECT);
+    EXPECT_LE(watch.farthest(), INT16_MAX);
+    return std::pair(std::move(shown), RenderPrintedPages());
+  };
+
+  const auto [near_shown, near_printed] = shown_and_printed(false);
+  const auto [far_shown, far_printed] = shown_and_printed(true);
+  EXPECT_GT(near_shown.Count(kRed, {CPoint(), near_shown.size()}), 0);
+  EXPECT_TRUE(far_shown == near_shown);
+  ASSERT_EQ(near_printed.size(), 1u);
+  EXPECT_TRUE(far_printed == near_printed);
 }
 
 // Each word is underlined in a colour of its own, by which it is found again.

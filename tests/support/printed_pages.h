@@ -21,6 +21,7 @@ class PrintedPage {
   // The smallest rectangle around everything of that colour; empty when there is nothing.
   CRect ExtentOf(COLORREF colour) const;
   bool IsBlank(const CRect& area) const;
+  bool operator==(const PrintedPage& other) const = default;
 
  private:
   COLORREF At(int x, int y) const;

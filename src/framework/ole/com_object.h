@@ -4,6 +4,10 @@
 
 #include <unknwn.h>
 
+#include <new>
+
+#include "framework/base/library_call.h"
+
 // The reference counting and the interface queries of a COM object. It is made with `new`, held through `ComPtr`, and
 // deletes itself with its last reference.
 template <class First, class... Others>
@@ -39,3 +43,19 @@ class ComObject : public First, public Others... {
  private:
   ULONG references_ = 0;
 };
+
+// The door for a method that COM or the system calls, whose answer tells the caller what went wrong: E_OUTOFMEMORY
+// when memory ran out, `on_failure` after another exception.
+template <class Body>
+HRESULT GuardedComCall(Body&& body, HRESULT on_failure = E_FAIL) noexcept {
+  const LibraryCall call;
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    ReportCurrentException();
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    ReportCurrentException();
+    return on_failure;
+  }
+}

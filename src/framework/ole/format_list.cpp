@@ -28,8 +28,11 @@ STDMETHODIMP FormatList::Reset() {
 
 STDMETHODIMP FormatList::Clone(IEnumFORMATETC** copy) {
   if (!copy) return E_INVALIDARG;
-  auto list = new FormatList(formats_);
-  list->next_ = next_;
-  *copy = ComPtr<IEnumFORMATETC>(list).release();
-  return S_OK;
+  *copy = nullptr;
+  return GuardedComCall([&] {
+    ComPtr<FormatList> list(new FormatList(formats_));
+    list->next_ = next_;
+    *copy = list.release();
+    return S_OK;
+  });
 }

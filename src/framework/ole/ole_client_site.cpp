@@ -48,7 +48,7 @@ void* OleClientSite::FindInterface(REFIID id) {
 template <class Call>
 HRESULT OleClientSite::Forward(Call call, HRESULT on_refusal) {
   if (!item_) return E_UNEXPECTED;
-  return GuardedCall([&] { return call(*item_) ? S_OK : on_refusal; }, E_FAIL);
+  return GuardedComCall([&] { return call(*item_) ? S_OK : on_refusal; });
 }
 
 HRESULT OleClientSite::EnterState(State state) {

@@ -6,12 +6,19 @@
 
 namespace {
 
-// Thirty times the largest page.
-constexpr int64_t kFarthestTwips = 1 << 20;
-// What GDI can take.
-constexpr int64_t kFarthestCoordinate = 1 << 26;
+// Windows 95 keeps GDI's coordinates, logical and device ones alike, in 16 bits, and one beyond them wraps around.
+// A frame's strokes are drawn a little beyond the coordinates converted here, well within half an inch. The largest
+// paper, 22 inches long, still ends inside these limits, so only what lies off the page is moved in.
+constexpr int64_t kRoomAround = 720;
+constexpr int64_t kFarthestTwips = INT16_MAX - kRoomAround;
+constexpr int64_t kFarthestCoordinate = INT16_MAX - kRoomAround;
 
 LONG Limit(int64_t value, int64_t farthest) { return static_cast<LONG>(std::clamp(value, -farthest, farthest)); }
+
+CRect Limit(const CRect& rect, int64_t farthest) {
+  return {Limit(rect.left, farthest), Limit(rect.top, farthest), Limit(rect.right, farthest),
+          Limit(rect.bottom, farthest)};
+}
 
 // One end of a mapping.
 struct Space {
@@ -130,7 +137,7 @@ CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
 
 bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
   if (output_kind == OutputKind::Presentation) return true;
-  const CRect logical = PageToLogical(page_rect).Normalized().Inflated(margin, margin);
+  const CRect logical = Limit(PageToLogical(page_rect).Normalized().Inflated(margin, margin), kFarthestTwips);
   if (last_visible_ == logical) return true;
   if (!RectVisible(*dc_, &logical)) return false;
   last_visible_ = logical;

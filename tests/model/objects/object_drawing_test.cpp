@@ -7,6 +7,7 @@
 #include "model/objects/tables/cell.h"
 #include "model/objects/text_object.h"
 #include "sample/form_builder.h"
+#include "support/gdi_coordinates.h"
 #include "support/leaks.h"
 
 namespace {
@@ -38,6 +39,55 @@ TEST(PageDrawingTest, PrintFilterLeavesNothingOfAnEmptyForm) {
   canvas.context.print_filter = true;
   list.DrawPage(canvas.context, 1);
   EXPECT_TRUE(canvas.picture == Picture(canvas.picture.size()));
+}
+
+// Windows 95 keeps GDI's coordinates in 16 bits and draws one beyond them wrapped around, back onto the page.
+TEST(PageDrawingTest, ObjectsFarOffThePageChangeNothingAndNoCoordinateLeaves16Bits) {
+  const CSize page(6000, 4500);  // The canvas.
+  const auto draw = [&](bool far_objects, OutputKind kind, int& farthest) {
+    FOBJLIST list;
+    auto& box = AddObject<FBOX>(list, {150, 150, 900, 900});
+    box.SetShade(SolidFill(kRed));
+    box.SetShadow({kBlack, 90, 90});
+    AddObject<FELLIPSE>(list, kRect).SetShade(SolidFill(kBlue));
+    AddObject<FLINE>(list).SetEndPoints({300, 3000}, {5000, 3600});
+    AddObject<FTEXTOBJ>(list, {300, 3600, 3000, 3900}).SetText("Total");
+    AddObject<FFIELD>(list, {3000, 3600, 4500, 3900});
+    list.Append(MakeTable(true));
+    // Partly on the page, this one reaches far beyond it, or only to past its corner.
+    const int reach = far_objects ? 40000 : page.cx + 500;
+    AddObject<FBOX>(list, {4800, 150, reach, reach}).SetShade(SolidFill(kBlue));
+    AddObject<FLINE>(list).SetEndPoints({4800, 3000}, {reach, 3000});
+    if (far_objects) {
+      for (const int distance : {40000, -40000, 65536 + 1500}) {
+        for (const CPoint corner : {CPoint(distance, 1500), CPoint(1500, distance), CPoint(distance, distance)}) {
+          const CRect rect(corner, CSize(2000, 1000));
+          auto& far_box = AddObject<FBOX>(list, rect);
+          far_box.SetShade(SolidFill(kRed));
+          far_box.SetShadow({kBlack, 90, 90});
+          AddObject<FELLIPSE>(list, rect).SetShade(SolidFill(kBlue));
+          AddObject<FTEXTOBJ>(list, rect).SetText("Far");
+          AddObject<FFIELD>(list, rect);
+          AddObject<FLINE>(list).SetEndPoints(rect.TopLeft(), rect.BottomRight());
+        }
+      }
+    }
+    ObjectCanvas canvas;
+    canvas.context.page_size = page;
+    canvas.context.output_kind = kind;
+    const GdiCoordinateWatch watch;
+    list.DrawPage(canvas.context, 1);
+    farthest = watch.farthest();
+    return std::move(canvas.picture);
+  };
+
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+    int farthest = 0;
+    const Picture plain = draw(false, kind, farthest);
+    EXPECT_TRUE(draw(true, kind, farthest) == plain);
+    EXPECT_LE(farthest, INT16_MAX);
+    EXPECT_GT(plain.Count(kBlue, {0, 0, 400, 300}), 0);
+  }
 }
 
 TEST(ObjectDrawingTest, ButtonLooksSunkenWhilePressedAndIsPrintedOnlyOnRequest) {

@@ -69,12 +69,10 @@ void OleInPlaceSession::ShowTools(bool show) {
 template <class Call>
 HRESULT OleInPlaceSession::WhileActive(Call call) {
   const ComPtr<OleInPlaceSession> self(this);
-  return GuardedCall(
-      [&] {
-        if (ui_active_ && frame_ && document_) call();
-        return S_OK;
-      },
-      E_FAIL);
+  return GuardedComCall([&] {
+    if (ui_active_ && frame_ && document_) call();
+    return S_OK;
+  });
 }
 
 STDMETHODIMP OleInPlaceSession::GetWindow(HWND* window) {

@@ -103,14 +103,12 @@ class OleServerObject : public ComObject<IOleObject, IOleInPlaceObject, IPersist
 template <class Call>
 HRESULT OleServerObject::WithDocument(Call call) {
   const ComPtr<IOleObject> self(this);
-  return GuardedCall(
-      [&]() -> HRESULT {
-        if (!document_) return CO_E_OBJNOTCONNECTED;
-        if constexpr (std::is_void_v<std::invoke_result_t<Call, COleServerDoc&>>) {
-          return call(*document_), S_OK;
-        } else {
-          return call(*document_);
-        }
-      },
-      E_FAIL);
+  return GuardedComCall([&]() -> HRESULT {
+    if (!document_) return CO_E_OBJNOTCONNECTED;
+    if constexpr (std::is_void_v<std::invoke_result_t<Call, COleServerDoc&>>) {
+      return call(*document_), S_OK;
+    } else {
+      return call(*document_);
+    }
+  });
 }

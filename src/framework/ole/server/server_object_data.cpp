@@ -136,12 +136,10 @@ STDMETHODIMP OleServerObject::GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canon
 STDMETHODIMP OleServerObject::EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) {
   *formats = nullptr;
   if (direction != DATADIR_GET) return E_NOTIMPL;
-  return GuardedCall(
-      [&] {
-        *formats = FormatList::Create({EmbedSourceFormat(), kPictureFormat}).release();
-        return S_OK;
-      },
-      E_OUTOFMEMORY);
+  return GuardedComCall([&] {
+    *formats = FormatList::Create({EmbedSourceFormat(), kPictureFormat}).release();
+    return S_OK;
+  });
 }
 
 STDMETHODIMP OleServerObject::DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) {

@@ -14,13 +14,11 @@ class DocumentFactory : public ComObject<IClassFactory> {
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID id, void** object) override {
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    return GuardedCall(
-        [&] {
-          // Until the container gives it something to load, it is an empty document in a hidden frame.
-          auto* document = template_ ? dynamic_cast<COleServerDoc*>(template_->OpenDocumentFile({}, false)) : nullptr;
-          return document ? document->GetServerObject()->QueryInterface(id, object) : E_FAIL;
-        },
-        E_FAIL);
+    return GuardedComCall([&] {
+      // Until the container gives it something to load, it is an empty document in a hidden frame.
+      auto* document = template_ ? dynamic_cast<COleServerDoc*>(template_->OpenDocumentFile({}, false)) : nullptr;
+      return document ? document->GetServerObject()->QueryInterface(id, object) : E_FAIL;
+    });
   }
 
   // The program's life is its user's business, not the containers'.

@@ -14,6 +14,20 @@ const FGROUP* AsGroup(const FORMOBJ& object) {
   return object.GetType() == ObjectType::Group ? static_cast<const FGROUP*>(&object) : nullptr;
 }
 
+// Whether anything of the object, its frame and shadow included, may show on the page. Windows 95 keeps GDI's
+// coordinates in 16 bits and would draw an object far off the page wrapped back onto it. A context without a page
+// leaves all to the clipping.
+bool ReachesPage(const FORMOBJ& object, const DRAWCONTEXT& context) {
+  if (context.page_size.cx <= 0 || context.page_size.cy <= 0) return true;
+  CRect reach = object.GetRotatedExtent(context).Normalized();
+  if (const std::optional<SHADOW> shadow = object.GetShadow()) {
+    const CSize offset = shadow->GetOffset();
+    reach = reach | (reach + CPoint(offset.cx, offset.cy));
+  }
+  return reach.right >= 0 && reach.bottom >= 0 && reach.left <= context.page_size.cx &&
+         reach.top <= context.page_size.cy;
+}
+
 bool IsField(const FORMOBJ& object) {
   return object.GetType() == ObjectType::Field || object.GetType() == ObjectType::Cell;
 }
@@ -169,7 +183,7 @@ bool FOBJLIST::DrawPage(DRAWCONTEXT& context, int page) {
     if (PageOf(object) > page) break;
     if (PageOf(object) != page || !object.IsDrawnIn(context)) continue;
     const LibraryArithmetic arithmetic;  // The device's driver may have changed it while the object before was drawn.
-    object.Draw(context);
+    if (ReachesPage(object, context)) object.Draw(context);
   }
   return true;
 }
