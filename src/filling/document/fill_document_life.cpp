@@ -10,7 +10,6 @@
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "links/database/record_controller.h"
-#include "model/fonts/font_pool.h"
 #include "model/objects/field/field.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
@@ -116,8 +115,7 @@ void FILLDOCUMENT::DeleteFormCopy() {
 }
 
 void FILLDOCUMENT::LoadEmbeddedFonts() {
-  GetEmbeddedFonts().Load(*GetRootStorage());
-  GetFontPool().ClearFirstList();  // Those fonts were made before the form's own faces were there.
+  GetEmbeddedFonts().Load(*GetRootStorage());  // The fonts made before a face came are forgotten as it comes.
 }
 
 bool FILLDOCUMENT::RegisterLinkName(const std::string& path) {
