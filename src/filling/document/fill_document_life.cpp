@@ -115,7 +115,8 @@ void FILLDOCUMENT::DeleteFormCopy() {
 }
 
 void FILLDOCUMENT::LoadEmbeddedFonts() {
-  GetEmbeddedFonts().Load(*GetRootStorage());  // The fonts made before a face came are forgotten as it comes.
+  // A face that the form brings makes the font cache and pool forget what they measured and made without it.
+  GetEmbeddedFonts().Load(*GetRootStorage());
 }
 
 bool FILLDOCUMENT::RegisterLinkName(const std::string& path) {
