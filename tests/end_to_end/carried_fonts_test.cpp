@@ -26,11 +26,40 @@ Bytes WithFirstTableOverrunning(Bytes file) {
 
 class CarriedFonts : public BrowserTest {
  protected:
+  static constexpr CRect kEntry{720, 720, 7200, 1440};
+
   // A form whose one label is in `face`; it carries `font_file` for that face unless the file is empty.
   std::string WriteForm(const std::string& face, Bytes font_file = {}) {
-    const std::string path = folder_ / ("form" + std::to_string(++forms_) + ".vlm");
     FormBuilder form;
     form.Label("Quartz jigs 0123", {720, 720, 7200, 1440}).Font(face, 24);
+    return Save(form, face, std::move(font_file));
+  }
+
+  // The form of `WriteForm` with a text field below its label, in which the user types.
+  std::string WriteFormWithField(const std::string& face, Bytes font_file = {}) {
+    FormBuilder form;
+    form.Text("entry", kEntry).Font(face, 24);
+    form.Label("Quartz jigs 0123", {720, 2160, 7200, 2880}).Font(face, 24);
+    return Save(form, face, std::move(font_file));
+  }
+
+  // The page of the form once the user has typed into its field and left it, without the caret, which blinks.
+  Picture TypedInto(const std::string& path) {
+    EXPECT_TRUE(browser_->Open(path));
+    browser_->ClickPage(kEntry.CenterPoint());
+    Type("Quartz jigs 0123\t");
+    HideCaret(nullptr);
+    Picture shown = Picture::Of(browser_->view());
+    ExpectMessage("Do you want to save information entered on the form?", IDNO);
+    browser_->ClosePage();
+    return shown;
+  }
+
+  static bool IsListed(const std::string& face) { return FindFontFamily(CClientDC(nullptr), face).has_value(); }
+
+  // Saves the form; it carries `font_file` for `face` unless the file is empty.
+  std::string Save(FormBuilder& form, const std::string& face, Bytes font_file) {
+    const std::string path = folder_ / ("form" + std::to_string(++forms_) + ".vlm");
     form.Save(path);
     if (!font_file.empty()) {
       const ComPtr<IStorage> file = OpenCompoundFile(path);
@@ -39,8 +68,6 @@ class CarriedFonts : public BrowserTest {
     }
     return path;
   }
-
-  static bool IsListed(const std::string& face) { return FindFontFamily(CClientDC(nullptr), face).has_value(); }
 
   int forms_ = 0;
 };
@@ -57,9 +84,23 @@ TEST_F(CarriedFonts, ASoundFontDrawsItsTextWhileItsFormIsOpen) {
   browser_->ClosePage();
   EXPECT_EQ(CountCarriedFontFiles(), 0u);
   EXPECT_FALSE(IsListed(kCarriedFace));
-  Restart();  // Forgets how text in the face was measured.
   ASSERT_TRUE(browser_->Open(WriteForm(kCarriedFace)));
   EXPECT_FALSE(Picture::Of(browser_->view()) == in_the_twin);
+}
+
+// Text in a face is measured with the font that Windows has for it at the time: the substitute before a form brings
+// the face along, and again after that form has closed.
+TEST_F(CarriedFonts, TextIsSpacedByTheFontThatWindowsHasForItsFace) {
+  const std::string carried = WriteFormWithField(kCarriedFace, MakeCarriedFontFile());
+  const std::string substituted = WriteFormWithField(kCarriedFace);
+  for (const auto& [first, second] : {std::pair(substituted, carried), std::pair(carried, substituted)}) {
+    SCOPED_TRACE(second == carried ? "carried after substituted" : "substituted after carried");
+    Restart();
+    const Picture fresh = TypedInto(second);
+    Restart();
+    TypedInto(first);
+    EXPECT_TRUE(TypedInto(second) == fresh);
+  }
 }
 
 // Windows would list such a font under the family in its file, take it into the family that it has in another case, or

@@ -10,7 +10,6 @@
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "links/database/record_controller.h"
-#include "model/fonts/font_pool.h"
 #include "model/objects/field/field.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
@@ -116,8 +115,8 @@ void FILLDOCUMENT::DeleteFormCopy() {
 }
 
 void FILLDOCUMENT::LoadEmbeddedFonts() {
+  // A face that the form brings makes the font cache and pool forget what they measured and made without it.
   GetEmbeddedFonts().Load(*GetRootStorage());
-  GetFontPool().ClearFirstList();  // Those fonts were made before the form's own faces were there.
 }
 
 bool FILLDOCUMENT::RegisterLinkName(const std::string& path) {

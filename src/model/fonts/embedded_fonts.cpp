@@ -10,7 +10,9 @@
 #include "framework/gdi/device_context.h"
 #include "framework/io/compound_file.h"
 #include "framework/io/path.h"
+#include "model/fonts/font_cache.h"
 #include "model/fonts/font_families.h"
+#include "model/fonts/font_pool.h"
 #include "model/fonts/true_type_names.h"
 #include "model/records/record_archive.h"
 
@@ -41,8 +43,13 @@ std::string MakeFileStem() {
   }
 }
 
-// Without waiting for other programs, any of which may hang.
-void AnnounceFontChange() { SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0); }
+// Our own text is measured and drawn anew, since a face may now be drawn in another font; other programs are told
+// without waiting for them, since any of them may hang.
+void AnnounceFontChange() {
+  ForgetMeasuredFonts();
+  ForgetPooledFonts();
+  SendNotifyMessageA(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
+}
 
 // Windows matches face names without regard to case, and would take a carried font of another case into the family
 // that it has.

@@ -95,7 +95,16 @@ void FONTCACHE::InvalidateAll() {
   printer_widths_.Clear();
 }
 
+void FONTCACHE::ForgetAll() {
+  InvalidateAll();
+  device_widths_.Clear();
+}
+
 FONTCACHE& GetFontCache() { return font_cache.Get(); }
+
+void ForgetMeasuredFonts() {
+  if (FONTCACHE* cache = font_cache.GetIfMade()) cache->ForgetAll();
+}
 
 void ReleaseFontCache() { font_cache.Release(); }
 

@@ -30,6 +30,8 @@ class FONTCACHE {
 
   // Forgets what was measured on a printer.
   void InvalidateAll();
+  // Forgets every measurement.
+  void ForgetAll();
 
  private:
   struct Key {
@@ -48,6 +50,9 @@ class FONTCACHE {
 
 FONTCACHE& GetFontCache();
 void ReleaseFontCache();
+// For after Windows has gained or lost a font, when a face may be drawn with another font than the one it was measured
+// in: a face that Windows lacks is drawn in a substitute, which the new font may have become. Makes no cache.
+void ForgetMeasuredFonts();
 
 // The average width of the letters a to z in tenths, weighted by how often they occur in English.
 int AvgWidth(const CharWidths& widths);

@@ -71,14 +71,16 @@ void FONTPOOL::PutBackHeldFonts() {
   }
 }
 
-void FONTPOOL::ClearFirstList() {
-  PutBackHeldFonts();
-  screen_fonts_.Clear();
-}
-
 void FONTPOOL::ClearSecondList() {
   PutBackHeldFonts();
   printer_fonts_.Clear();
+}
+
+void FONTPOOL::ClearAllLists() {
+  PutBackHeldFonts();
+  screen_fonts_.Clear();
+  printer_fonts_.Clear();
+  presentation_fonts_.Clear();
 }
 
 FONTPOOL::FontList& FONTPOOL::GetList(OutputKind kind) {
@@ -95,5 +97,9 @@ HFONT FONTPOOL::FindOrCreateFont(const FontTarget& target, const CHARFORMAT& for
 }
 
 FONTPOOL& GetFontPool() { return font_pool.Get(); }
+
+void ForgetPooledFonts() {
+  if (FONTPOOL* pool = font_pool.GetIfMade()) pool->ClearAllLists();
+}
 
 void ReleaseFontPool() { font_pool.Release(); }

@@ -37,8 +37,8 @@ class FONTPOOL {
   void Hold(HDC dc);
   void Unhold(HDC dc);
 
-  void ClearFirstList();
   void ClearSecondList();
+  void ClearAllLists();
 
  private:
   struct Key {
@@ -77,6 +77,8 @@ class FONTPOOL {
 
 FONTPOOL& GetFontPool();
 void ReleaseFontPool();
+// For after Windows has gained or lost a font, as `ForgetMeasuredFonts`. Makes no pool.
+void ForgetPooledFonts();
 
 // Keeps a font of the pool selected for as long as it lives.
 class PooledFontScope {
