@@ -6,7 +6,7 @@
 #include "formula/formula_list.h"
 #include "formula/operation_table.h"
 #include "framework/base/arithmetic_scope.h"
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "formula/formula.h"
 
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 
 namespace {
 

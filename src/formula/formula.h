@@ -7,7 +7,7 @@
 
 #include "formula/formula_owner.h"
 #include "formula/token_stream.h"
-#include "model/records/intrusive_list.h"
+#include "framework/base/intrusive_list.h"
 
 class FormulaList;
 

@@ -8,7 +8,7 @@
 #include "formula/compiler.h"
 #include "formula/formula_list.h"
 #include "formula/operation_table.h"
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
 namespace {

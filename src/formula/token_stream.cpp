@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "formula/operation_table.h"
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
 template <class T>

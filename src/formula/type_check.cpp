@@ -3,7 +3,7 @@
 #include "formula/compiler.h"
 #include "formula/formula_owner.h"
 #include "formula/operation_table.h"
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "resources/formula_ids.h"
 
 namespace {

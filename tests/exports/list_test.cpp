@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/records/intrusive_list.h"
+#include "framework/base/intrusive_list.h"
 
 namespace {
 

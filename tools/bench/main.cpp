@@ -19,8 +19,8 @@
 #include "bench/same_windows.h"
 #include "bench/shown_form.h"
 #include "bench/timing.h"
-#include "formula/formula_bridge.h"
 #include "model/document/form_document.h"
+#include "model/document/formula_bridge.h"
 #include "sample/form_builder.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "formula/formula_bridge.h"
 #include "framework/io/compound_file.h"
 #include "model/document/file/form_file.h"
 #include "model/document/filling_order.h"
+#include "model/document/formula_bridge.h"
 #include "model/images/image_list.h"
 #include "model/objects/group.h"
 #include "model/objects/picture.h"

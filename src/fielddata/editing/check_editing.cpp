@@ -5,9 +5,9 @@
 #include "fielddata/editing/check_window.h"
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/types/check_type.h"
-#include "formula/formula_bridge.h"
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
+#include "model/document/formula_bridge.h"
 #include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
 
@@ -34,7 +34,8 @@ CSize DistanceToReveal(const CRect& field, bool box_on_right, const CRect& clien
 void CHECK_DATATYPE::CreateEditor(const EditorRequest& request) {
   const DRAWCONTEXT& context = request.context;
   const CRect rect = context.PageToDevice(request.rect);
-  auto window = std::make_unique<CHECKEDITWND>(request.view, request.field);
+  auto window =
+      std::make_unique<CHECKEDITWND>(request.view.MakeEditorOwner(request.field), request.view, request.field);
   if (!window->Create(rect)) return;
   check_window_ = std::move(window);
   FocusEditor();

@@ -2,7 +2,6 @@
 
 #include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
-#include "model/objects/field/field_filler.h"
 
 bool CHECKEDITWND::Create(const CRect& device_rect) {
   // Without a cursor and a background of its own, those of the view show.
@@ -17,7 +16,7 @@ bool CHECKEDITWND::PreTranslateMessage(MSG& message) {
     return true;
   }
   if (message.message == WM_KEYUP && (key == VK_PRIOR || key == VK_NEXT)) {
-    view_.OnKeyUp(key, LOWORD(message.lParam), HIWORD(message.lParam));
+    owner_->OnPageKeyUp(key, LOWORD(message.lParam), HIWORD(message.lParam));
     return true;
   }
   return false;
@@ -25,16 +24,15 @@ bool CHECKEDITWND::PreTranslateMessage(MSG& message) {
 
 // Moving to another field deletes this window.
 void CHECKEDITWND::OnKeyDown(UINT key, UINT, UINT) {
-  auto* fill_view = dynamic_cast<FieldFiller*>(&view_);
-  const bool in_table = fill_view && field_.GetType() == ObjectType::Cell;
+  const bool in_table = field_.GetType() == ObjectType::Cell;
   if (key == VK_TAB) {
-    if (fill_view) fill_view->MoveToNextField(GetKeyState(VK_SHIFT) < 0);
+    owner_->OnTabKey(GetKeyState(VK_SHIFT) < 0);
   } else if (key == VK_SPACE) {
     field_.ToggleValue(view_);
   } else if (key == VK_UP && in_table) {
-    fill_view->MoveToCellAbove();
+    owner_->MoveToCellAbove();
   } else if (key == VK_DOWN && in_table) {
-    fill_view->MoveToCellBelow();
+    owner_->MoveToCellBelow();
   } else {
     Default();
   }

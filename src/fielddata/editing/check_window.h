@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "fielddata/text/editing/tip_target.h"
 #include "framework/windows/window.h"
 
 class FFIELD;
@@ -8,7 +11,9 @@ class ObjectView;
 // The transparent window that lies over the current check box and takes its keys and clicks.
 class CHECKEDITWND : public CWnd {
  public:
-  CHECKEDITWND(ObjectView& view, FFIELD& field) : view_(view), field_(field) {}
+  // The owner takes the keys that move to other fields and pages, as it does for every editor.
+  CHECKEDITWND(std::unique_ptr<ITipTarget> owner, ObjectView& view, FFIELD& field)
+      : owner_(std::move(owner)), view_(view), field_(field) {}
 
   bool Create(const CRect& device_rect);
   bool PreTranslateMessage(MSG& message) override;
@@ -21,6 +26,7 @@ class CHECKEDITWND : public CWnd {
   void OnKillFocus(HWND next) override;
 
  private:
+  std::unique_ptr<ITipTarget> owner_;
   ObjectView& view_;
   FFIELD& field_;
 };

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "model/records/intrusive_list.h"
+#include "framework/base/intrusive_list.h"
 #include "model/records/record_archive.h"
 
 class FDOCUMENT;

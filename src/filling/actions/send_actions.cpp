@@ -1,8 +1,8 @@
 #include "filling/actions/send_actions.h"
 
 #include "filling/actions/dialogs/mail_action_dialog.h"
+#include "filling/document/fill_document.h"
 #include "framework/base/text.h"
-#include "model/document/form_document.h"
 #include "resources/filling_ids.h"
 
 std::string SendAction::GetDisplayText(const FDOCUMENT&) const {
@@ -14,7 +14,7 @@ bool SendAction::Edit(FDOCUMENT&) { return CMailActionDlg(text_, address_, IsFax
 bool SendAction::Execute(FDOCUMENT& document, bool&) {
   ShowActionProgress(document);
   const std::string prefix = IsFax() && !address_.empty() ? LoadText(IDS_ACTION_FAX_PREFIX) : std::string();
-  document.SendForm(false, IsFax(), text_, prefix + address_);
+  if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) filler->SendForm(false, IsFax(), text_, prefix + address_);
   return true;
 }
 

@@ -4,9 +4,9 @@
 #include "fielddata/types/numbers/number_type.h"
 #include "filling/actions/dialogs/set_field_action_dialog.h"
 #include "filling/actions/string_action.h"
-#include "formula/formula_bridge.h"
 #include "framework/base/text.h"
 #include "model/document/form_document.h"
+#include "model/document/formula_bridge.h"
 #include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 

@@ -8,6 +8,7 @@
 #include "framework/documents/frame_window.h"
 #include "framework/io/path.h"
 #include "links/database/record_controller.h"
+#include "links/mail/mail_message.h"
 #include "model/document/filling_order.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/field/field.h"
@@ -115,6 +116,8 @@ void FILLDOCUMENT::LockAllFields(bool locked) {
     if (field) field->SetLocked(locked);
   }
 }
+
+FFILLVIEW* FILLDOCUMENT::GetFormView() const { return dynamic_cast<FFILLVIEW*>(GetActiveOrFirstView()); }
 
 void FILLDOCUMENT::ActivateView(CView* view) {
   if (GetFormView()) return;

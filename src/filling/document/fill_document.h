@@ -11,7 +11,11 @@
 
 class DATABASECONTROL;
 class DRAWCONTEXT;
+class FFILLVIEW;
+class VLMessage;
+struct Recipient;
 enum class ModifiedFlags;
+enum class SendResult;
 
 // How values that are read enter the form. `Entered` ones count as the user's input: they are marked as changed, taken
 // for up to date and redrawn. `Restored` ones are just put back.
@@ -55,6 +59,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   void MarkAllFieldsModified();
   // Brings that view, or the first, to the front unless one of ours is active.
   void ActivateView(CView* view = nullptr);
+  // The active view, or else the first; null when it is no fill view.
+  FFILLVIEW* GetFormView() const;
 
   // Between these calls, which nest, fields are redrawn through one drawing context, and what they invalidate is passed
   // to the window in one call at the end.
@@ -100,10 +106,13 @@ class FILLDOCUMENT : public FDOCUMENT {
 
   // Mail and fax.
 
-  bool AttachToMailMessage(bool fax) override;
-  bool WantsTempAttachment() const override { return true; }  // The file at the path never holds form and values.
-  std::string GetMailSubjectPrefix() const override;
-  std::string GetMailFileName() const override;
+  // Without a name and an address it finds the recipient itself.
+  SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address);
+  // Mail carries the values in a data file; a fax carries the form with them.
+  bool AttachToMailMessage(bool fax);
+  std::string GetMailSubjectPrefix() const;
+  std::string GetMailFileName() const;
+  VLMessage& GetMailMessage();
 
   // Embedded in a container.
 
@@ -155,8 +164,15 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool DoSaveData(const std::string& path);
   void OnFileExport();
 
+  SendResult SendTo(Recipient& recipient, bool other_route, bool fax);
+  bool AttachFormForFax();
+  std::string GetAttachmentTitle() const;
+  // Adds a file to the mail message. A temporary one is ours to delete once it has been sent.
+  void AttachFile(const std::string& path, const std::string& title, bool temporary);
   void OnFileSendMail();
   void OnFileFax();
+  void OnUpdateFileSendMail(CCmdUI& command);
+  void OnUpdateFileFax(CCmdUI& command);
   void OnImportMailMessage();
   bool ImportAttachment(const std::string& path);
   void OnSummaryInfo();
@@ -180,6 +196,9 @@ class FILLDOCUMENT : public FDOCUMENT {
   Watched<CWnd> bulk_redraw_view_;
   int bulk_redraw_depth_ = 0;
   std::unique_ptr<DATABASECONTROL> record_controller_;
+  std::unique_ptr<VLMessage> mail_message_;
+  std::string attachment_path_;
+  bool attachment_is_temporary_ = false;
 };
 
 // Has the document's fields redrawn through one drawing context until the end of the scope.

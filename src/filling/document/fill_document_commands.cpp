@@ -37,9 +37,9 @@ bool FILLDOCUMENT::OnFileSaveAs() {
 }
 
 bool FILLDOCUMENT::SaveBetweenFields(const std::function<bool()>& save) {
+  const Watched<FFILLVIEW> view(GetFormView());  // The view whose field is left.
   InterruptedField interrupted;
   if (!ConfirmLeaveField(GetAppMode(), &interrupted)) return false;
-  const Watched<FFILLVIEW> view(interrupted.view);
 
   const bool saved = save();
   if (view && interrupted.field) {

@@ -5,10 +5,13 @@
 #include "framework/base/library_call.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
+#include "framework/commands/command_ui.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "links/database/record_controller.h"
+#include "links/fax/fax_manager.h"
 #include "links/mail/import_dialog.h"
+#include "links/mail/mail_message.h"
 #include "links/mail/mailer.h"
 #include "model/document/file/summary_library.h"
 #include "model/objects/field/field.h"
@@ -31,11 +34,12 @@ std::vector<std::string> FetchAttachments(VLMailer& mailer, unsigned long id) {
 
 }  // namespace
 
-std::string FILLDOCUMENT::GetMailSubjectPrefix() const { return LoadText(IDS_CONTENTS_MAIL_SUBJECT_PREFIX); }
-
-std::string FILLDOCUMENT::GetMailFileName() const {
-  return is_data_file_ ? WithoutExtension(FileNameOf(form_name_)) : FDOCUMENT::GetMailFileName();
+VLMessage& FILLDOCUMENT::GetMailMessage() {
+  if (!mail_message_) mail_message_ = std::make_unique<VLMessage>();
+  return *mail_message_;
 }
+
+std::string FILLDOCUMENT::GetMailSubjectPrefix() const { return LoadText(IDS_CONTENTS_MAIL_SUBJECT_PREFIX); }
 
 bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
   // Writing the values counts as saving them, but the user gets no copy. They are marked again before the sending
@@ -43,7 +47,7 @@ bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
   const ScopeExit keep_modified([this, was_modified = IsModified()] {
     if (was_modified) MarkAllFieldsModified();
   });
-  if (fax) return SaveFieldValues() && FDOCUMENT::AttachToMailMessage(fax);
+  if (fax) return SaveFieldValues() && AttachFormForFax();
 
   const std::string extension = std::string(".") + kDataExtension;
   const std::string path = FILENAME::MakeTemp("afx", extension).GetPath();
@@ -56,14 +60,28 @@ bool FILLDOCUMENT::AttachToMailMessage(bool fax) {
   return true;
 }
 
-void FILLDOCUMENT::OnFileSendMail() {
-  MarkNumberUsed();
-  FDOCUMENT::OnFileSendMail();
+// The file at the path never holds the form with its values, so a copy is made, but for the fax manager: it is sent
+// the printed pages, and only takes the file's name from the attachment.
+bool FILLDOCUMENT::AttachFormForFax() {
+  if (IsWinFaxInstalled()) {
+    AttachFile(GetPathName(), GetAttachmentTitle(), false);
+    return true;
+  }
+  if (!SaveTempCopy()) return false;
+  AttachFile(GetTempFilePath(), GetAttachmentTitle(), true);
+  return true;
 }
 
-void FILLDOCUMENT::OnFileFax() {
-  MarkNumberUsed();
-  FDOCUMENT::OnFileFax();
+std::string FILLDOCUMENT::GetAttachmentTitle() const {
+  if (!GetPathName().empty()) return FileNameOf(GetPathName());
+  const std::string title = GetPlainTitle();
+  return title.find('.') == std::string::npos ? title + GetFileExtension() : title;
+}
+
+void FILLDOCUMENT::AttachFile(const std::string& path, const std::string& title, bool temporary) {
+  GetMailMessage().AddFileDesc(path.c_str(), title.c_str());
+  attachment_path_ = path;
+  attachment_is_temporary_ = temporary;
 }
 
 void FILLDOCUMENT::OnImportMailMessage() {

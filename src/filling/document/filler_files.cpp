@@ -1,6 +1,7 @@
 #include "filling/document/filler_files.h"
 
 #include "framework/base/text.h"
+#include "framework/documents/application.h"
 #include "framework/documents/document_template.h"
 #include "framework/io/path.h"
 #include "model/system/application_services.h"
@@ -22,7 +23,7 @@ std::optional<std::string> PromptForSaving(std::string path, UINT title, std::st
 }  // namespace
 
 std::string GetFormFileExtension() {
-  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = AfxGetApp() ? AfxGetApp()->GetFirstDocTemplate() : nullptr;
   const std::string extension = forms ? forms->GetDocString(CDocTemplate::DocString::FilterExt) : std::string();
   return extension.empty() ? std::string(".") + kFormExtension : extension;
 }

@@ -7,6 +7,7 @@
 #include "filling/printing/print_program.h"
 #include "filling/views/base_view.h"
 #include "framework/base/scope.h"
+#include "framework/documents/application.h"
 #include "framework/printing/preview_view.h"
 #include "model/document/form_document.h"
 #include "model/pages/layout.h"
@@ -65,7 +66,8 @@ bool FBASEVIEW::IsPreviewOpen() const {
 
 bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
   ApplicationServices* app = GetApplicationServices();
-  if (!app) return false;
+  if (!app || !AfxGetApp()) return false;
+  PrinterSettings& printer = AfxGetApp()->printer();
   const int page_count = GetFormDocument()->GetPageCount();
   info.dialog->SetPageCount(page_count);
   info.preview_pages = page_count == 1 ? 1 : 2;
@@ -73,17 +75,17 @@ bool FBASEVIEW::OnPreparePrinting(CPrintInfo& info) {
   if (UsePrintToPrinter(info)) return true;
 
   // The page shown sets the printer up for the print dialog; each sheet then takes its own page's paper.
-  app->printer().LoadDefault();
+  printer.LoadDefault();
   if (layout_) {
     app->SetPrinterOrientation(layout_->IsLandscape());
     const CSize paper = UprightPaper(*layout_);
     app->SetPrinterPaperSize(paper.cy, paper.cx);
   }
 
-  const PrinterNames before = app->printer().names();
+  const PrinterNames before = printer.names();
   const bool prepared = DoPreparePrinting(info);
   app->LoadPrinterNames();
-  if (app->printer().names() != before) app->ResetFontsAndRedrawAll();  // Text is measured on the printer.
+  if (printer.names() != before) app->ResetFontsAndRedrawAll();  // Text is measured on the printer.
   return prepared && (info.IsPreview() || !PrintWithPrintProgram(info)) && hwnd();
 }
 

@@ -51,6 +51,7 @@ class TIPWINDOW : public CControlBar, public ITipTarget {
   CSize CalcFixedLayout(bool stretch, bool horizontal) override;
   void OnDockResized() override { Invalidate(); }  // The links follow the dock's edge.
 
+  // ITipTarget:
   void OnCharFormatChanged(const CHARFORMAT& format) override;
   bool ScrollPointIntoView(int, int) override { return false; }
   void ScrollObjectIntoView() override {}

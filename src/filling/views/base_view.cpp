@@ -4,7 +4,7 @@
 
 #include "filling/bars/frame_widgets.h"
 #include "filling/bars/standard_toolbar.h"
-#include "filling/tips/field_tip_target.h"
+#include "filling/views/field_tip_target.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/page_scroll_bar.h"
 #include "framework/ole/server/ole_in_place_frame.h"

@@ -29,34 +29,39 @@ class FBASEVIEW : public ObjectView {
  public:
   ~FBASEVIEW() override;
 
+  // ObjectView:
   FDOCUMENT* GetFormDocument() const override;
-  FORMS_SPLITTER* GetParentSplitter(bool even_if_iconic) const;
   bool IsActive() const override { return active_; }
+  int GetCurrentPage() const override { return page_; }
+  void SetLayout(FLAYOUT* layout) override { layout_ = layout; }
+  SharedWindowDC& GetSharedDC() override { return shared_dc_; }
+  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
+  [[nodiscard]] CPoint DeviceToFormPoint(CPoint point) override;
+  // With the other panes of a splitter kept in step.
+  bool ScrollPointIntoView(int dx, int dy, int page) override;
+  void EnableFormatting(bool enable) override { formatting_enabled_ = enable; }
+  std::unique_ptr<ITipTarget> MakeEditorOwner(FORMOBJ& object) override;
+
+  FORMS_SPLITTER* GetParentSplitter(bool even_if_iconic) const;
 
   // The page shown, counted from 1.
-  int GetCurrentPage() const override { return page_; }
   void SetCurrentPage(int page);
   void NextPage();
   void PreviousPage();
   virtual void UpdatePageBar();
   FLAYOUT* GetLayout() const { return layout_; }
-  void SetLayout(FLAYOUT* layout) { layout_ = layout; }
   // Null when the page has none, or there is no form.
   FLAYOUT* LayoutOfPage(int page) const;
   // What a context on the device draws with: on paper the layout of the page being printed, else the page shown's.
   FLAYOUT* LayoutFor(const CDC& device) const;
 
-  // For the drawing contexts that are made on this window.
-  SharedWindowDC& GetSharedDC() override { return shared_dc_; }
-  // Both fail when the view has no layout or there is no device to draw on.
+  // Fails when the view has no layout or there is no device to draw on.
   virtual bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc);
-  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
 
   // Conversions between page twips and the window. Without a layout they answer their argument.
   [[nodiscard]] CRect FormToClientRect(const CRect& rect);
   [[nodiscard]] CRect FormToDeviceRect(const CRect& rect);
   [[nodiscard]] CRect DeviceToFormRect(const CRect& rect);
-  [[nodiscard]] CPoint DeviceToFormPoint(CPoint point) override;
 
   int GetZoom() const { return zoom_; }
   virtual void SetZoom(int percent);
@@ -74,8 +79,6 @@ class FBASEVIEW : public ObjectView {
   CSize ScrollVert(UINT code, int position) { return Scroll(Axis::Vertical, code, position); }
   // A code and a position for each axis: horizontal in the low byte, vertical in the high byte.
   void OnScroll(UINT codes, UINT positions);
-  // Shows the page and scrolls by a distance in twips, with the other panes of a splitter kept in step.
-  bool ScrollPointIntoView(int dx, int dy, int page) override;
   void ScrollObjectIntoView(const FORMOBJ& object);
   void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
   // `from_wheel_window` is set for the registered message of the wheel driver and clear for WM_MOUSEWHEEL.
@@ -89,10 +92,7 @@ class FBASEVIEW : public ObjectView {
   virtual void SetCurrentCharFormat(const CHARFORMAT& format);
   virtual void ShowCharFormat(bool force);
   virtual void ApplyCharFormat(const CHARFORMAT& format);
-  // Only multi-line editors hold formatted text.
-  void EnableFormatting(bool enable) override { formatting_enabled_ = enable; }
   bool IsFormattingEnabled() const { return formatting_enabled_; }
-  std::unique_ptr<ITipTarget> MakeEditorOwner(FORMOBJ& object) override;
 
   void SetMathTool(MATHTOOL* tool);
   virtual void UpdateViewModeCommand(CCmdUI& command);
@@ -202,6 +202,3 @@ class FBASEVIEW : public ObjectView {
 
 // Has the next turn of the wheel ask the system again how far a notch scrolls.
 void ResetWheelScrollLines();
-
-// Disables a command and takes its item out of the menu, leaving no separator doubled or at either end.
-void RemoveCmdUIMenuItem(CCmdUI& command);

@@ -4,11 +4,12 @@
 
 #include "filling/bars/frame_widgets.h"
 #include "filling/bars/standard_toolbar.h"
+#include "filling/math_tool/math_tool.h"
 #include "filling/views/base_view.h"
 #include "filling/views/page_bars/form_splitter.h"
 #include "filling/views/page_bars/go_to_page_dialog.h"
-#include "formula/math_tool/math_tool.h"
 #include "framework/base/text.h"
+#include "framework/commands/command_ui.h"
 #include "model/document/form_document.h"
 #include "resources/command_ids.h"
 
@@ -26,29 +27,7 @@ constexpr FixedZoom kFixedZooms[] = {{ID_ZOOM_10, 10},   {ID_ZOOM_25, 25},   {ID
 constexpr UINT kCommandsNotInMenus[] = {
     ID_CONNECTIONS, ID_TOGGLE_CONTROL_TOOLBAR, ID_BATCH_PRINT, ID_EXPORT_CONTENTS, ID_SPELLING, ID_THESAURUS};
 
-bool IsSeparator(HMENU menu, int position) {
-  const UINT state = position < 0 ? UINT_MAX : GetMenuState(menu, position, MF_BYPOSITION);
-  return state != UINT_MAX && (state & (MF_POPUP | MF_SEPARATOR)) == MF_SEPARATOR;
-}
-
 }  // namespace
-
-void RemoveCmdUIMenuItem(CCmdUI& command) {
-  command.Enable(false);
-  const HMENU menu = command.menu();
-  const int count = menu ? GetMenuItemCount(menu) : 0;
-  int position = 0;
-  while (position < count && GetMenuItemID(menu, position) != command.id()) ++position;
-  if (position >= count) return;
-
-  RemoveMenu(menu, position, MF_BYPOSITION);
-  const bool separator_after = IsSeparator(menu, position);
-  if (IsSeparator(menu, position - 1) && (separator_after || position == count - 1)) {
-    RemoveMenu(menu, position - 1, MF_BYPOSITION);
-  } else if (separator_after && position == 0) {
-    RemoveMenu(menu, position, MF_BYPOSITION);
-  }
-}
 
 const MessageMap& FBASEVIEW::GetMessageMap() const {
   static const MessageMap map = CView::GetMessageMap().With({

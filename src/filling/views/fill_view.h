@@ -12,15 +12,6 @@ class FFIELD;
 class FFILLVIEW;
 class FILLDOCUMENT;
 
-// What came of asking the current field to leave. It tests true when the field accepted, or none was current.
-struct LeaveResult {
-  explicit operator bool() const { return accepted; }
-
-  bool accepted = true;
-  FFIELD* field = nullptr;    // The field that the exit event asked for, if it did.
-  FFILLVIEW* view = nullptr;  // The view in which a field was left.
-};
-
 // Whether the values count as saved once filling starts again. After a cancelled or failed save they do not.
 enum class ModifiedFlags { Clear, Keep };
 
@@ -31,21 +22,24 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   FFILLVIEW();
   ~FFILLVIEW() override;
 
-  FILLDOCUMENT* GetFillDocument() const;
-
+  // FieldFiller:
   FFIELD* GetCurrentField() const override;
   // Fires the field's enter event, scrolls it into view and opens its editor. Null only clears the current field.
   void SetCurrentField(FFIELD* field) override;
   void SetCurrentFieldPtr(FFIELD* field) override;
-  LeaveResult LeaveCurrentField(LeaveMode mode);
-  void ShowCurrentField();
-  CWnd* GetCurrentEditorWindow() const;
-
+  LeaveResult LeaveCurrentField(LeaveMode mode) override;
   // These close the current editor, so an editor that calls one may not survive the call.
   void MoveToNextField(bool backwards) override;
   void MoveToCellAbove() override;
   void MoveToCellBelow() override;
   void BecomeActiveView() override;
+
+  // ObjectView:
+  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
+
+  FILLDOCUMENT* GetFillDocument() const;
+  void ShowCurrentField();
+  CWnd* GetCurrentEditorWindow() const;
 
   // Unless a field is current, recalculates and makes the first field that can take input current.
   void ActivateFirstField(ModifiedFlags modified_flags = ModifiedFlags::Clear);
@@ -59,7 +53,6 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   void OnPrintDirect() { CommitAndPrint(&FBASEVIEW::PrintDirect); }
 
   bool PrepareDrawContext(DRAWCONTEXT& context, CDC* dc) override;
-  bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
   void UpdatePageBar() override;
   int NormalizeZoom() override;
   void OnZoomChanged(bool take_over, const FBASEVIEW& other) override;

@@ -6,8 +6,8 @@
 #include "fielddata/types/data_type.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
-#include "formula/formula_bridge.h"
 #include "model/document/filling_order.h"
+#include "model/document/formula_bridge.h"
 #include "model/objects/buttons/button.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/field/field.h"
@@ -115,7 +115,7 @@ void FFILLVIEW::ActivateFirstField(ModifiedFlags modified_flags) {
   if (document->IsInPlaceActive()) NormalizeZoom();
   if (current_field_) return;
   EnableWindow();
-  if (document->GetFormView() != this) return;
+  if (document->GetFieldFiller() != this) return;
 
   SetFocus();
   InvalidateDatabaseLabel();

@@ -39,3 +39,29 @@ void UpdateControls(HWND parent, CCmdTarget& target) {
     ControlCmdUI(child).DoUpdate(target, false);
   }
 }
+
+namespace {
+
+bool IsSeparator(HMENU menu, int position) {
+  const UINT state = position < 0 ? UINT_MAX : GetMenuState(menu, position, MF_BYPOSITION);
+  return state != UINT_MAX && (state & (MF_POPUP | MF_SEPARATOR)) == MF_SEPARATOR;
+}
+
+}  // namespace
+
+void RemoveCmdUIMenuItem(CCmdUI& command) {
+  command.Enable(false);
+  const HMENU menu = command.menu();
+  const int count = menu ? GetMenuItemCount(menu) : 0;
+  int position = 0;
+  while (position < count && GetMenuItemID(menu, position) != command.id()) ++position;
+  if (position >= count) return;
+
+  RemoveMenu(menu, position, MF_BYPOSITION);
+  const bool separator_after = IsSeparator(menu, position);
+  if (IsSeparator(menu, position - 1) && (separator_after || position == count - 1)) {
+    RemoveMenu(menu, position - 1, MF_BYPOSITION);
+  } else if (separator_after && position == 0) {
+    RemoveMenu(menu, position, MF_BYPOSITION);
+  }
+}

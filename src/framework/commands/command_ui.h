@@ -34,3 +34,6 @@ void UpdateMenuItems(HMENU menu, CCmdTarget& target);
 
 // Runs the update handlers of the child controls of `parent`.
 void UpdateControls(HWND parent, CCmdTarget& target);
+
+// Disables a command and takes its item out of the menu, leaving no separator doubled or at either end.
+void RemoveCmdUIMenuItem(CCmdUI& command);

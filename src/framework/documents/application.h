@@ -48,6 +48,8 @@ class CWinApp : public CCmdTarget {
   void OnHelpUsing() { WinHelp(0, HELP_HELPONHELP); }
 
   const std::vector<std::unique_ptr<CDocTemplate>>& templates() const { return templates_; }
+  // The template of forms; null before there is one.
+  CDocTemplate* GetFirstDocTemplate() const { return templates_.empty() ? nullptr : templates_.front().get(); }
   CDocTemplate& AddDocTemplate(std::unique_ptr<CDocTemplate> document_template);
   void RemoveUnusedTemplates();  // Those that have no document.
 

@@ -42,7 +42,9 @@ CSheaf95App* GetFormsApp() { return dynamic_cast<CSheaf95App*>(AfxGetApp()); }
 
 CSheaf95App::CSheaf95App() = default;
 
-CSheaf95App::~CSheaf95App() = default;
+CSheaf95App::~CSheaf95App() {
+  if (GetDdeServer() == dde_server_.get()) SetProgramDdeServer(nullptr);
+}
 
 const MessageMap& CSheaf95App::GetMessageMap() const {
   static const MessageMap map = CRQVApp::GetMessageMap().With({
@@ -107,6 +109,11 @@ void CSheaf95App::SetDdeServer(std::unique_ptr<CDdeServer> server, std::unique_p
   if (dde_server_ && dde_link_) dde_server_->RemoveTopic(*dde_link_);
   dde_link_ = std::move(link);
   dde_server_ = std::move(server);
+  SetProgramDdeServer(dde_server_.get());
+}
+
+bool CSheaf95App::DdeRefusesClose(const std::string& document_path, bool forced) {
+  return dde_server_ && dde_server_->NotifyTopics(document_path, forced) == CloseAnswer::StayOpen;
 }
 
 void CSheaf95App::LoadSettings() {

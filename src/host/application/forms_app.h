@@ -31,32 +31,14 @@ class CSheaf95App : public CRQVApp, public ApplicationServices {
   void OnIdle() override;
   void WinHelp(ULONG_PTR data, UINT command = HELP_CONTEXT) override;
 
-  void LoadSettings();
-  void SaveSettings();
-  const CommandLine& options() const override { return options_; }
+  // ApplicationServices:
   bool IsStandAloneApplication() const override { return true; }
-  virtual bool IsAlreadyRunning() const { return true; }
-  virtual bool ShowsSplash() const;
-
+  const CommandLine& options() const override { return options_; }
   void NavigateUrl(const std::string& url, CWnd* origin) override;
-  void ShowHomePage(CWnd* origin);
-
-  // Nothing listens.
-  void SetHelpContext(UINT /*id*/, UINT /*kind*/) override {}
-
+  void SetHelpContext(UINT /*id*/, UINT /*kind*/) override {}  // Nothing listens.
   bool PromptFileName(std::string& file_name, UINT title_id, DWORD flags, bool open, std::string* folder = nullptr,
                       FileFilter filter = FileFilter::FormsFirst, const std::string& default_extension = {}) override;
-
-  // No start-up makes a DDE server; a program that has one hands it over.
-  CDdeServer* dde_server() const override { return dde_server_.get(); }
-  void SetDdeServer(std::unique_ptr<CDdeServer> server, std::unique_ptr<CDdeAppLink> link);
-
-  CDocTemplate* GetFirstDocTemplate() const override {
-    return templates().empty() ? nullptr : templates().front().get();
-  }
-
   // The printer's names are kept beside the printer itself.
-  PrinterSettings& printer() override { return CRQVApp::printer(); }
   void LoadPrinterNames() override { options_.printer = printer().names(); }
   std::string SetPrinterDevice(std::string device, bool rebuild = true) override;
   std::string SetPrinterDriver(std::string driver, bool rebuild = true) override;
@@ -65,6 +47,15 @@ class CSheaf95App : public CRQVApp, public ApplicationServices {
   void SetPrinterCopies(int copies) override;
   void SetPrinterPaperSize(int length, int width) override;
   void ResetFontsAndRedrawAll() override;
+  bool DdeRefusesClose(const std::string& document_path, bool forced) override;
+
+  void LoadSettings();
+  void SaveSettings();
+  virtual bool IsAlreadyRunning() const { return true; }
+  virtual bool ShowsSplash() const;
+  void ShowHomePage(CWnd* origin);
+  // No start-up makes a DDE server; a program that has one hands it over.
+  void SetDdeServer(std::unique_ptr<CDdeServer> server, std::unique_ptr<CDdeAppLink> link);
 
  protected:
   const MessageMap& GetMessageMap() const override;

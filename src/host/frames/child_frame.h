@@ -13,6 +13,7 @@ class CChildFrame : public CMDIChildWnd, public StepAsideFrame {
  public:
   FORMS_SPLITTER& splitter() { return splitter_; }
 
+  // StepAsideFrame:
   // Until the preview has started this does not count as a frame, so the preview takes over the main frame.
   void BeginPrintPreview() override { awaits_preview_ = true; }
 

@@ -1,7 +1,7 @@
 #include "host/frames/desktop_tools.h"
 
 #include "filling/bars/frame_widgets.h"
-#include "formula/math_tool/math_tool.h"
+#include "filling/math_tool/math_tool.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/application.h"
 #include "framework/documents/frame_window.h"

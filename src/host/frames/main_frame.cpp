@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "filling/views/base_view.h"
+#include "framework/commands/command_ui.h"
 #include "host/application/forms_app.h"
 #include "host/frames/window_state.h"
 #include "links/dde/dde_server.h"

@@ -1,11 +1,11 @@
 #include "links/database/record_controller.h"
 
 #include "filling/document/fill_document.h"
-#include "formula/formula_bridge.h"
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "model/document/file/link_list.h"
+#include "model/document/formula_bridge.h"
 #include "model/system/application_services.h"
 #include "resources/command_ids.h"
 #include "resources/filling_ids.h"

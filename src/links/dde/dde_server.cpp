@@ -5,6 +5,7 @@
 #include "framework/base/library_call.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
+#include "framework/documents/application.h"
 #include "framework/documents/document.h"
 #include "framework/documents/document_template.h"
 #include "framework/io/path.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr size_t kMostDocumentNames = 100;
+
+CDdeServer* program_server = nullptr;
 constexpr UINT_PTR kWaitTimer = 1334;
 constexpr UINT kTickMs = 1000;
 constexpr int kTicksBeforeAsking = 10;
@@ -152,7 +155,7 @@ std::optional<std::string> CDdeServer::GetSystemItem(HSZ item) const {
 
 DDEDOCNAMES CDdeServer::NameDocuments() const {
   DDEDOCNAMES names;
-  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = AfxGetApp() ? AfxGetApp()->GetFirstDocTemplate() : nullptr;
   if (!forms) return names;
   for (const CDocument* document : forms->documents()) {
     DdeString name(instance_, document->GetPathName());
@@ -160,3 +163,7 @@ DDEDOCNAMES CDdeServer::NameDocuments() const {
   }
   return names;
 }
+
+CDdeServer* GetDdeServer() { return program_server; }
+
+void SetProgramDdeServer(CDdeServer* server) { program_server = server; }

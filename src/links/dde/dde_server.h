@@ -131,3 +131,7 @@ class CDdeServer : public CObject {
 
 // The module's file name without its extension and its spaces.
 std::string GetDdeServiceName();
+
+// The program's own server, which the application hands over; null while it has none.
+CDdeServer* GetDdeServer();
+void SetProgramDdeServer(CDdeServer* server);

@@ -4,6 +4,7 @@
 
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
+#include "framework/documents/application.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/window.h"
 #include "links/dde/dde_server.h"
@@ -88,10 +89,10 @@ DdeResult CWinFaxLink::Launch(const CDdeServer& server) {
 
 DdeResult CWinFaxLink::PrintToFaxDriver() {
   ApplicationServices* application = GetApplicationServices();
-  if (!application || !frame_) return DdeResult::Failed;
+  if (!application || !AfxGetApp() || !frame_) return DdeResult::Failed;
 
   // The whole choice is set aside: the settings of the user's printer mean nothing to the fax driver.
-  const ScopedValue users_printer(application->printer(), PrinterSettings());
+  const ScopedValue users_printer(AfxGetApp()->printer(), PrinterSettings());
   const ScopeExit restore_names([application, names = application->options().printer] {
     application->SetPrinterDevice(names.device, false);
     application->SetPrinterDriver(names.driver, false);

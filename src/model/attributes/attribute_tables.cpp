@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/process_wide.h"
 #include "framework/base/scope.h"
 #include "model/attributes/border.h"
 #include "model/attributes/char_format.h"
 #include "model/attributes/shade.h"
 #include "model/attributes/shadow.h"
-#include "model/records/int_exception.h"
 #include "model/records/record_archive.h"
 
 namespace {

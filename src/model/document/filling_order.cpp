@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "framework/base/int_exception.h"
 #include "model/document/form_model.h"
 #include "model/objects/field/field.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "formula/formula_bridge.h"
 #include "model/document/file/blob_set.h"
 #include "model/document/file/encrypt_list.h"
 #include "model/document/file/print_job.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_model.h"
+#include "model/document/formula_bridge.h"
 #include "model/images/image_list.h"
 #include "model/objects/core/object_list.h"
 #include "model/pages/layout.h"

@@ -7,18 +7,18 @@
 
 #include "fielddata/types/check_type.h"
 #include "fielddata/types/numbers/number_type.h"
-#include "filling/views/fill_view.h"
+#include "framework/commands/command_ui.h"
 #include "framework/documents/application.h"
 #include "framework/ole/server/ole_in_place_frame.h"
 #include "framework/windows/message_box.h"
-#include "links/dde/dde_server.h"
-#include "links/mail/mail_message.h"
 #include "model/document/file/summary_library.h"
 #include "model/document/filling_order.h"
 #include "model/document/scripting_hooks.h"
 #include "model/document/server_item.h"
 #include "model/objects/core/object_list.h"
+#include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
+#include "model/objects/field/field_filler.h"
 #include "model/pages/layout.h"
 #include "model/pages/page_list.h"
 #include "model/system/application_services.h"
@@ -60,10 +60,6 @@ FDOCUMENT::~FDOCUMENT() = default;
 
 const MessageMap& FDOCUMENT::GetMessageMap() const {
   static const MessageMap map = COleServerDoc::GetMessageMap().With({
-      on::Command(ID_FILE_SEND_MAIL, &FDOCUMENT::OnFileSendMail),
-      on::Update(ID_FILE_SEND_MAIL, &FDOCUMENT::OnUpdateFileSendMail),
-      on::Command(ID_FILE_FAX, &FDOCUMENT::OnFileFax),
-      on::Update(ID_FILE_FAX, &FDOCUMENT::OnUpdateFileFax),
       on::Update(ID_SUMMARY_INFO, &FDOCUMENT::OnUpdateSummaryInfo),
       on::Command(ID_HELP_INDEX, &FDOCUMENT::OnHelpCommand),
       on::Command(ID_HELP_USING, &FDOCUMENT::OnHelpCommand),
@@ -92,8 +88,8 @@ FORMOBJ* FDOCUMENT::FindObjectLike(const FORMOBJ& object, std::optional<std::str
 }
 
 bool FDOCUMENT::DdeRefusesClose(const std::string& topic) const {
-  CDdeServer* server = GetDdeServer();
-  return server && server->NotifyTopics(topic, closing_for_dde_) == CloseAnswer::StayOpen && !closing_for_dde_;
+  ApplicationServices* application = GetApplicationServices();
+  return application && application->DdeRefusesClose(topic, closing_for_dde_) && !closing_for_dde_;
 }
 
 void FDOCUMENT::OnCloseDocument() {
@@ -127,7 +123,7 @@ CView* FDOCUMENT::GetActiveOrFirstView() const {
   return active && active->GetDocument() == this ? active : GetFirstView();
 }
 
-FFILLVIEW* FDOCUMENT::GetFormView() const { return dynamic_cast<FFILLVIEW*>(GetActiveOrFirstView()); }
+FieldFiller* FDOCUMENT::GetFieldFiller() const { return dynamic_cast<FieldFiller*>(GetActiveOrFirstView()); }
 
 HWND FDOCUMENT::GetContainerFrame() const {
   if (IsInPlaceActive()) return GetContainerWindow();
@@ -139,12 +135,12 @@ CWnd* FDOCUMENT::GetOwnerFrame() const { return IsInPlaceActive() ? GetInPlaceFr
 
 void FDOCUMENT::SetViewLayouts(FLAYOUT* layout) const {
   for (CView* view : views()) {
-    if (auto* form_view = dynamic_cast<FBASEVIEW*>(view)) form_view->SetLayout(layout);
+    if (auto* form_view = dynamic_cast<ObjectView*>(view)) form_view->SetLayout(layout);
   }
 }
 
 void FDOCUMENT::OnFieldValueChanged(FFIELD& field) {
-  auto* view = dynamic_cast<FBASEVIEW*>(GetActiveOrFirstView());
+  auto* view = dynamic_cast<ObjectView*>(GetActiveOrFirstView());
   const auto* check_box = dynamic_cast<const CHECK_DATATYPE*>(field.GetDataType());
   if (check_box && check_box->IsChecked()) field.UncheckGroupSiblings(view, false);
   if (!view) return;
@@ -153,7 +149,7 @@ void FDOCUMENT::OnFieldValueChanged(FFIELD& field) {
 }
 
 bool FDOCUMENT::ConfirmLeaveField(LeaveMode mode, InterruptedField* interrupted) {
-  FFILLVIEW* view = GetFormView();
+  FieldFiller* view = GetFieldFiller();
   if (!view) return true;
   if (interrupted) *interrupted = {view->GetCurrentField(), view};
   const Watched<FDOCUMENT> self(this);
@@ -162,7 +158,7 @@ bool FDOCUMENT::ConfirmLeaveField(LeaveMode mode, InterruptedField* interrupted)
 }
 
 bool FDOCUMENT::ValidateFields(bool show_message, bool make_current) {
-  FFILLVIEW* view = GetFormView();
+  FieldFiller* view = GetFieldFiller();
   const FILLORDER& order = model_->GetFillOrder();
   return std::all_of(order.begin(), order.end(),
                      [&](FFIELD* field) { return !field || field->Validate(view, show_message, make_current); });
@@ -226,7 +222,7 @@ void FDOCUMENT::OnUpdateSummaryInfo(CCmdUI& command) {
 }
 
 void FDOCUMENT::OnHelpCommand(UINT id) {
-  const FFILLVIEW* view = GetFormView();
+  const FieldFiller* view = GetFieldFiller();
   const FFIELD* field = view ? view->GetCurrentField() : nullptr;
   CWinApp* application = AfxGetApp();
   if (!application || (field && field->IsHelpShown())) return;

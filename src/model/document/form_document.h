@@ -13,15 +13,12 @@
 
 class CWnd;
 class FCONTAINER;
-class FFILLVIEW;
-class VLMessage;
-struct Recipient;
-enum class SendResult;
+class FieldFiller;
 
 // The field that was current when an operation on the whole document began, and its view.
 struct InterruptedField {
   FFIELD* field = nullptr;
-  FFILLVIEW* view = nullptr;
+  FieldFiller* view = nullptr;
 };
 
 // A form in its compound file. It owns the model, and turns the life of a document (opening, saving, closing, being
@@ -65,7 +62,8 @@ class FDOCUMENT : public COleServerDoc {
 
   // Views and windows.
 
-  FFILLVIEW* GetFormView() const;
+  // The active view, or else the first, as its fields see it; null when it fills no fields.
+  FieldFiller* GetFieldFiller() const;
   virtual HWND GetContainerFrame() const;
   virtual CWnd* GetOwnerFrame() const;
 
@@ -82,18 +80,6 @@ class FDOCUMENT : public COleServerDoc {
   bool HasAutoIncrementField() const;
   static std::optional<uint32_t> ReadCounter(IStorage& storage);
   static bool WriteCounter(uint32_t value, IStorage& storage);
-
-  // Mail and fax.
-
-  // Without a name and an address it finds the recipient itself.
-  virtual SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address);
-  virtual bool AttachToMailMessage(bool fax);
-  virtual bool QueryFaxRoute() { return false; }
-  // Whether even a saved, unchanged document is mailed as a fresh copy.
-  virtual bool WantsTempAttachment() const { return false; }
-  virtual std::string GetMailSubjectPrefix() const;
-  virtual std::string GetMailFileName() const;
-  VLMessage& GetMailMessage();
 
   // Embedded in a container.
 
@@ -127,32 +113,24 @@ class FDOCUMENT : public COleServerDoc {
   virtual void SpareHookB() {}
   virtual uint32_t GetFillerWord() const { return 0; }
 
-  // Adds a file to the mail message. A temporary one is ours to delete once it has been sent.
-  void AttachFile(const std::string& path, const std::string& title, bool temporary);
-
   std::unique_ptr<COleServerItem> OnGetEmbeddedItem() override;
   void OnRootStorageChanged() override;
   std::string_view GetItemClassName() const override { return "FCONTAINER"; }
   std::unique_ptr<COleClientItem> CreateItem() override;
 
   const MessageMap& GetMessageMap() const override;
-  void OnFileSendMail();
-  void OnFileFax();
-  void OnUpdateFileSendMail(CCmdUI& command);
-  void OnUpdateFileFax(CCmdUI& command);
+
+  CView* GetActiveOrFirstView() const;
+  std::string GetPlainTitle() const;     // Without the modified mark.
+  std::string GetFileExtension() const;  // With its dot.
 
  private:
   void OnFieldValueChanged(FFIELD& field);
   void BeforeSerialize(CArchive& archive);
   void AfterSerialize(CArchive& archive);
   void ConnectOleObjects() const;
-  CView* GetActiveOrFirstView() const;
-  std::string GetPlainTitle() const;     // Without the modified mark.
-  std::string GetFileExtension() const;  // With its dot.
   void SetViewLayouts(FLAYOUT* layout) const;
   std::string ProposeSaveName(bool replace, UINT prompt_id, const CDocTemplate* document_template) const;
-  std::string GetAttachmentTitle() const;
-  SendResult SendTo(Recipient& recipient, bool other_route, bool fax);
 
   void OnUpdateSummaryInfo(CCmdUI& command);
   void OnHelpCommand(UINT id);
@@ -162,10 +140,8 @@ class FDOCUMENT : public COleServerDoc {
 
   std::unique_ptr<FORMMODEL> model_;
   CEmbeddedFontList embedded_fonts_;
-  std::unique_ptr<VLMessage> mail_message_;
   std::string remembered_path_;
   std::string temp_file_path_;
-  bool attachment_is_temporary_ = false;
   bool closing_for_dde_ = false;
 };
 

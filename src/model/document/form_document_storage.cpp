@@ -1,5 +1,6 @@
 // How the form document is loaded and saved, and what it keeps in its compound file beside the model.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/text.h"
 #include "framework/documents/document_template.h"
 #include "framework/windows/message_box.h"
@@ -11,7 +12,6 @@
 #include "model/document/scripting_hooks.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"
-#include "model/records/int_exception.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/document_ids.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/process_wide.h"
 #include "framework/base/text.h"
 #include "framework/gdi/device_context.h"
 #include "model/fonts/font_families.h"
 #include "model/pages/printer_table.h"
-#include "model/records/int_exception.h"
 #include "model/records/record_archive.h"
 
 namespace {

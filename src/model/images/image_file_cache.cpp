@@ -1,10 +1,10 @@
+#include "framework/base/int_exception.h"
 #include "framework/base/library_call.h"
 #include "framework/base/process_wide.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "model/images/image_list.h"
 #include "model/images/raster_image.h"
-#include "model/records/int_exception.h"
 #include "resources/drawing_ids.h"
 
 namespace {

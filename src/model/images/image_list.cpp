@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/library_call.h"
 #include "framework/windows/message_box.h"
 #include "model/images/metafile_image.h"
 #include "model/images/raster_image.h"
-#include "model/records/int_exception.h"
 #include "model/records/record_archive.h"
 #include "resources/drawing_ids.h"
 

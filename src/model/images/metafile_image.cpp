@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "framework/base/arithmetic_scope.h"
+#include "framework/base/int_exception.h"
 #include "framework/base/scope.h"
 #include "framework/gdi/device_context.h"
 #include "framework/gdi/metafile.h"
@@ -13,7 +14,6 @@
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
 #include "model/images/metafile_bits.h"
-#include "model/records/int_exception.h"
 #include "resources/drawing_ids.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/objects/group.h"
 
+#include "framework/base/int_exception.h"
 #include "model/objects/core/outline.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "model/pages/paper.h"
 #include "model/pages/printer_table.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

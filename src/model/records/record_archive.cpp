@@ -1,6 +1,6 @@
 #include "model/records/record_archive.h"
 
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 
 void RECORDARCHIVE::ChargeItems(size_t count) {
   charged_items_ += count;

@@ -14,8 +14,6 @@ ApplicationServices::~ApplicationServices() {
 
 ApplicationServices* GetApplicationServices() { return the_services; }
 
-CDdeServer* GetDdeServer() { return the_services ? the_services->dde_server() : nullptr; }
-
 bool IsStandAloneApplication() { return !the_services || the_services->IsStandAloneApplication(); }
 
 std::string& GetFormsFolder() {

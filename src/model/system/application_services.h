@@ -4,10 +4,7 @@
 
 #include <string>
 
-class CDdeServer;
-class CDocTemplate;
 class CWnd;
-class PrinterSettings;
 struct CommandLine;
 
 // Without their dots.
@@ -36,12 +33,8 @@ class ApplicationServices {
                               std::string* folder = nullptr, FileFilter filter = FileFilter::FormsFirst,
                               const std::string& default_extension = {}) = 0;
 
-  // The template of forms; null before there is one.
-  virtual CDocTemplate* GetFirstDocTemplate() const = 0;
-
-  // The printer and its names. A setter answers the old name and, with `rebuild`, has the next job go to the printer
-  // of those names; while one of them is empty, that is the system's default printer.
-  virtual PrinterSettings& printer() = 0;
+  // The printer's names. A setter answers the old name and, with `rebuild`, has the next job go to the printer of
+  // those names; while one of them is empty, that is the system's default printer.
   virtual void LoadPrinterNames() = 0;
   virtual std::string SetPrinterDevice(std::string device, bool rebuild = true) = 0;
   virtual std::string SetPrinterDriver(std::string driver, bool rebuild = true) = 0;
@@ -55,8 +48,9 @@ class ApplicationServices {
   // After the printer or the system's fonts have changed.
   virtual void ResetFontsAndRedrawAll() = 0;
 
-  // Null unless a program has handed one over.
-  virtual CDdeServer* dde_server() const = 0;
+  // Whether a client of the program's DDE server, if it has one, keeps the document at that path open. While
+  // `forced`, the clients are told but cannot refuse.
+  virtual bool DdeRefusesClose(const std::string& document_path, bool forced) = 0;
 
  protected:
   ApplicationServices();
@@ -65,9 +59,8 @@ class ApplicationServices {
   ApplicationServices& operator=(const ApplicationServices&) = delete;
 };
 
-// Each is null when there is none.
+// Null when there is none.
 ApplicationServices* GetApplicationServices();
-CDdeServer* GetDdeServer();
 
 // False only in the browser.
 bool IsStandAloneApplication();

@@ -4,10 +4,10 @@
 #include "fielddata/types/text_type.h"
 #include "fielddata/types/type_support.h"
 #include "formula/formula_value.h"
+#include "framework/base/int_exception.h"
 #include "model/fonts/typeface_table.h"
 #include "model/objects/field/field.h"
 #include "model/objects/field/field_values.h"
-#include "model/records/int_exception.h"
 #include "support/files.h"
 
 namespace {

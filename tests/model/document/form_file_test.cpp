@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <random>
 
-#include "formula/formula_bridge.h"
 #include "framework/base/exception.h"
 #include "framework/io/compound_file.h"
 #include "model/document/file/blob_set.h"
 #include "model/document/file/encrypt_list.h"
 #include "model/document/file/link_list.h"
 #include "model/document/filling_order.h"
+#include "model/document/formula_bridge.h"
 #include "model/images/image_list.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"

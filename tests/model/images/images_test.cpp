@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/base/int_exception.h"
 #include "framework/windows/scopes.h"
 #include "model/images/dib.h"
 #include "model/images/image_fixtures.h"
@@ -9,7 +10,6 @@
 #include "model/images/raster_image.h"
 #include "model/objects/core/substitutions.h"
 #include "model/objects/picture.h"
-#include "model/records/int_exception.h"
 #include "support/dialogs.h"
 #include "support/files.h"
 #include "support/record_bytes.h"

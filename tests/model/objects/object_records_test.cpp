@@ -1,4 +1,5 @@
 #include "fielddata/types/data_type.h"
+#include "framework/base/int_exception.h"
 #include "model/document/form_model.h"
 #include "model/objects/buttons/action_button.h"
 #include "model/objects/buttons/encrypt_button.h"
@@ -9,7 +10,6 @@
 #include "model/objects/shapes/free_line.h"
 #include "model/objects/tables/cell.h"
 #include "model/objects/text_object.h"
-#include "model/records/int_exception.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 

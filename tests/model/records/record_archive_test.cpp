@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 

@@ -2,6 +2,7 @@
 
 #include "filling/document/filler_files.h"
 #include "framework/base/text.h"
+#include "framework/documents/application.h"
 #include "framework/documents/document_template.h"
 #include "framework/io/path.h"
 #include "framework/windows/file_dialog.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::vector<CFileDialog::Filter> GetFormFilters() {
-  const CDocTemplate* forms = GetApplicationServices() ? GetApplicationServices()->GetFirstDocTemplate() : nullptr;
+  const CDocTemplate* forms = AfxGetApp() ? AfxGetApp()->GetFirstDocTemplate() : nullptr;
   const std::string pattern = '*' + GetFormFileExtension();
   return {{forms ? forms->GetDocString(CDocTemplate::DocString::FilterName) : pattern, pattern}};
 }

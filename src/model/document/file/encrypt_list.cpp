@@ -1,12 +1,12 @@
 #include "model/document/file/encrypt_list.h"
 
+#include "framework/base/int_exception.h"
 #include "model/document/file/id_set.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_model.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/field/field.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

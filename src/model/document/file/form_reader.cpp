@@ -1,5 +1,6 @@
 // Reads the header and the body of a form file.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
 #include "model/attributes/attribute_tables.h"
@@ -7,7 +8,6 @@
 #include "model/document/file/link_list.h"
 #include "model/document/form_content.h"
 #include "model/fonts/typeface_table.h"
-#include "model/records/int_exception.h"
 #include "resources/document_ids.h"
 
 namespace {

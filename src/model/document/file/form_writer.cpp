@@ -1,12 +1,12 @@
 // Writes the header and the body of a form file.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/text.h"
 #include "framework/windows/message_box.h"
 #include "model/attributes/attribute_tables.h"
 #include "model/document/file/form_file.h"
 #include "model/document/form_content.h"
 #include "model/fonts/typeface_table.h"
-#include "model/records/int_exception.h"
 #include "resources/document_ids.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/base/int_exception.h"
 #include "framework/base/module.h"
 #include "framework/base/text.h"
-#include "model/records/int_exception.h"
 #include "model/records/record_archive.h"
 #include "resources/document_ids.h"
 

@@ -1,9 +1,9 @@
 // The base section of an object's record, and the attribute indices of a compact file.
 
+#include "framework/base/int_exception.h"
 #include "framework/base/scope.h"
 #include "model/document/form_model.h"
 #include "model/objects/core/form_object.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The section that holds a list of objects, and the making of an object from its tag.
 
+#include "framework/base/int_exception.h"
 #include "model/objects/buttons/action_button.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"
@@ -13,7 +14,6 @@
 #include "model/objects/shapes/straight_line.h"
 #include "model/objects/tables/table.h"
 #include "model/objects/text_object.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

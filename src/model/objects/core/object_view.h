@@ -7,6 +7,7 @@
 #include "model/drawing/draw_context.h"
 
 class FDOCUMENT;
+class FLAYOUT;
 class FORMOBJ;
 class ITipTarget;
 
@@ -19,6 +20,8 @@ class ObjectView : public CView {
 
   // The page shown, counted from 1.
   virtual int GetCurrentPage() const = 0;
+  // The layout whose pages the view shows.
+  virtual void SetLayout(FLAYOUT* layout) = 0;
 
   // For the drawing contexts that are made on this window.
   virtual SharedWindowDC& GetSharedDC() = 0;

@@ -1,6 +1,6 @@
 #include "model/objects/field/field_values.h"
 
-#include "model/records/int_exception.h"
+#include "framework/base/int_exception.h"
 #include "model/system/locale.h"
 
 namespace {

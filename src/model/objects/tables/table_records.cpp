@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "framework/base/int_exception.h"
 #include "model/objects/tables/cell.h"
 #include "model/objects/tables/table.h"
-#include "model/records/int_exception.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "formula/math_tool/special_field_dialog.h"
+#include "filling/math_tool/special_field_dialog.h"
 
-#include "formula/formula_bridge.h"
 #include "framework/windows/list_controls.h"
+#include "model/document/formula_bridge.h"
 #include "resources/math_tool_ids.h"
 
 CSpecialFieldDlg::CSpecialFieldDlg(CCINTERFACE& formulas, HWND parent)

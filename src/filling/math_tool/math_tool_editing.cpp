@@ -1,9 +1,9 @@
 // The math tool's keypad, function list and commands on the formula text.
 
-#include "formula/formula_bridge.h"
-#include "formula/math_tool/math_tool.h"
-#include "formula/math_tool/row_references.h"
+#include "filling/math_tool/math_tool.h"
+#include "filling/math_tool/row_references.h"
 #include "framework/windows/list_controls.h"
+#include "model/document/formula_bridge.h"
 #include "model/objects/tables/cell.h"
 #include "model/objects/tables/table.h"
 #include "resources/math_tool_ids.h"

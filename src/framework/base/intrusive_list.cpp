@@ -1,4 +1,4 @@
-#include "model/records/intrusive_list.h"
+#include "framework/base/intrusive_list.h"
 
 QLELEMENT::QLELEMENT() = default;
 QLELEMENT::QLELEMENT(const QLELEMENT& other) = default;

@@ -1,10 +1,10 @@
-#include "formula/math_tool/math_tool.h"
+#include "filling/math_tool/math_tool.h"
 
 #include <gmock/gmock.h>
 
-#include "formula/formula_bridge.h"
-#include "formula/math_tool/row_references.h"
+#include "filling/math_tool/row_references.h"
 #include "framework/windows/list_controls.h"
+#include "model/document/formula_bridge.h"
 #include "resources/math_tool_ids.h"
 #include "sample/form_builder.h"
 #include "support/dialogs.h"

@@ -1,18 +1,20 @@
-// How a form document goes out by mail or fax.
+// How the filler's document goes out by mail or fax.
 
 #include "fielddata/types/data_type.h"
+#include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
 #include "framework/base/library_call.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
+#include "framework/commands/command_ui.h"
 #include "framework/documents/frame_window.h"
 #include "framework/io/path.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "links/fax/fax_manager.h"
+#include "links/mail/mail_message.h"
 #include "links/mail/mailer.h"
 #include "links/mail/recipient_dialog.h"
-#include "model/document/form_document.h"
 #include "model/objects/field/field.h"
 #include "model/system/file_name.h"
 #include "model/system/user_settings.h"
@@ -80,31 +82,31 @@ SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window) {
 
 }  // namespace
 
-SendResult FDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
+SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
   const LibraryCall call;  // The browser may close the form while one of the dialogs is up.
-  const Watched<FDOCUMENT> self(this);
+  const Watched<FILLDOCUMENT> self(this);
   const Watched<FFILLVIEW> view = GetFormView();
   FFIELD* interrupted = view ? view->GetCurrentField() : nullptr;
   if (!ConfirmLeaveField(GetAppMode())) return SendResult::FieldRefused;
 
   std::optional<Recipient> recipient = Recipient{name, address};
-  if (recipient->IsEmpty()) recipient = FindRecipient(*model_, fax);
+  if (recipient->IsEmpty()) recipient = FindRecipient(GetFormModel(), fax);
   const SendResult result = recipient && self ? SendTo(*recipient, other_route, fax) : SendResult::NoRecipient;
   if (view) view->SetCurrentField(interrupted);
   return result;
 }
 
-SendResult FDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax) {
+SendResult FILLDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax) {
   VLMessage& message = GetMailMessage();
   message.InitMessage((GetMailSubjectPrefix() + GetMailFileName()).c_str(), nullptr);
   if (!recipient.IsEmpty()) message.AddRecip(recipient.name.data(), recipient.address.data(), VLMessage::kRoleTo);
 
-  if (!(other_route ? QueryFaxRoute() : AttachToMailMessage(fax))) {
+  if (other_route || !AttachToMailMessage(fax)) {  // No route but mail and the fax manager is offered.
     ShowMessage(IDS_NO_FILE_FOR_MAILING);
     return SendResult::NoAttachment;
   }
   // It holds what the user has entered.
-  const ScopeExit remove_attachment([path = attachment_is_temporary_ ? temp_file_path_ : std::string()] {
+  const ScopeExit remove_attachment([path = attachment_is_temporary_ ? attachment_path_ : std::string()] {
     if (!path.empty()) DeleteFileAlways(path);
   });
 
@@ -115,22 +117,29 @@ SendResult FDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax) {
   return SendThroughMapi(message, fax, frame ? frame->hwnd() : nullptr);
 }
 
-std::string FDOCUMENT::GetMailFileName() const {
-  const std::string name = TextOfField(*model_, IDS_FIELD_RECIPIENT_FORM);
+std::string FILLDOCUMENT::GetMailFileName() const {
+  if (is_data_file_) return WithoutExtension(FileNameOf(form_name_));
+  const std::string name = TextOfField(GetFormModel(), IDS_FIELD_RECIPIENT_FORM);
   if (!name.empty()) return name;
   return GetPathName().empty() ? LoadText(IDS_NAMELESS_FORM) : WithoutExtension(FileNameOf(GetPathName()));
 }
 
-void FDOCUMENT::OnFileSendMail() { SendForm(false, false, {}, {}); }
+void FILLDOCUMENT::OnFileSendMail() {
+  MarkNumberUsed();
+  SendForm(false, false, {}, {});
+}
 
-void FDOCUMENT::OnFileFax() { SendForm(false, true, {}, {}); }
+void FILLDOCUMENT::OnFileFax() {
+  MarkNumberUsed();
+  SendForm(false, true, {}, {});
+}
 
-void FDOCUMENT::OnUpdateFileSendMail(CCmdUI& command) {
+void FILLDOCUMENT::OnUpdateFileSendMail(CCmdUI& command) {
   USERSETTINGS& settings = GetUserSettings();
   if (!VLMailer().IsMailInstalled(settings.mail, settings.disable_cmc_mail)) RemoveCmdUIMenuItem(command);
 }
 
-void FDOCUMENT::OnUpdateFileFax(CCmdUI& command) {
+void FILLDOCUMENT::OnUpdateFileFax(CCmdUI& command) {
   if (IsWinFaxInstalled()) return command.Enable();
   if (!VLMailer().IsMailInstalled(GetUserSettings().mail, 1)) RemoveCmdUIMenuItem(command);
 }

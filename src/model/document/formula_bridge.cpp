@@ -1,4 +1,4 @@
-#include "formula/formula_bridge.h"
+#include "model/document/formula_bridge.h"
 
 #include <algorithm>
 

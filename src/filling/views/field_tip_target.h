@@ -12,6 +12,7 @@ class CFieldTipTarget : public ITipTarget {
  public:
   CFieldTipTarget(FBASEVIEW& view, FORMOBJ& object);
 
+  // ITipTarget:
   void OnTabKey(bool backwards) override;
   void MoveToCellAbove() override;
   void MoveToCellBelow() override;

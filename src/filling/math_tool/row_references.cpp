@@ -1,4 +1,4 @@
-#include "formula/math_tool/row_references.h"
+#include "filling/math_tool/row_references.h"
 
 #include <windows.h>
 

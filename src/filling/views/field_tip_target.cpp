@@ -1,4 +1,4 @@
-#include "filling/tips/field_tip_target.h"
+#include "filling/views/field_tip_target.h"
 
 #include "filling/views/fill_view.h"
 #include "framework/documents/application.h"
