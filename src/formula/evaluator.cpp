@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr FORMULA_VALUE kOverflowError = FORMULA_VALUE::Error(IDS_FORMULA_OVERFLOW);
-
 // The length of the format code that starts a field's text.
 size_t FormatCodeLength(std::string_view text) {
   constexpr size_t kShortCode = 5;

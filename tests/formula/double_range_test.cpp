@@ -36,6 +36,12 @@ TEST(DoubleRangeTest, EveryFunctionComputesWithDoublesOnEveryWidth) {
       {"SUM(-1E308,1E308,1E308)", kOverflow}, {"AVG(1E308,1E308)", kOverflow}, {"MOD(1E308,1E-10)", kOverflow},
       {"CTERM(0.1,1E300,1E-10)", kOverflow}, {"RATE(1E300,1E-10,1)", kOverflow}, {"PMT(1E300,1E10,1)", kOverflow},
       {"PV(1,-0.5,2000)", kOverflow}, {"EXP(709.8)", kOverflow}, {"10^308*10", kOverflow},
+      // An intermediate that overflows and that a min, a divisor, a power or a test of sign would turn back into a
+      // plain number.
+      {"DDB(1E308,0,5,1)", kOverflow}, {"DDB(1E308,0,5,2)", kOverflow}, {"DDB(1.7E308,0,1E6,1E5)", kOverflow},
+      {"SYD(1,0,1E200,1)", kOverflow}, {"RATE(1,2,5E-324)", kOverflow}, {"RATE(1,1,5E-324)", kOverflow},
+      {"PMT(1E308,10,1E-300)", kOverflow}, {"TERM(-1E10,1E10,1E300)", kOverflow},
+      {"CTERM(0.1,-1E300,1E-10)", kOverflow},
       // An intermediate among the subnormal numbers, which have fewer digits.
       {"FV(1E-300,1E-10,1)", "1.0000000827403801e-300"}, {"VAR(1E-160,3E-160)", "1e-320"},
       {"SYD(1E-300,0,1E10,1E10)", "2e-320"}, {"TIME(0,0,1E-300)", "1.1574074074074074e-305"},

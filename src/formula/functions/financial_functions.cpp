@@ -14,8 +14,16 @@ bool CanDepreciate(double cost, double salvage, double life, double period) {
   return period >= 1 && life >= period && salvage >= 0 && cost >= salvage;
 }
 
+// Twice the straight-line share of the book value, but not more than may still be taken. A share too large for a
+// number would take all of that, so it is an overflow.
+FORMULA_VALUE DecliningShare(double book, double life, double most) {
+  const double share = 2 * book / life;
+  return LeftDoubleRange(share) ? kOverflowError : FORMULA_VALUE::Number(std::min(share, most));
+}
+
 // The periods in which an amount grows by that factor.
 FORMULA_VALUE PeriodsToGrow(double factor, double rate) {
+  if (LeftDoubleRange(factor)) return kOverflowError;  // Of either sign: a negative one would read as out of range.
   if (factor <= 0 || 1 + rate <= 0) return kInvalidArgumentError;
   return FORMULA_VALUE::Number(std::log(factor) / std::log(1 + rate));
 }
@@ -31,7 +39,9 @@ FORMULA_VALUE CompoundingTerm(double rate, double future_value, double present_v
 FORMULA_VALUE CompoundingRate(double future_value, double present_value, double term) {
   if (term <= 0) return kInvalidArgumentError;
   if (present_value == 0) return kDivisionByZeroError;
-  return FORMULA_VALUE::Number(std::pow(future_value / present_value, 1 / term) - 1);
+  const double exponent = 1 / term;
+  if (LeftDoubleRange(exponent)) return kOverflowError;  // A power of it would be 0 or 1.
+  return FORMULA_VALUE::Number(std::pow(future_value / present_value, exponent) - 1);
 }
 
 FORMULA_VALUE AnnuityFutureValue(double payment, double rate, double term) {
@@ -48,10 +58,11 @@ FORMULA_VALUE AnnuityPresentValue(double payment, double rate, double term) {
 FORMULA_VALUE AnnuityPayment(double principal, double rate, double term) {
   if (rate <= -1 || term <= 0) return kInvalidArgumentError;
   const double growth = std::pow(1 + rate, -term);
-  // As a divisor, a power too large for a number would make the payment 0. Passed on, it is reported as an overflow,
-  // as in the other financial functions.
-  if (std::isinf(growth)) return FORMULA_VALUE::Number(growth);
-  return Quotient(principal * rate, 1 - growth);
+  const double interest = principal * rate;
+  // As a divisor, a power too large for a number would make the payment 0; over a divisor of 0, too large an interest
+  // would be a division by zero.
+  if (LeftDoubleRange(growth) || LeftDoubleRange(interest)) return kOverflowError;
+  return Quotient(interest, 1 - growth);
 }
 
 FORMULA_VALUE AnnuityTerm(double payment, double rate, double future_value) {
@@ -67,21 +78,24 @@ FORMULA_VALUE DoubleDecliningDepreciation(double cost, double salvage, double li
   if (!CanDepreciate(cost, salvage, life, period)) return kInvalidArgumentError;
   if (period > kMostPeriodsToStepThrough) {
     const double book = std::max(cost * std::exp((std::floor(period) - 1) * std::log1p(-2 / life)), salvage);
-    return FORMULA_VALUE::Number(std::min(2 * book / life, book - salvage));
+    return DecliningShare(book, life, book - salvage);
   }
 
   double book = cost;
   double left = cost - salvage;
-  double depreciation = 0;
+  FORMULA_VALUE depreciation = FORMULA_VALUE::Number(0);
   for (int step = 1; step <= period; ++step) {
-    depreciation = std::min(2 * book / life, left);
-    left -= depreciation;
-    book -= depreciation;
+    depreciation = DecliningShare(book, life, left);
+    if (IsErrorValue(depreciation)) break;
+    left -= depreciation.number;
+    book -= depreciation.number;
   }
-  return FORMULA_VALUE::Number(depreciation);
+  return depreciation;
 }
 
 FORMULA_VALUE SumOfYearsDepreciation(double cost, double salvage, double life, double period) {
   if (!CanDepreciate(cost, salvage, life, period)) return kInvalidArgumentError;
-  return FORMULA_VALUE::Number((cost - salvage) * (life - period + 1) / ((life + 1) * life * 0.5));
+  const double digits_of_years = (life + 1) * life * 0.5;
+  if (LeftDoubleRange(digits_of_years)) return kOverflowError;  // As a divisor, it would make the share 0.
+  return FORMULA_VALUE::Number((cost - salvage) * (life - period + 1) / digits_of_years);
 }

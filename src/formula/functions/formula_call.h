@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 
 #include "formula/decimal_text.h"
 #include "formula/formula_value.h"
+#include "resources/formula_ids.h"
 
 class FormulaOwner;
 
@@ -15,6 +17,12 @@ using FormulaTextBuffer = std::array<char, kLongestFormulaText + 1>;
 
 inline constexpr FORMULA_VALUE kDivisionByZeroError = FORMULA_VALUE::Error(FORMULA_VALUE::kDivisionByZero);
 inline constexpr FORMULA_VALUE kInvalidArgumentError = FORMULA_VALUE::Error(FORMULA_VALUE::kInvalidArgument);
+inline constexpr FORMULA_VALUE kOverflowError = FORMULA_VALUE::Error(IDS_FORMULA_OVERFLOW);
+
+// Whether an intermediate has left the range of a double: infinite, or no number at all. The evaluator reports a result
+// like that as an overflow; a function reports such an intermediate itself, before a min, a divisor, a power or a test
+// of its sign can turn it back into a plain number.
+inline bool LeftDoubleRange(double intermediate) { return !std::isfinite(intermediate); }
 
 // What an operator or a function works on.
 struct FormulaCall {
