@@ -5,7 +5,8 @@
 
 A test that crashes or stays silent too long fails, and the run goes on with the next one. Suites whose names end in
 "OnPrinter" run where a PostScript printer is installed; all others run where there is no printer. The 32-bit tests run
-on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them.
+on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them. The tests
+of carried fonts, whose files are made in the program's folder, run in one worker.
 """
 import argparse
 import contextlib
@@ -31,6 +32,9 @@ SILENCE_LIMIT = {"win64": 90, "win32": 400}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
 RESTART_REQUEST = "The program ended with code 75."  # See tests/support/main.cpp.
+# These install the fonts that forms carry, whose files are made beside the library, and count those files; so they
+# run one after another, in one worker, never beside each other.
+BESIDE_THE_LIBRARY = ("EmbeddedFonts.", "CarriedFonts.")
 FRAME_LINE = re.compile(r"  at (\S+) (0x[0-9a-f]+)")
 STATUS_LINE = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
 
@@ -165,8 +169,12 @@ def main():
             listed = program.list_tests(options.filter)
             for printer in (False, True):
                 tests = [test for test in listed if ("OnPrinter." in test) == printer]
-                workers = min(jobs, -(-len(tests) // TESTS_PER_WORKER))
-                runs += [pool.submit(program.run, tests[i::workers], printer) for i in range(workers)]
+                together = [test for test in tests if test.startswith(BESIDE_THE_LIBRARY)]
+                tests = [test for test in tests if test not in together]
+                workers = max(1, min(jobs, -(-len(tests) // TESTS_PER_WORKER)))
+                shares = [tests[i::workers] for i in range(workers)]
+                shares[0] += together
+                runs += [pool.submit(program.run, share, printer) for share in shares if share]
         counts = sum((run.result() for run in runs), Counter())
 
     if counts["skipped"]:
