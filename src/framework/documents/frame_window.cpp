@@ -1,6 +1,8 @@
 #include "framework/documents/frame_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 #include "framework/bars/control_bar.h"
 #include "framework/base/module.h"
@@ -22,16 +24,26 @@ CView* FindFirstPane(HWND frame) {
   return nullptr;
 }
 
-// Whether the entry of an accelerator table stands for that key message: a virtual key with exactly the modifiers
-// that are held, or a character.
-bool Matches(const ACCEL& entry, const MSG& message) {
-  if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
-    return !(entry.fVirt & FVIRTKEY) && entry.key == message.wParam;
+// The modifiers that are held, as an accelerator table's entry names them. Each GetKeyState asks the window manager,
+// so this is asked only for a key that the table has.
+BYTE HeldModifiers() {
+  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  return (held(VK_SHIFT) ? FSHIFT : 0) | (held(VK_CONTROL) ? FCONTROL : 0) | (held(VK_MENU) ? FALT : 0);
+}
+
+// The entry of an accelerator table that stands for that key message: a virtual key with exactly the modifiers that
+// are held, or a character. Null when there is none.
+const ACCEL* FindAccelerator(std::span<const ACCEL> entries, const MSG& message) {
+  const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
+  if (!character && message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return nullptr;
+  std::optional<BYTE> modifiers;
+  for (const ACCEL& entry : entries) {
+    if (entry.key != message.wParam || character == bool(entry.fVirt & FVIRTKEY)) continue;
+    if (character) return &entry;
+    if (!modifiers) modifiers = HeldModifiers();
+    if ((entry.fVirt & (FSHIFT | FCONTROL | FALT)) == *modifiers) return &entry;
   }
-  if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !(entry.fVirt & FVIRTKEY)) return false;
-  const auto held = [](int key) { return GetKeyState(key) < 0 ? 1 : 0; };
-  const int modifiers = held(VK_SHIFT) * FSHIFT | held(VK_CONTROL) * FCONTROL | held(VK_MENU) * FALT;
-  return entry.key == message.wParam && (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == modifiers;
+  return nullptr;
 }
 
 void Place(HWND window, const CRect& place) {
@@ -158,10 +170,8 @@ bool CFrameWnd::PreTranslateMessage(MSG& message) {
     CopyAcceleratorTable(accelerators, copied_entries_.data(), static_cast<int>(copied_entries_.size()));
     copied_table_ = accelerators;
   }
-  const auto entry = std::find_if(copied_entries_.begin(), copied_entries_.end(),
-                                  [&](const ACCEL& accelerator) { return Matches(accelerator, message); });
-  return entry != copied_entries_.end() && IsCommandEnabled(entry->cmd) &&
-         TranslateAccelerator(hwnd(), accelerators, &message);
+  const ACCEL* entry = FindAccelerator(copied_entries_, message);
+  return entry && IsCommandEnabled(entry->cmd) && TranslateAccelerator(hwnd(), accelerators, &message);
 }
 
 bool CFrameWnd::CloseProcAllows() {
