@@ -1,0 +1,169 @@
+// Objects that reach beyond the 16 bits of coordinates that Windows 95 keeps for GDI.
+
+#include <cmath>
+#include <functional>
+
+#include "model/images/image_fixtures.h"
+#include "model/images/image.h"
+#include "model/images/image_list.h"
+#include "model/objects/object_fixtures.h"
+#include "model/objects/shapes/ellipse.h"
+#include "model/objects/shapes/free_line.h"
+#include "model/objects/shapes/straight_line.h"
+#include "support/gdi_coordinates.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+BORDER Frame(LineStyle style, uint16_t width) {
+  BORDER frame;
+  frame.SetStyle(style);
+  frame.SetWidth(width);
+  frame.SetColour(kBlack);
+  return frame;
+}
+
+// Adds to `list` one object whose page rectangle is moved by `shift`.
+using Placing = std::function<void(FOBJLIST& list, CPoint shift)>;
+
+Placing FreeLine(CPoint from, CPoint to, LineStyle style, uint16_t width) {
+  return [=](FOBJLIST& list, CPoint shift) {
+    auto& line = AddObject<FLINE>(list);
+    line.SetEndPoints(from + shift, to + shift);
+    line.SetBorder(Frame(style, width));
+  };
+}
+
+Placing Ellipse(const CRect& rect, uint16_t width) {
+  return [=](FOBJLIST& list, CPoint shift) {
+    auto& ellipse = AddObject<FELLIPSE>(list, rect + shift);
+    ellipse.SetShade(SolidFill(kBlue));
+    ellipse.SetBorder(Frame(LineStyle::Solid, width));
+    ellipse.SetShadow({kRed, 150, 150});
+  };
+}
+
+// Draws what `place` adds at `shift` twips, a whole number of pixels, with the viewport moved back by as much, so that
+// the page shows the same.
+Picture Draw(const Placing& place, OutputKind kind, CPoint shift, int& farthest) {
+  FOBJLIST list;
+  place(list, shift);
+  ObjectCanvas canvas;
+  canvas.context.output_kind = kind;
+  canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
+  const GdiCoordinateWatch watch;
+  list.DrawPage(canvas.context, 1);
+  farthest = watch.farthest();
+  return std::move(canvas.picture);
+}
+
+// Each reaches 50,000 twips off the page, and fits GDI's coordinates once it is moved by the shift given.
+TEST(FarDrawingTest, WhatShowsOfAnObjectReachingFarLiesWhereTheWholeObjectPutsIt) {
+  const struct {
+    const char* name;
+    Placing place;
+    CPoint shift;
+  } kCases[] = {
+      {"slanted line", FreeLine({-50000, 0}, {6000, 3000}, LineStyle::Solid, 15), {22005, 0}},
+      {"thick line", FreeLine({-50000, 0}, {6000, 3000}, LineStyle::Solid, 90), {22005, 0}},
+      {"steep line", FreeLine({1000, -50000}, {3000, 4000}, LineStyle::Solid, 30), {0, 22005}},
+      {"dashed line", FreeLine({-50000, 0}, {6000, 3000}, LineStyle::Dashed, 60), {22005, 0}},
+      {"dotted thin line", FreeLine({-50000, 4000}, {6000, 500}, LineStyle::Dotted, 30), {22005, 0}},
+      {"dashed straight line",
+       [](FOBJLIST& list, CPoint shift) {
+         AddObject<FORTHLINE>(list, CRect(-50000, 2000, 6000, 2000) + shift)
+             .SetBorder(Frame(LineStyle::DashDot, 60));
+       },
+       {22005, 0}},
+      {"flat ellipse", Ellipse({-50000, 1500, 3000, 3500}, 45), {22005, 0}},
+      {"tall ellipse", Ellipse({1500, -50000, 3000, 3000}, 15), {0, 22005}},
+      {"great circle", Ellipse({-40000, -40000, 5000, 5000}, 30), {16995, 16995}},
+      {"circle off the corner", Ellipse({-52000, -52000, 1500, 1500}, 30), {25005, 25005}},
+  };
+  for (const auto& [name, place, shift] : kCases) {
+    for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+      int farthest = 0;
+      const Picture reaching = Draw(place, kind, {}, farthest);
+      EXPECT_LE(farthest, INT16_MAX) << name;
+      const Picture whole = Draw(place, kind, shift, farthest);
+      EXPECT_TRUE(reaching == whole) << name << (kind == OutputKind::Screen ? " on the screen" : " on paper");
+    }
+  }
+}
+
+// A million twips off the page is beyond 16 bits in pixels too; what shows is checked against the whole figure's own
+// geometry.
+TEST(FarDrawingTest, FiguresReachingBeyond16BitPixelsKeepTheirShape) {
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+    FOBJLIST list;
+    FreeLine({-1000000, 0}, {6000, 3000}, LineStyle::Solid, 15)(list, {});
+    Ellipse({-1000000, 3500, 3000, 5500}, 15)(list, {});
+    Ellipse({-1000000, -1000000, 1500, 1500}, 15)(list, {});  // Its corner reaches the page; the circle does not.
+    ObjectCanvas canvas(CSize(400, 400));
+    canvas.context.output_kind = kind;
+    const GdiCoordinateWatch watch;
+    list.DrawPage(canvas.context, 1);
+    EXPECT_LE(watch.farthest(), INT16_MAX);
+
+    for (const int x : {0, 100, 250, 399}) {
+      const double line_y = 3000 * (x * kTwipsPerPixel + 1000000) / 1006000 / kTwipsPerPixel;
+      const CRect line_column(x, 0, x + 1, 230);
+      EXPECT_EQ(canvas.picture.Count(kBlack, line_column), 1) << x;
+      EXPECT_EQ(canvas.picture.Count(kBlack, line_column & CRect(0, int(line_y) - 1, 400, int(line_y) + 2)), 1) << x;
+    }
+    for (const int x : {0, 50, 100, 150}) {
+      const double twips = x * kTwipsPerPixel;
+      // The ellipse is 2,000 twips tall in the middle, 501,500 twips from its ends.
+      const double across = (twips + 498500) / 501500;
+      const double height = 2000 * std::sqrt(1 - across * across) / kTwipsPerPixel;
+      const int drawn = canvas.picture.Count(kBlue, {x, 230, x + 1, 400}) + canvas.picture.Count(kBlack, {x, 230, x + 1, 400});
+      EXPECT_NEAR(drawn, height, 2) << x;
+      EXPECT_NEAR(canvas.picture.Count(kRed, {x, 230, x + 1, 400}), 10, 1) << x;  // The shadow's offset.
+    }
+    EXPECT_EQ(canvas.picture.Count(kRed, {0, 0, 100, 100}) + canvas.picture.Count(kBlue, {0, 0, 100, 100}), 0);
+  }
+}
+
+// The free line's centre line lies just off the page, and its pen reaches onto it.
+TEST(FarDrawingTest, WideLineJustOffThePageShowsWhatOfItsStrokeIsOnIt) {
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+    FOBJLIST list;
+    FreeLine({-30, 1500}, {-30, 3000}, LineStyle::Solid, 150)(list, {});
+    FreeLine({-30, 1500}, {-20, 3000}, LineStyle::Solid, 150)(list, {});
+    ObjectCanvas canvas;
+    canvas.context.output_kind = kind;
+    canvas.context.page_size = {6000, 4500};
+    list.DrawPage(canvas.context, 1);
+    EXPECT_GT(canvas.picture.Count(kBlack, {0, 100, 3, 200}), 100);
+  }
+}
+
+TEST(FarDrawingTest, PictureReachingFarIsStretchedAsAWhole) {
+  Bytes stripes;  // Twelve pixels, red and blue by turns.
+  for (int pixel = 0; pixel < 12; ++pixel) {
+    const bool red = pixel % 2 == 0;
+    stripes.insert(stripes.end(), {uint8_t(red ? 0 : 0xFF), 0, uint8_t(red ? 0xFF : 0)});
+  }
+  const auto image = IMAGELIST::CreateImage(ImageKind::Raster, 1);
+  image->SetDataHandle(MakeDib(DibHeader(12, 1, 24), stripes));
+  // Each stripe is 5,000 twips wide, so two edges fall on the page.
+  const CRect rect(-50000, 500, 10000, 3500);
+  const auto draw = [&](CPoint shift, int& farthest) {
+    ObjectCanvas canvas;
+    canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
+    const GdiCoordinateWatch watch;
+    image->Draw(canvas.context, rect + shift);
+    farthest = watch.farthest();
+    return std::move(canvas.picture);
+  };
+  int farthest = 0;
+  const Picture reaching = draw({}, farthest);
+  EXPECT_LE(farthest, INT16_MAX);
+  const Picture whole = draw({20010, 0}, farthest);
+  for (const int x : {0, 331, 335, 399}) EXPECT_EQ(reaching.At(x, 100), whole.At(x, 100)) << x;
+  EXPECT_EQ(whole.At(0, 100), kRed);
+  EXPECT_EQ(whole.At(340, 100), kBlue);
+}
+
+}  // namespace
