@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "framework/base/arithmetic_scope.h"
@@ -34,11 +35,12 @@ void BORDER::DrawOrthoLine(DRAWCONTEXT& context, const CRect& span) const {
   if (IsLeftToRules(context, Force::No) || !IsLineVisible(*this, context, span)) return;
 
   const CRect line = context.SnapToFarDevice(span);
+  const bool vertical = int64_t{span.right} - span.left < int64_t{span.bottom} - span.top;
   const StrokeSpacing spacing = SnapLine(*this, context);
   const StrokePainter painter(context, *this);
   for (int i = 0; i < spacing.count; ++i) {
     const int offset = i * spacing.GetStep() - spacing.GetTotal() / 2;
-    if (span.Width() < span.Height()) {
+    if (vertical) {
       painter.DrawVertStrip({CPoint(line.left + offset, line.top), CSize(spacing.thickness, line.Height())});
     } else {
       painter.DrawHorzStrip({CPoint(line.left, line.top + offset), CSize(line.Width(), spacing.thickness)});

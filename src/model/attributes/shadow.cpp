@@ -77,14 +77,15 @@ void SHADOW::DrawRect(DRAWCONTEXT& context, const CRect& rect, int rounding, For
 
 void SHADOW::DrawEllipse(DRAWCONTEXT& context, const CRect& rect) const {
   if (!HasShadow()) return;
-  const CRect moved_rect = rect + CPoint(x_offset_, y_offset_);
-  if (!FitsGdi(context.PageToFarLogical(rect | moved_rect))) {
+  const CRect held = context.PageToFarLogical(rect) + context.scroll_origin;  // Leaves room for the offset.
+  const CRect moved_rect = held + CPoint(x_offset_, y_offset_);
+  if (!FitsGdi(context.PageToFarLogical(held | moved_rect))) {
     // Both ellipses as far as they show, in pixels.
     const CRect shown = context.GetDeviceClipBox().Inflated(2, 2);
     // An elliptic region comes out one pixel smaller than the ellipse drawn in the same rectangle.
     const CRect moved = context.SnapToFarDevice(moved_rect);
     const CRgn region = CreateEllipseRegion({moved.left, moved.top, moved.right + 1, moved.bottom + 1}, shown);
-    const CRgn object = CreateEllipseRegion(context.SnapToFarDevice(rect), shown);
+    const CRgn object = CreateEllipseRegion(context.SnapToFarDevice(held), shown);
     const SAVEDMAPPING device_units(context);  // A region is filled in logical units.
     if (CombineRgn(region, region, object, RGN_DIFF) != ERROR) FillRgn(context.GetDC(), region, SolidBrush(colour_));
     return;
