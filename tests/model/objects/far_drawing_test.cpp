@@ -7,9 +7,11 @@
 #include "model/images/image.h"
 #include "model/images/image_list.h"
 #include "model/objects/object_fixtures.h"
+#include "model/objects/picture.h"
 #include "model/objects/shapes/ellipse.h"
 #include "model/objects/shapes/free_line.h"
 #include "model/objects/shapes/straight_line.h"
+#include "support/files.h"
 #include "support/gdi_coordinates.h"
 
 namespace {
@@ -145,15 +147,21 @@ TEST(FarDrawingTest, PictureReachingFarIsStretchedAsAWhole) {
     const bool red = pixel % 2 == 0;
     stripes.insert(stripes.end(), {uint8_t(red ? 0 : 0xFF), 0, uint8_t(red ? 0xFF : 0)});
   }
-  const auto image = IMAGELIST::CreateImage(ImageKind::Raster, 1);
-  image->SetDataHandle(MakeDib(DibHeader(12, 1, 24), stripes));
+  const ComPtr<IStorage> storage = CreateTemporaryStorage();
+  IMAGELIST images(storage);
+  const uint32_t id = images.AddImage(ImageKind::Raster, MakeDib(DibHeader(12, 1, 24), stripes))->GetId();
   // Each stripe is 5,000 twips wide, so two edges fall on the page.
   const CRect rect(-50000, 500, 10000, 3500);
   const auto draw = [&](CPoint shift, int& farthest) {
+    FOBJLIST list;
+    auto& picture = AddObject<FPICTURE>(list, rect + shift);
+    picture.SetBorder(BORDER());
+    picture.SetImageId(id);
+    EXPECT_TRUE(picture.AttachImage(images));
     ObjectCanvas canvas;
     canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
     const GdiCoordinateWatch watch;
-    image->Draw(canvas.context, rect + shift);
+    list.DrawPage(canvas.context, 1);
     farthest = watch.farthest();
     return std::move(canvas.picture);
   };
