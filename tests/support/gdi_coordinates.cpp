@@ -118,9 +118,8 @@ int WINAPI WatchedStretchDIBits(HDC dc, int x, int y, int width, int height, int
                                 int source_width, int source_height, const void* bits, const BITMAPINFO* info,
                                 UINT usage, DWORD operation) {
   Note({x, y, x + width, y + height});
-  return Real<decltype(StretchDIBits)>(kGdi, "StretchDIBits")(dc, x, y, width, height, source_x, source_y,
-                                                              source_width, source_height, bits, info, usage,
-                                                              operation);
+  return Real<decltype(StretchDIBits)>(kGdi, "StretchDIBits")(dc, x, y, width, height, source_x, source_y, source_width,
+                                                              source_height, bits, info, usage, operation);
 }
 
 }  // namespace

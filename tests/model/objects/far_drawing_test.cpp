@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 
-#include "model/images/image_fixtures.h"
 #include "model/images/image.h"
+#include "model/images/image_fixtures.h"
 #include "model/images/image_list.h"
 #include "model/objects/object_fixtures.h"
 #include "model/objects/picture.h"
@@ -74,8 +74,7 @@ TEST(FarDrawingTest, WhatShowsOfAnObjectReachingFarLiesWhereTheWholeObjectPutsIt
       {"dotted thin line", FreeLine({-50000, 4000}, {6000, 500}, LineStyle::Dotted, 30), {22005, 0}},
       {"dashed straight line",
        [](FOBJLIST& list, CPoint shift) {
-         AddObject<FORTHLINE>(list, CRect(-50000, 2000, 6000, 2000) + shift)
-             .SetBorder(Frame(LineStyle::DashDot, 60));
+         AddObject<FORTHLINE>(list, CRect(-50000, 2000, 6000, 2000) + shift).SetBorder(Frame(LineStyle::DashDot, 60));
        },
        {22005, 0}},
       {"flat ellipse", Ellipse({-50000, 1500, 3000, 3500}, 45), {22005, 0}},
@@ -119,7 +118,8 @@ TEST(FarDrawingTest, FiguresReachingBeyond16BitPixelsKeepTheirShape) {
       // The ellipse is 2,000 twips tall in the middle, 501,500 twips from its ends.
       const double across = (twips + 498500) / 501500;
       const double height = 2000 * std::sqrt(1 - across * across) / kTwipsPerPixel;
-      const int drawn = canvas.picture.Count(kBlue, {x, 230, x + 1, 400}) + canvas.picture.Count(kBlack, {x, 230, x + 1, 400});
+      const int drawn =
+          canvas.picture.Count(kBlue, {x, 230, x + 1, 400}) + canvas.picture.Count(kBlack, {x, 230, x + 1, 400});
       EXPECT_NEAR(drawn, height, 2) << x;
       EXPECT_NEAR(canvas.picture.Count(kRed, {x, 230, x + 1, 400}), 10, 1) << x;  // The shadow's offset.
     }
