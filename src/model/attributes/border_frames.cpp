@@ -105,7 +105,7 @@ void PaintScreenRings(const DRAWCONTEXT& context, COLORREF colour, std::span<con
   dc.DPtoLP(std::span(logical).first(count));
   // Strips that reach beyond what GDI takes are cut to just outside what shows.
   if (!std::ranges::all_of(std::span(logical).first(count), [](const CRect& strip) { return FitsGdi(strip); })) {
-    const CRect shown = context.GetDeviceClipBox().Inflated(2, 2);
+    const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
     for (CRect& strip : std::span(strips).first(count)) strip = HoldTo(strip, shown);
     logical = strips;
     dc.DPtoLP(std::span(logical).first(count));
@@ -176,8 +176,7 @@ void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force 
   if (IsLeftToRules(context, force)) return;
 
   const Rings rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
-  if (context.output_kind == OutputKind::Screen && !IsDashed(style_))
-    return PaintScreenRings(context, colour_, rings);
+  if (context.output_kind == OutputKind::Screen && !IsDashed(style_)) return PaintScreenRings(context, colour_, rings);
   const StrokePainter painter(context, *this);
   for (const Ring& ring : rings) DrawSides(painter, ring);
 }

@@ -140,7 +140,7 @@ void BASICSHADE::FillEllipse(DRAWCONTEXT& context, const CRect& device_rect) con
   const CRect rect = context.SnappedToPage(device_rect);
   if (IsTransparent() || !context.IsVisible(rect)) return;
 
-  const CRgn outline = CreateEllipseRegion(device_rect, context.GetDeviceClipBox().Inflated(2, 2));
+  const CRgn outline = CreateEllipseRegion(device_rect, context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin));
   if (const ClipScope inside{context, outline, RGN_AND}) return FillRect(context, rect, Figure::Ellipse);
   if (!FitsGdi(device_rect)) return;
 

@@ -81,7 +81,7 @@ void SHADOW::DrawEllipse(DRAWCONTEXT& context, const CRect& rect) const {
   const CRect moved_rect = held + CPoint(x_offset_, y_offset_);
   if (!FitsGdi(context.PageToFarLogical(held | moved_rect))) {
     // Both ellipses as far as they show, in pixels.
-    const CRect shown = context.GetDeviceClipBox().Inflated(2, 2);
+    const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
     // An elliptic region comes out one pixel smaller than the ellipse drawn in the same rectangle.
     const CRect moved = context.SnapToFarDevice(moved_rect);
     const CRgn region = CreateEllipseRegion({moved.left, moved.top, moved.right + 1, moved.bottom + 1}, shown);

@@ -119,7 +119,7 @@ void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
   if (style_ == LineStyle::Solid || (thin && !IsDashed(style_))) {
     if (!FitsGdi(from) || !FitsGdi(to)) {
       // Cut along its own slope, beyond the pen's round ends.
-      const auto shown = ClipSegment(from, to, clip_box_.Inflated(thickness + 2, thickness + 2));
+      const auto shown = ClipSegment(from, to, clip_box_.Inflated(thickness + kCutMargin, thickness + kCutMargin));
       if (!shown) return;
       std::tie(from, to) = *shown;
     }
@@ -129,7 +129,7 @@ void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
 
   // A dash that is cut short has slightly other pixels, so the cut is made a whole dash beyond what shows.
   const StrokeAxes axes(from, to);
-  const int margin = 4 * thickness + 2;
+  const int margin = 4 * thickness + kCutMargin;
   const Stretch visible = axes.Project(clip_box_.Inflated(margin, margin));
   const PenScope hairline(dc_, PS_SOLID, 1, colour_);
   for (const Stretch dash : LayOutDashes(style_, axes.GetLength(), thickness, visible)) {
@@ -144,7 +144,7 @@ void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
 void StrokePainter::DrawEllipse(const CRect& rect, int thickness) const {
   if (!FitsGdi(rect)) {
     // The ring between the outline and the same one drawn a pen's width further in, as far as it shows.
-    const CRect box = clip_box_.Inflated(2, 2);
+    const CRect box = clip_box_.Inflated(kCutMargin, kCutMargin);
     const std::vector<POINT> outer = ClipEllipse(rect, box);
     if (outer.size() < 3) return;
     const CRgn ring(CreatePolygonRgn(outer.data(), static_cast<int>(outer.size()), WINDING));
@@ -162,6 +162,9 @@ void StrokePainter::DrawEllipse(const CRect& rect, int thickness) const {
 void StrokePainter::DrawRoundRect(const CRect& rect, CSize corner, int thickness) const {
   const PenScope pen(dc_, PS_INSIDEFRAME, thickness, colour_);
   // Edges that lie beyond the box take their corners with them, so they may be moved to just outside it.
-  const CRect held = FitsGdi(rect) ? rect : HoldTo(rect, clip_box_.Inflated(corner.cx + thickness + 2, corner.cy + thickness + 2));
+  const CRect held =
+      FitsGdi(rect)
+          ? rect
+          : HoldTo(rect, clip_box_.Inflated(corner.cx + thickness + kCutMargin, corner.cy + thickness + kCutMargin));
   RoundRect(dc_, held.left, held.top, held.right, held.bottom, corner.cx, corner.cy);
 }

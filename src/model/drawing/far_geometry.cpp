@@ -86,22 +86,22 @@ std::optional<std::pair<CPoint, CPoint>> ClipSegment(CPoint from, CPoint to, con
       !bound(-dy, double(from.y) - box.top) || !bound(dy, double(box.bottom) - from.y)) {
     return std::nullopt;
   }
-  const auto at = [&](double fraction) {
-    return CPoint(Round(from.x + fraction * dx, from.y + fraction * dy));
-  };
+  const auto at = [&](double fraction) { return CPoint(Round(from.x + fraction * dx, from.y + fraction * dy)); };
   return std::pair(enter == 0 ? from : at(enter), leave == 1 ? to : at(leave));
 }
 
 std::vector<POINT> ClipEllipse(const CRect& rect, const CRect& box) {
   // GDI's ellipse fills the pixels from `left` to `right - 1`.
   const Oval ellipse{(double(rect.left) + rect.right - 1) / 2, (double(rect.top) + rect.bottom - 1) / 2,
-                        (double(rect.right) - rect.left - 1) / 2, (double(rect.bottom) - rect.top - 1) / 2};
+                     (double(rect.right) - rect.left - 1) / 2, (double(rect.bottom) - rect.top - 1) / 2};
   if (ellipse.a <= 0 || ellipse.b <= 0) return {};
 
   // The angles at which the outline crosses the lines of the box's edges cut it into arcs that lie wholly inside the
   // box or wholly outside.
   std::vector<double> angles{0, 2 * std::numbers::pi};
-  const auto add = [&](double angle) { angles.push_back(std::fmod(angle + 2 * std::numbers::pi, 2 * std::numbers::pi)); };
+  const auto add = [&](double angle) {
+    angles.push_back(std::fmod(angle + 2 * std::numbers::pi, 2 * std::numbers::pi));
+  };
   for (const double x : {double(box.left), double(box.right)}) {
     const double cosine = (x - ellipse.x) / ellipse.a;
     if (std::fabs(cosine) <= 1) {
@@ -134,7 +134,8 @@ std::vector<POINT> ClipEllipse(const CRect& rect, const CRect& box) {
       points.push_back(Round(ellipse.X(angle), ellipse.Y(angle)));
     }
   }
-  for (const CPoint corner : {box.TopLeft(), CPoint(box.right, box.top), box.BottomRight(), CPoint(box.left, box.bottom)}) {
+  for (const CPoint corner :
+       {box.TopLeft(), CPoint(box.right, box.top), box.BottomRight(), CPoint(box.left, box.bottom)}) {
     if (ellipse.Contains(corner.x, corner.y)) points.push_back(corner);
   }
   return ConvexHull(std::move(points));
@@ -166,9 +167,9 @@ std::optional<PictureCut> ClipPicture(CSize source, const CRect& destination, co
   const auto edge = [](int origin, double total, int pixel, int count) {
     return static_cast<LONG>(std::lround(origin + total * pixel / count));
   };
-  return PictureCut{pixels,
-                    {edge(destination.left, width, pixels.left, source.cx),
-                     edge(destination.top, height, pixels.top, source.cy),
-                     edge(destination.left, width, pixels.right, source.cx),
-                     edge(destination.top, height, pixels.bottom, source.cy)}};
+  return PictureCut{
+      pixels,
+      {edge(destination.left, width, pixels.left, source.cx), edge(destination.top, height, pixels.top, source.cy),
+       edge(destination.left, width, pixels.right, source.cx),
+       edge(destination.top, height, pixels.bottom, source.cy)}};
 }

@@ -11,12 +11,15 @@
 #include "framework/gdi/gdi_objects.h"
 
 // Figures that reach beyond the coordinates GDI can take, cut to a box along their own outlines. Windows 95 keeps GDI's
-// coordinates in 16 bits; holding each point to them on its own would turn a line, move an ellipse's centre or squeeze a
-// picture, so it is the figure that is cut, and what is left of it lies where the whole figure puts it.
+// coordinates in 16 bits; holding each point to them on its own would turn a line, move an ellipse's centre or squeeze
+// a picture, so it is the figure that is cut, and what is left of it lies where the whole figure puts it.
 
 // The largest coordinate handed to GDI. Frames and strokes are drawn a little beyond the coordinates converted, well
 // within half an inch, and the largest paper, 22 inches long, still ends inside this limit.
 inline constexpr int kFarthestGdiCoordinate = INT16_MAX - 720;
+
+// How far beyond what shows a figure is cut, in pixels, so that the cut itself never shows.
+inline constexpr int kCutMargin = 2;
 
 inline constexpr CRect kGdiReach(-kFarthestGdiCoordinate, -kFarthestGdiCoordinate, kFarthestGdiCoordinate,
                                  kFarthestGdiCoordinate);
@@ -24,8 +27,8 @@ inline constexpr CRect kGdiReach(-kFarthestGdiCoordinate, -kFarthestGdiCoordinat
 bool FitsGdi(CPoint point);
 bool FitsGdi(const CRect& rect);
 
-// Each edge moved into `box`: for a rectangle, or a frame whose corners lie within `box`'s margin, what falls inside the
-// box is unchanged.
+// Each edge moved into `box`: for a rectangle, or a frame whose corners lie within `box`'s margin, what falls inside
+// the box is unchanged.
 CRect HoldTo(const CRect& rect, const CRect& box);
 
 // The part of a segment that lies in `box`, on the segment's own line and in its direction. None if nothing does.
