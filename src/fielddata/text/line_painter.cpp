@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/drawing/far_geometry.h"
+
 namespace {
 
 constexpr int kSizePerPenWidth = 40;
@@ -31,7 +33,7 @@ void LinePainter::Draw(const TEXTLINE& line, std::optional<CRect> erase, TextRan
 }
 
 void LinePainter::DrawRuns(const LineText& text, int baseline, std::optional<CRect> erase) {
-  if (erase) *erase = *erase + target_.origin;
+  if (erase) *erase = HoldTo(*erase + target_.origin, kGdiReach);
   for (const LineText::Run& run : text.GetRuns()) {
     DrawRun(text, run, baseline, erase && run.first == 0 ? &*erase : nullptr);
     DrawDecorations(text, run, baseline);
@@ -47,7 +49,7 @@ void LinePainter::InvertSelection(const LineText& text, const TEXTLINE& line, Te
                        line.GetBottom());
   if (selected.IsRectEmpty()) return;
   ClipDevice();
-  const CRect placed = selected + target_.origin;
+  const CRect placed = HoldTo(selected + target_.origin, kGdiReach);
   InvertRect(target_.dc, &placed);
 }
 
@@ -56,14 +58,25 @@ void LinePainter::DrawRun(const LineText& text, const LineText::Run& run, int ba
   characters = characters.substr(0, characters.find_last_not_of(' ') + 1);
   if (characters.empty() && !erase) return;
 
+  // Characters that start or end beyond GDI's coordinates lie far off any page; the rest keep their places.
+  size_t first = run.first;
+  size_t end = run.first + characters.size();
+  const auto reaches = [&](size_t index) { return FitsGdi(Place({text.GetEdge(index), baseline})); };
+  if (!reaches(first) || !reaches(end)) {
+    while (first < end && !(reaches(first) && reaches(first + 1))) ++first;
+    while (end > first && !(reaches(end) && reaches(end - 1))) --end;
+    if (first == end && !erase) return;
+    characters = text.GetCharacters().substr(first, end - first);
+  }
+
   GetFontPool().SelectFont(font_target_, run.format, layout_.GetStyle().angle);
-  const CPoint start = Place({text.GetEdge(run.first), baseline});
+  const CPoint start = Place({text.GetEdge(first), baseline});
   if (erase) ClipDevice();
   // The rectangle clips exactly as the same rectangle in the device's clipping would.
   const bool clips = target_.clip && !clipped_;
   const UINT options = erase ? ETO_OPAQUE : clips ? ETO_CLIPPED : 0;
   ExtTextOut(target_.dc, start.x, start.y, options, clips ? &*target_.clip : erase, characters.data(),
-             static_cast<UINT>(characters.size()), &text.GetWidths()[run.first]);
+             static_cast<UINT>(characters.size()), &text.GetWidths()[first]);
 }
 
 void LinePainter::DrawDecorations(const LineText& text, const LineText::Run& run, int baseline) {
@@ -100,8 +113,9 @@ void LinePainter::DrawUnderline(const LineText& text, const LineText::Run& run, 
 }
 
 void LinePainter::DrawRule(int left, int right, int y) {
-  const CPoint from = Place({left, y});
-  const CPoint to = Place({right, y});
+  const auto shown = ClipSegment(Place({left, y}), Place({right, y}), kGdiReach);
+  if (!shown) return;
+  const auto [from, to] = *shown;
   MoveToEx(target_.dc, from.x, from.y, nullptr);
   LineTo(target_.dc, to.x, to.y);
 }

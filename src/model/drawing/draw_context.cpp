@@ -162,6 +162,10 @@ CRect DRAWCONTEXT::SnapToFarDevice(const CRect& page_rect) const {
   return {SnapToFarDevice(page_rect.TopLeft()), SnapToFarDevice(page_rect.BottomRight())};
 }
 
+CRect DRAWCONTEXT::PageToFarDevice(const CRect& page_rect) const {
+  return FitsGdi(PageToFarLogical(page_rect)) ? PageToDevice(page_rect) : SnapToFarDevice(page_rect);
+}
+
 CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
   const auto to_page = [&](CPoint pixel) {
     std::array<POINT, 1> logical{pixel};

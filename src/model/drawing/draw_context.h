@@ -71,6 +71,8 @@ class DRAWCONTEXT {
   CRect PageToFarLogical(const CRect& rect) const;
   CPoint SnapToFarDevice(CPoint page_point) const;
   CRect SnapToFarDevice(const CRect& page_rect) const;
+  // As `PageToDevice` where the rectangle fits GDI's coordinates.
+  CRect PageToFarDevice(const CRect& page_rect) const;
   // Whether drawing on the rectangle, or within `margin` twips of it, could show. An object and its frame and fill ask
   // about the same rectangle, so the last one found visible is answered without asking the device again: should the
   // clipping have narrowed since, the device still clips what is drawn there.

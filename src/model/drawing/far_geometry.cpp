@@ -90,6 +90,37 @@ std::optional<std::pair<CPoint, CPoint>> ClipSegment(CPoint from, CPoint to, con
   return std::pair(enter == 0 ? from : at(enter), leave == 1 ? to : at(leave));
 }
 
+std::vector<POINT> ClipPolygon(std::span<const POINT> points, const CRect& box) {
+  // Each edge of the box in turn cuts away what lies beyond it.
+  std::vector<std::pair<double, double>> polygon;
+  for (const POINT& point : points) polygon.emplace_back(point.x, point.y);
+  const auto cut = [&](bool vertical, double limit, bool keep_below) {
+    const auto value = [&](const std::pair<double, double>& point) { return vertical ? point.first : point.second; };
+    const auto inside = [&](const std::pair<double, double>& point) {
+      return keep_below ? value(point) <= limit : value(point) >= limit;
+    };
+    std::vector<std::pair<double, double>> kept;
+    for (size_t index = 0; index < polygon.size(); ++index) {
+      const auto& from = polygon[index];
+      const auto& to = polygon[(index + 1) % polygon.size()];
+      if (inside(from)) kept.push_back(from);
+      if (inside(from) != inside(to)) {
+        const double fraction = (limit - value(from)) / (value(to) - value(from));
+        kept.emplace_back(from.first + fraction * (to.first - from.first),
+                          from.second + fraction * (to.second - from.second));
+      }
+    }
+    polygon = std::move(kept);
+  };
+  cut(true, box.left, false);
+  cut(true, box.right, true);
+  cut(false, box.top, false);
+  cut(false, box.bottom, true);
+  std::vector<POINT> clipped;
+  for (const auto& [x, y] : polygon) clipped.push_back(Round(x, y));
+  return clipped;
+}
+
 std::vector<POINT> ClipEllipse(const CRect& rect, const CRect& box) {
   // GDI's ellipse fills the pixels from `left` to `right - 1`.
   const Oval ellipse{(double(rect.left) + rect.right - 1) / 2, (double(rect.top) + rect.bottom - 1) / 2,

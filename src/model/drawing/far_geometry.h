@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ CRect HoldTo(const CRect& rect, const CRect& box);
 
 // The part of a segment that lies in `box`, on the segment's own line and in its direction. None if nothing does.
 std::optional<std::pair<CPoint, CPoint>> ClipSegment(CPoint from, CPoint to, const CRect& box);
+
+// What of a convex polygon lies in `box`, as a convex polygon. Fewer than three points if nothing does.
+std::vector<POINT> ClipPolygon(std::span<const POINT> points, const CRect& box);
 
 // The outline of what the ellipse that GDI would draw in `rect` covers of `box`, as a convex polygon. Empty if the two
 // do not meet.

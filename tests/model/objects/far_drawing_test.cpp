@@ -11,6 +11,7 @@
 #include "model/objects/shapes/ellipse.h"
 #include "model/objects/shapes/free_line.h"
 #include "model/objects/shapes/straight_line.h"
+#include "model/objects/text_object.h"
 #include "support/files.h"
 #include "support/gdi_coordinates.h"
 
@@ -172,6 +173,50 @@ TEST(FarDrawingTest, PictureReachingFarIsStretchedAsAWhole) {
   for (const int x : {0, 331, 335, 399}) EXPECT_EQ(reaching.At(x, 100), whole.At(x, 100)) << x;
   EXPECT_EQ(whole.At(0, 100), kRed);
   EXPECT_EQ(whole.At(340, 100), kBlue);
+}
+
+// Each box reaches 75,990 twips, a whole number of pixels, beyond the narrow box that puts its text in the same place:
+// centred text in a box as much wider on both sides, text aligned to one side in a box wider on the other.
+TEST(FarDrawingTest, TextInABoxReachingFarIsPlacedFromTheWholeBox) {
+  constexpr int kReach = 75990;
+  const struct {
+    uint8_t alignment;
+    int16_t angle;
+    const char* text;
+  } kCases[] = {
+      {kAlignCentre, 0, "Centred"},
+      {kAlignCentre, 900, "Turned"},
+      {kAlignCentre, 1800, "Upside down"},
+      {kAlignCentre, 2700, "Turned back"},
+      {kAlignRight, 0, "Right"},
+      {kAlignLeft, 0, "Left"},
+      {kAlignCentre, 0, "Overflowing\r\ntext\r\nin more\r\nlines\r\nthan fit"},
+  };
+  const auto draw = [](const auto& row, int reach, OutputKind kind, int& farthest) {
+    const int left = row.alignment == kAlignLeft ? 0 : row.alignment == kAlignRight ? reach : reach / 2;
+    FOBJLIST list;
+    auto& text = AddObject<FTEXTOBJ>(list, {1000 - left, 1900, 5020 + reach - left, 2500});
+    text.SetText(row.text);
+    text.SetTextOption(row.alignment);
+    text.SetAngle(row.angle);
+    ObjectCanvas canvas;
+    canvas.context.output_kind = kind;
+    const GdiCoordinateWatch watch;
+    list.DrawPage(canvas.context, 1);
+    farthest = watch.farthest();
+    return std::move(canvas.picture);
+  };
+  for (const auto& row : kCases) {
+    for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+      const char* where = kind == OutputKind::Screen ? " on the screen" : " on paper";
+      int farthest = 0;
+      const Picture narrow = draw(row, 0, kind, farthest);
+      const Picture wide = draw(row, kReach, kind, farthest);
+      EXPECT_LE(farthest, INT16_MAX) << row.text << where;
+      EXPECT_GT(narrow.Count(kBlack, {0, 0, 400, 300}), 20) << row.text << where;
+      EXPECT_TRUE(wide == narrow) << row.text << where;
+    }
+  }
 }
 
 }  // namespace
