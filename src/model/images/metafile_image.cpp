@@ -2,7 +2,11 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
 #include <cstring>
 
 #include "framework/base/arithmetic_scope.h"
@@ -13,6 +17,7 @@
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/images/metafile_bits.h"
 #include "resources/drawing_ids.h"
 
@@ -41,16 +46,77 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   return bits;
 }
 
+// A picture that reaches beyond GDI's coordinates is played with the viewport's origin moved near what shows, and the
+// window's origin moved with it in the metafile's own units, by whole periods of the mapping, after each record that
+// sets the window: every unit still lands on the pixel that the whole picture puts it on.
+class ShiftedPlay {
+ public:
+  ShiftedPlay(HDC dc, const CRect& pixels, const CRect& shown) : dc_(dc), pixels_(pixels), shown_(shown) {}
+
+  void Play(HMETAFILE metafile) {
+    Place();
+    EnumMetaFile(dc_, metafile, &ShiftedPlay::PlayRecord, reinterpret_cast<LPARAM>(this));
+  }
+
+ private:
+  static int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int handles, LPARAM self) {
+    auto& play = *reinterpret_cast<ShiftedPlay*>(self);
+    PlayMetaFileRecord(dc, table, record, static_cast<UINT>(handles));
+    const WORD function = record->rdFunction;
+    if (function == META_SETWINDOWORG) {
+      // Its parameters come in reverse order.
+      play.window_origin_ = {static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0])};
+    } else if (function == META_OFFSETWINDOWORG) {
+      play.window_origin_ = play.window_origin_ + CPoint(static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0]));
+    }
+    if (function == META_SETWINDOWORG || function == META_OFFSETWINDOWORG || function == META_SETWINDOWEXT ||
+        function == META_SCALEWINDOWEXT) {
+      play.Place();
+    }
+    return 1;
+  }
+
+  // The viewport origin and the window origin along one axis, the viewport's as near the start of what shows as whole
+  // periods allow.
+  static std::pair<int, int> PlaceAxis(LONG first_pixel, LONG pixel_extent, LONG unit_origin, LONG unit_extent,
+                                       LONG shown) {
+    const int64_t common = std::gcd(std::abs(int64_t{pixel_extent}), std::abs(int64_t{unit_extent}));
+    if (common == 0) return {static_cast<int>(std::clamp<int64_t>(first_pixel, -kFarthestGdiCoordinate,
+                                                                   kFarthestGdiCoordinate)), unit_origin};
+    const int64_t pixel_period = pixel_extent / common;
+    const int64_t unit_period = unit_extent / common;
+    const int64_t periods = (int64_t{shown} - first_pixel) / pixel_period;
+    const int64_t origin = first_pixel + periods * pixel_period;
+    return {static_cast<int>(std::clamp<int64_t>(origin, -kFarthestGdiCoordinate, kFarthestGdiCoordinate)),
+            static_cast<int>(std::clamp<int64_t>(unit_origin + periods * unit_period, INT16_MIN, INT16_MAX))};
+  }
+
+  void Place() {
+    CSize extent;
+    GetWindowExtEx(dc_, &extent);
+    const auto [x, unit_x] = PlaceAxis(pixels_.left, pixels_.Width(), window_origin_.x, extent.cx, shown_.left);
+    const auto [y, unit_y] = PlaceAxis(pixels_.top, pixels_.Height(), window_origin_.y, extent.cy, shown_.top);
+    SetViewportOrgEx(dc_, x, y, nullptr);
+    SetWindowOrgEx(dc_, unit_x, unit_y, nullptr);
+  }
+
+  HDC dc_;
+  CRect pixels_;
+  CRect shown_;
+  CPoint window_origin_;  // The metafile's own.
+};
+
 // The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of
 // a text, it takes from the device: from its own state, not from whatever the page drew before the picture.
-void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels) {
+void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels, const CRect* shown = nullptr) {
   const SaveDCScope saved(dc);
   SelectDefaultState(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 1, 1, nullptr);
-  SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
   SetViewportExtEx(dc, pixels.Width(), pixels.Height(), nullptr);
+  if (shown) return ShiftedPlay(dc, pixels, *shown).Play(metafile);
+  SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
   PlayMetaFile(dc, metafile);
 }
 
@@ -70,14 +136,19 @@ bool PlayThroughBitmap(HDC dc, HMETAFILE metafile, const CRect& rect, CSize pixe
 }
 
 bool Play(DRAWCONTEXT& context, HMETAFILE metafile, const CRect& rect) {
-  const CRect pixels = context.SnapToDevice(rect + context.scroll_origin);
+  const CRect pixels = context.SnapToFarDevice(rect + context.scroll_origin);
   if (pixels.IsRectEmpty()) return true;
   if (context.output_kind == OutputKind::Presentation) {
     const CSize page = context.presentation_extent;
     const CSize size(std::min<int>(pixels.Width(), page.cx), std::min<int>(pixels.Height(), page.cy));
     return PlayThroughBitmap(context.GetDC(), metafile, rect, size);
   }
-  PlayInto(context.GetDC(), metafile, pixels);
+  if (FitsGdi(pixels)) {
+    PlayInto(context.GetDC(), metafile, pixels);
+  } else if (FitsGdi(CPoint(pixels.Width(), pixels.Height()))) {
+    const CRect shown = context.GetDeviceClipBox() & pixels;
+    if (!shown.IsRectEmpty()) PlayInto(context.GetDC(), metafile, pixels, &shown);
+  }  // A picture larger than GDI's coordinates can stretch over is left out.
   return true;
 }
 

@@ -175,6 +175,42 @@ TEST(FarDrawingTest, PictureReachingFarIsStretchedAsAWhole) {
   EXPECT_EQ(whole.At(340, 100), kBlue);
 }
 
+// The metafile is 100 units wide, and the page shows units 80 to 90 of it, which are blue.
+TEST(FarDrawingTest, MetafileReachingFarIsPlayedWhereTheWholePicturePutsIt) {
+  const Bytes bits = MakeHalfRedMetafile([](HDC dc) {
+    const CBrush blue(CreateSolidBrush(kBlue));
+    SelectObject(dc, blue);
+    PatBlt(dc, 80, 0, 10, 100, PATCOPY);
+  });
+  const ComPtr<IStorage> storage = CreateTemporaryStorage();
+  IMAGELIST images(storage);
+  const uint32_t id = images.AddImage(ImageKind::Metafile, Bytes(bits))->GetId();
+  const CRect rect(-50000, 500, 10000, 3500);
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+    const auto draw = [&](CPoint shift, int& farthest) {
+      FOBJLIST list;
+      auto& picture = AddObject<FPICTURE>(list, rect + shift);
+      picture.SetBorder(BORDER());
+      picture.SetImageId(id);
+      EXPECT_TRUE(picture.AttachImage(images));
+      ObjectCanvas canvas;
+      canvas.context.output_kind = kind;
+      canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
+      const GdiCoordinateWatch watch;
+      list.DrawPage(canvas.context, 1);
+      farthest = watch.farthest();
+      return std::move(canvas.picture);
+    };
+    int farthest = 0;
+    const Picture reaching = draw({}, farthest);
+    EXPECT_LE(farthest, INT16_MAX);
+    const Picture whole = draw({22005, 0}, farthest);
+    EXPECT_TRUE(reaching == whole);
+    EXPECT_EQ(whole.At(100, 100), kBlue);
+    EXPECT_EQ(whole.At(300, 100), kWhite);
+  }
+}
+
 // Each box reaches 75,990 twips, a whole number of pixels, beyond the narrow box that puts its text in the same place:
 // centred text in a box as much wider on both sides, text aligned to one side in a box wider on the other.
 TEST(FarDrawingTest, TextInABoxReachingFarIsPlacedFromTheWholeBox) {
