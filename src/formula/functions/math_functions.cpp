@@ -7,6 +7,7 @@
 
 #include "formula/functions/double_double.h"
 #include "formula/functions/formula_call.h"
+#include "formula/functions/power.h"
 
 FORMULA_VALUE Quotient(double dividend, double divisor) {
   return divisor == 0 ? kDivisionByZeroError : FORMULA_VALUE::Number(dividend / divisor);
@@ -18,7 +19,7 @@ FORMULA_VALUE Modulus(double dividend, double divisor) {
 }
 
 FORMULA_VALUE RaiseToPower(double base, double exponent) {
-  const double power = std::pow(base, exponent);
+  const double power = Power(base, exponent);
   if (std::isnan(power)) return FORMULA_VALUE::Error(FORMULA_VALUE::kPowerUndefined);
   if (std::isinf(power)) return FORMULA_VALUE::Error(FORMULA_VALUE::kPowerOutOfRange);
   return FORMULA_VALUE::Number(power);
