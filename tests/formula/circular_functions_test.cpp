@@ -21,9 +21,9 @@ std::string DifferingCircularFunctions(std::span<const Angle> angles) {
 
 // clang-format off
 
-// Every expected value below was computed once to 2,400 bits and rounded to the nearest double: the engine must give
-// that double itself, on both widths. A pi of a few words lost digits from about 1E5 on and had no digit left past
-// 1E18 (the sine of 1E20 came out as 0.9477, the cosine of 1E22 as 0.4859).
+// Every expected value below was computed once to 1,200 bits or more and rounded to the nearest double: the engine
+// must give that double itself, on both widths. A pi of a few words lost digits from about 1E5 on and had no digit
+// left past 1E18 (the sine of 1E20 came out as 0.9477, the cosine of 1E22 as 0.4859).
 TEST(CircularFunctionTest, LargeAnglesKeepEveryDigit) {
   const Angle angles[] = {
       {"1E5", "0.03574879797201651", "-0.9993608074382124", "-0.035771662952898776"},

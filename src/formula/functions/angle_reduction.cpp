@@ -30,8 +30,7 @@ constexpr int kExponentOfUnitMantissa = 1075;  // A double is its 53-bit mantiss
 constexpr int kSignificantBits = 53;
 constexpr int kLargestExponentField = 2046;  // That of the largest finite double.
 
-// Quarter turns are counted in whole turns, which the two bits above the point of a product hold.
-constexpr int kQuarterTurnsInATurn = 4;
+// The two bits above the point of a product count quarter turns within a whole turn.
 constexpr int kQuarterTurnBits = 2;
 
 // `count` bits of a number held in words least significant first, from bit `lowest` up; `count` is 53 at most.

@@ -2,6 +2,8 @@
 
 #include "formula/functions/double_double.h"
 
+inline constexpr int kQuarterTurnsInATurn = 4;
+
 // An angle as a whole number of quarter turns and what is left over, which lies within an eighth of a turn of 0.
 struct ReducedAngle {
   int quarter_turns = 0;  // 0 to 3: whole turns are dropped.

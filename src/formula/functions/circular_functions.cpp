@@ -7,8 +7,8 @@
 
 namespace {
 
-// Below it, x - x^3/6 and x + x^3/3 round to x, and 1 - x^2/2 to 1; the squares of such angles would also leave the
-// normal range.
+// Below it, x - x^3/6 and x + x^3/3 round to x, and 1 - x^2/2 to 1. The squares of the smallest angles would fall
+// below the normal range, where the two widths round differently.
 constexpr double kNegligibleAngle = 0x1p-27;
 
 // The last terms that the series need within an eighth of a turn, where they are below 2^-106 of the sum.
@@ -32,7 +32,7 @@ DoubleDouble CosineOfRest(DoubleDouble rest) { return AlternatingSeries(rest * r
 // The sine of the rest of an angle that many quarter turns further on.
 double SineOfTurnedRest(int quarter_turns, DoubleDouble rest) {
   const DoubleDouble sine = quarter_turns % 2 == 0 ? SineOfRest(rest) : CosineOfRest(rest);
-  return quarter_turns % 4 < 2 ? sine.high : -sine.high;
+  return quarter_turns % kQuarterTurnsInATurn < 2 ? sine.high : -sine.high;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ constexpr int kSmallestExponent = -1022;
 // Powers of e beyond these are too large for a double, or round to 0.
 constexpr double kOverflowingPower = 710;
 constexpr double kVanishingPower = -746;
-// e to a power smaller than this rounds to 1.
+// e to a power smaller than this in size rounds to 1.
 constexpr double kNegligiblePower = 0x1p-60;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -84,7 +84,8 @@ double PowerOfPositive(double base, double exponent) {
   if (estimate >= kOverflowingPower) return kInfinity;
   if (estimate <= kVanishingPower) return 0;
   if (std::fabs(estimate) < kNegligiblePower) return 1;
-  // The exponent is now below 2^64 in size, since no logarithm but that of 1 is smaller than 2^-54.
+  // The exponent is now below 2^64 in size, since no logarithm but that of 1 is smaller than 2^-54, so splitting it
+  // into halves cannot overflow.
   return Exponential(DoubleDouble{exponent} * logarithm);
 }
 
