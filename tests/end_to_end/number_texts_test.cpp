@@ -35,6 +35,33 @@ class NumberTexts : public BrowserTest {
   FormBuilder form_;
 };
 
+// Only what the user typed is held to the length and the decimals of a typed number. A default and a formula's result
+// are written out in full, however long that is.
+TEST_F(NumberTexts, AValueThatWasNotTypedIsNeverRefusedForItsText) {
+  form_.Number("Big", kBigField).Default(1e100);
+  form_.Number("Rate", kRateField).Decimals(2).Default(0.125);
+  form_.Number("Twice", kRateField + CPoint(0, 720)).Formula("Big*2");
+  Open();
+  const std::string big = "1" + std::string(100, '0');
+  const std::string twice = "2" + std::string(100, '0');
+  const std::string posted = "big=" + big + "&rate=0%2E125&twice=" + twice;
+
+  EXPECT_EQ(Submitted(), posted);  // Big is the current field when the form opens.
+  Type("\t\t");
+  EXPECT_EQ(Submitted(), posted);
+
+  // What the user types is held to them.
+  browser_->ClickPage(kRateField.CenterPoint());
+  Press(VK_TAB, {VK_SHIFT});
+  ExpectMessage("Invalid character for a number.");
+  Type("1e5\t");
+  TypeOver("5\t");
+  ExpectMessage("Too many digits following decimal point");
+  TypeOver("0.333\t");
+  TypeOver("0.25\t");
+  EXPECT_EQ(Submitted(), "big=5&rate=0%2E25&twice=10");
+}
+
 // Ten significant digits, however large or small the number; the fields keep their ten decimals.
 TEST_F(NumberTexts, TheCommaSeparatedExportKeepsTenSignificantDigits) {
   form_.Number("Price", kBigField);
