@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -70,6 +71,12 @@ class FakeForm {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.12g", field.value.number);
     return digits;
+  }
+
+  // The shortest digits that read back as the number: two widths give the same text only for the same double.
+  std::string ShortestNumberOf(uint16_t id) const {
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), fields.at(id).value.number).ptr};
   }
 
   std::map<uint16_t, Field> fields;
