@@ -1,6 +1,7 @@
 #include "fielddata/text/line_painter.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "model/drawing/far_geometry.h"
 
@@ -12,6 +13,9 @@ constexpr int kSizePerPenWidth = 40;
 constexpr int kLeastUnderlineGap = 30;
 constexpr int kUnderlineClearance = 15;
 
+// In twips, how far beyond its box a text may still draw: the overhang of a letter or the descent of a last line.
+constexpr int kTextReachBeyondBox = 1440;
+
 }  // namespace
 
 LinePainter::LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target)
@@ -22,6 +26,10 @@ LinePainter::LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target)
       background_(target.dc, TRANSPARENT) {
   const auto angle = static_cast<int16_t>(layout.GetStyle().angle);
   if (angle != 0) rotation_.Set({CPoint(), layout.GetBox()}, angle);
+  // Turned or not, the text of a box stays well within the box widened by its larger side.
+  const CSize box = layout.GetBox();
+  const int reach = std::max(box.cx, box.cy) + kTextReachBeyondBox;
+  far_ = !FitsGdi(CRect(target.origin, box).Inflated(reach, reach));
 }
 
 LinePainter::~LinePainter() { GetFontPool().RestoreFont(font_target_); }
@@ -62,7 +70,7 @@ void LinePainter::DrawRun(const LineText& text, const LineText::Run& run, int ba
   size_t first = run.first;
   size_t end = run.first + characters.size();
   const auto reaches = [&](size_t index) { return FitsGdi(Place({text.GetEdge(index), baseline})); };
-  if (!reaches(first) || !reaches(end)) {
+  if (far_ && (!reaches(first) || !reaches(end))) {
     while (first < end && !(reaches(first) && reaches(first + 1))) ++first;
     while (end > first && !(reaches(end) && reaches(end - 1))) --end;
     if (first == end && !erase) return;
@@ -113,9 +121,13 @@ void LinePainter::DrawUnderline(const LineText& text, const LineText::Run& run, 
 }
 
 void LinePainter::DrawRule(int left, int right, int y) {
-  const auto shown = ClipSegment(Place({left, y}), Place({right, y}), kGdiReach);
-  if (!shown) return;
-  const auto [from, to] = *shown;
+  CPoint from = Place({left, y});
+  CPoint to = Place({right, y});
+  if (far_) {
+    const auto shown = ClipSegment(from, to, kGdiReach);
+    if (!shown) return;
+    std::tie(from, to) = *shown;
+  }
   MoveToEx(target_.dc, from.x, from.y, nullptr);
   LineTo(target_.dc, to.x, to.y);
 }
