@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numeric>
 #include <cstring>
+#include <numeric>
 
 #include "framework/base/arithmetic_scope.h"
 #include "framework/base/int_exception.h"
@@ -67,7 +67,8 @@ class ShiftedPlay {
       // Its parameters come in reverse order.
       play.window_origin_ = {static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0])};
     } else if (function == META_OFFSETWINDOWORG) {
-      play.window_origin_ = play.window_origin_ + CPoint(static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0]));
+      play.window_origin_ = play.window_origin_ +
+                            CPoint(static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0]));
     }
     if (function == META_SETWINDOWORG || function == META_OFFSETWINDOWORG || function == META_SETWINDOWEXT ||
         function == META_SCALEWINDOWEXT) {
@@ -81,8 +82,9 @@ class ShiftedPlay {
   static std::pair<int, int> PlaceAxis(LONG first_pixel, LONG pixel_extent, LONG unit_origin, LONG unit_extent,
                                        LONG shown) {
     const int64_t common = std::gcd(std::abs(int64_t{pixel_extent}), std::abs(int64_t{unit_extent}));
-    if (common == 0) return {static_cast<int>(std::clamp<int64_t>(first_pixel, -kFarthestGdiCoordinate,
-                                                                   kFarthestGdiCoordinate)), unit_origin};
+    if (common == 0)
+      return {static_cast<int>(std::clamp<int64_t>(first_pixel, -kFarthestGdiCoordinate, kFarthestGdiCoordinate)),
+              unit_origin};
     const int64_t pixel_period = pixel_extent / common;
     const int64_t unit_period = unit_extent / common;
     const int64_t periods = (int64_t{shown} - first_pixel) / pixel_period;

@@ -176,7 +176,8 @@ CRect FORMOLE::GetItemRect(const DRAWCONTEXT& context, bool stretch) const {
 
 CRect FORMOLE::GetItemPositionOnView(ObjectView& view) const {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
-  return view.PrepareDrawContextDefault(context) ? context.GetDC().LPtoDP(HoldTo(GetItemRect(context, true), kGdiReach)) : CRect();
+  return view.PrepareDrawContextDefault(context) ? context.GetDC().LPtoDP(HoldTo(GetItemRect(context, true), kGdiReach))
+                                                 : CRect();
 }
 
 bool FORMOLE::Draw(DRAWCONTEXT& context) {
