@@ -47,6 +47,15 @@ Placing Ellipse(const CRect& rect, uint16_t width) {
   };
 }
 
+Placing PictureOf(IMAGELIST& images, uint32_t id, const CRect& rect) {
+  return [&images, id, rect](FOBJLIST& list, CPoint shift) {
+    auto& picture = AddObject<FPICTURE>(list, rect + shift);
+    picture.SetBorder(BORDER());
+    picture.SetImageId(id);
+    EXPECT_TRUE(picture.AttachImage(images));
+  };
+}
+
 // Draws what `place` adds at `shift` twips, a whole number of pixels, with the viewport moved back by as much, so that
 // the page shows the same.
 Picture Draw(const Placing& place, OutputKind kind, CPoint shift, int& farthest) {
@@ -153,23 +162,11 @@ TEST(FarDrawingTest, PictureReachingFarIsStretchedAsAWhole) {
   const uint32_t id = images.AddImage(ImageKind::Raster, MakeDib(DibHeader(12, 1, 24), stripes))->GetId();
   // Each stripe is 5,000 twips wide, so two edges fall on the page.
   const CRect rect(-50000, 500, 10000, 3500);
-  const auto draw = [&](CPoint shift, int& farthest) {
-    FOBJLIST list;
-    auto& picture = AddObject<FPICTURE>(list, rect + shift);
-    picture.SetBorder(BORDER());
-    picture.SetImageId(id);
-    EXPECT_TRUE(picture.AttachImage(images));
-    ObjectCanvas canvas;
-    canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
-    const GdiCoordinateWatch watch;
-    list.DrawPage(canvas.context, 1);
-    farthest = watch.farthest();
-    return std::move(canvas.picture);
-  };
+  const Placing place = PictureOf(images, id, rect);
   int farthest = 0;
-  const Picture reaching = draw({}, farthest);
+  const Picture reaching = Draw(place, OutputKind::Screen, {}, farthest);
   EXPECT_LE(farthest, INT16_MAX);
-  const Picture whole = draw({20010, 0}, farthest);
+  const Picture whole = Draw(place, OutputKind::Screen, {20010, 0}, farthest);
   for (const int x : {0, 331, 335, 399}) EXPECT_EQ(reaching.At(x, 100), whole.At(x, 100)) << x;
   EXPECT_EQ(whole.At(0, 100), kRed);
   EXPECT_EQ(whole.At(340, 100), kBlue);
@@ -187,24 +184,10 @@ TEST(FarDrawingTest, MetafileReachingFarIsPlayedWhereTheWholePicturePutsIt) {
   const uint32_t id = images.AddImage(ImageKind::Metafile, Bytes(bits))->GetId();
   const CRect rect(-50000, 500, 10000, 3500);
   for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
-    const auto draw = [&](CPoint shift, int& farthest) {
-      FOBJLIST list;
-      auto& picture = AddObject<FPICTURE>(list, rect + shift);
-      picture.SetBorder(BORDER());
-      picture.SetImageId(id);
-      EXPECT_TRUE(picture.AttachImage(images));
-      ObjectCanvas canvas;
-      canvas.context.output_kind = kind;
-      canvas.context.SetViewportOrg(-shift.x / kTwipsPerPixel, -shift.y / kTwipsPerPixel);
-      const GdiCoordinateWatch watch;
-      list.DrawPage(canvas.context, 1);
-      farthest = watch.farthest();
-      return std::move(canvas.picture);
-    };
     int farthest = 0;
-    const Picture reaching = draw({}, farthest);
+    const Picture reaching = Draw(PictureOf(images, id, rect), kind, {}, farthest);
     EXPECT_LE(farthest, INT16_MAX);
-    const Picture whole = draw({22005, 0}, farthest);
+    const Picture whole = Draw(PictureOf(images, id, rect), kind, {22005, 0}, farthest);
     EXPECT_TRUE(reaching == whole);
     EXPECT_EQ(whole.At(100, 100), kBlue);
     EXPECT_EQ(whole.At(300, 100), kWhite);
