@@ -118,11 +118,13 @@ void PaintScreenRings(const DRAWCONTEXT& context, COLORREF colour, std::span<con
   }
 }
 
-// All of a ring's rectangle but its four corners.
-CRgn MakeCross(const CRect& edges, CSize radius) {
+// All of a ring's rectangle but its four corners. Bars that reach beyond GDI's coordinates are cut to `shown`.
+CRgn MakeCross(const CRect& edges, CSize radius, const CRect& shown) {
   CRgn cross(CreateRectRgn(0, 0, 0, 0));
-  for (const CRect& bar : {edges.Inflated(-radius.cx, 0), edges.Inflated(0, -radius.cy)}) {
-    if (!bar.IsRectEmpty()) CombineRgn(cross, cross, CRgn(CreateRectRgnIndirect(&bar)), RGN_OR);
+  for (CRect bar : {edges.Inflated(-radius.cx, 0), edges.Inflated(0, -radius.cy)}) {
+    if (bar.IsRectEmpty()) continue;
+    if (!FitsGdi(bar)) bar = HoldTo(bar, shown);
+    CombineRgn(cross, cross, CRgn(CreateRectRgnIndirect(&bar)), RGN_OR);
   }
   return cross;
 }
@@ -130,7 +132,8 @@ CRgn MakeCross(const CRect& edges, CSize radius) {
 // The corners stay solid. False if they cannot be drawn on their own.
 bool DrawDashedRoundRing(const DRAWCONTEXT& context, const StrokePainter& painter, const Ring& ring, CSize corner) {
   const CSize radius(corner.cx / 2, corner.cy / 2);
-  if (const ClipScope corners_only{context, MakeCross(ring.edges, radius), RGN_DIFF}) {
+  const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
+  if (const ClipScope corners_only{context, MakeCross(ring.edges, radius, shown), RGN_DIFF}) {
     painter.DrawRoundRect(ring.edges, corner, ring.stroke.cx);
   } else {
     return false;

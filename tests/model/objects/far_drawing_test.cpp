@@ -8,6 +8,7 @@
 #include "model/images/image_list.h"
 #include "model/objects/object_fixtures.h"
 #include "model/objects/picture.h"
+#include "model/objects/shapes/box.h"
 #include "model/objects/shapes/ellipse.h"
 #include "model/objects/shapes/free_line.h"
 #include "model/objects/shapes/straight_line.h"
@@ -134,6 +135,35 @@ TEST(FarDrawingTest, FiguresReachingBeyond16BitPixelsKeepTheirShape) {
       EXPECT_NEAR(canvas.picture.Count(kRed, {x, 230, x + 1, 400}), 10, 1) << x;  // The shadow's offset.
     }
     EXPECT_EQ(canvas.picture.Count(kRed, {0, 0, 100, 100}) + canvas.picture.Count(kBlue, {0, 0, 100, 100}), 0);
+  }
+}
+
+// The corners of a dashed rounded frame are drawn whole, clipped to a region made of the frame's edges.
+TEST(FarDrawingTest, DashedRoundedFrameReachingBeyond16BitPixelsKeepsItsNearCorners) {
+  const auto draw = [](int left, OutputKind kind, int& farthest) {
+    FOBJLIST list;
+    BORDER frame = Frame(LineStyle::Dashed, 300);
+    frame.SetRounded(true);
+    AddObject<FBOX>(list, {left, 600, 4005, 3600}).SetBorder(frame);
+    ObjectCanvas canvas;
+    canvas.context.output_kind = kind;
+    const GdiCoordinateWatch watch;
+    list.DrawPage(canvas.context, 1);
+    farthest = watch.farthest();
+    return std::move(canvas.picture);
+  };
+  for (const OutputKind kind : {OutputKind::Screen, OutputKind::Printer}) {
+    int farthest = 0;
+    const Picture fitting = draw(-20000, kind, farthest);
+    const Picture reaching = draw(-1000000, kind, farthest);
+    EXPECT_LE(farthest, INT16_MAX);
+    // The right side and both corners by it lie within the rounding of the right edge, 267 pixels in.
+    int differing = 0;
+    for (int x = 250; x < 290; ++x) {
+      for (int y = 0; y < 300; ++y) differing += reaching.At(x, y) != fitting.At(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(fitting.Count(kBlack, {250, 0, 290, 300}), 200);
   }
 }
 
