@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,9 +47,11 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   return bits;
 }
 
-// A picture that reaches beyond GDI's coordinates is played with the viewport's origin moved near what shows, and the
-// window's origin moved with it in the metafile's own units, by whole periods of the mapping, after each record that
-// sets the window: every unit still lands on the pixel that the whole picture puts it on.
+// A picture that reaches beyond GDI's coordinates is played through a mapping of its own, set again after each record
+// that sets the window: the viewport's origin lies near what shows, and the window's origin moves with it in the
+// metafile's units. Where the whole periods of the mapping fit GDI's coordinates, every unit lands on the pixel that
+// the whole picture puts it on; otherwise the scale is the nearest that fits, within a small part of a pixel over a
+// page.
 class ShiftedPlay {
  public:
   ShiftedPlay(HDC dc, const CRect& pixels, const CRect& shown) : dc_(dc), pixels_(pixels), shown_(shown) {}
@@ -59,53 +62,84 @@ class ShiftedPlay {
   }
 
  private:
+  // One axis of a mapping from the metafile's units to pixels.
+  struct Axis {
+    int64_t viewport_origin;
+    int64_t viewport_extent;
+    int64_t window_origin;
+    int64_t window_extent;
+  };
+
   static int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int handles, LPARAM self) {
     auto& play = *reinterpret_cast<ShiftedPlay*>(self);
     PlayMetaFileRecord(dc, table, record, static_cast<UINT>(handles));
-    const WORD function = record->rdFunction;
-    if (function == META_SETWINDOWORG) {
-      // Its parameters come in reverse order.
-      play.window_origin_ = {static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0])};
-    } else if (function == META_OFFSETWINDOWORG) {
-      play.window_origin_ = play.window_origin_ +
-                            CPoint(static_cast<int16_t>(record->rdParm[1]), static_cast<int16_t>(record->rdParm[0]));
+    // Records are aligned to words only, so their fields are copied out. A record holds as many parameters as its size
+    // says, and those of the window's records come in reverse order.
+    const auto* bytes = reinterpret_cast<const std::byte*>(record);
+    const auto word = [&](size_t offset) {
+      int16_t value;
+      std::memcpy(&value, bytes + offset, sizeof value);
+      return int64_t{value};
+    };
+    const auto parameter = [&](int index) { return word(offsetof(METARECORD, rdParm) + index * sizeof(WORD)); };
+    switch (static_cast<WORD>(word(offsetof(METARECORD, rdFunction)))) {
+      case META_SETWINDOWORG:
+        play.origin_ = {parameter(1), parameter(0)};
+        break;
+      case META_OFFSETWINDOWORG:
+        play.origin_ = {play.origin_.first + parameter(1), play.origin_.second + parameter(0)};
+        break;
+      case META_SETWINDOWEXT:
+        play.extent_ = {parameter(1), parameter(0)};
+        break;
+      case META_SCALEWINDOWEXT:
+        if (parameter(2) == 0 || parameter(0) == 0) return 1;
+        play.extent_ = {play.extent_.first * parameter(3) / parameter(2),
+                        play.extent_.second * parameter(1) / parameter(0)};
+        break;
+      default:
+        return 1;
     }
-    if (function == META_SETWINDOWORG || function == META_OFFSETWINDOWORG || function == META_SETWINDOWEXT ||
-        function == META_SCALEWINDOWEXT) {
-      play.Place();
-    }
+    play.Place();
     return 1;
   }
 
-  // The viewport origin and the window origin along one axis, the viewport's as near the start of what shows as whole
-  // periods allow.
-  static std::pair<int, int> PlaceAxis(LONG first_pixel, LONG pixel_extent, LONG unit_origin, LONG unit_extent,
-                                       LONG shown) {
-    const int64_t common = std::gcd(std::abs(int64_t{pixel_extent}), std::abs(int64_t{unit_extent}));
-    if (common == 0)
-      return {static_cast<int>(std::clamp<int64_t>(first_pixel, -kFarthestGdiCoordinate, kFarthestGdiCoordinate)),
-              unit_origin};
-    const int64_t pixel_period = pixel_extent / common;
-    const int64_t unit_period = unit_extent / common;
-    const int64_t periods = (int64_t{shown} - first_pixel) / pixel_period;
-    const int64_t origin = first_pixel + periods * pixel_period;
-    return {static_cast<int>(std::clamp<int64_t>(origin, -kFarthestGdiCoordinate, kFarthestGdiCoordinate)),
-            static_cast<int>(std::clamp<int64_t>(unit_origin + periods * unit_period, INT16_MIN, INT16_MAX))};
+  static int Hold(int64_t value, int64_t farthest) { return static_cast<int>(std::clamp(value, -farthest, farthest)); }
+
+  // The picture spans `extent` pixels from `first` and the metafile's window `units` from `origin`.
+  static Axis PlaceAxis(int64_t first, int64_t extent, int64_t origin, int64_t units, int64_t shown) {
+    if (extent == 0 || units == 0) return {first, extent, origin, units};
+    const int64_t common = std::gcd(std::abs(extent), std::abs(units));
+    const int64_t pixel_period = extent / common;
+    const int64_t unit_period = units / common;
+    if (std::abs(pixel_period) <= kFarthestGdiCoordinate && std::abs(unit_period) <= INT16_MAX) {
+      const int64_t periods = (shown - first) / pixel_period;
+      return {first + periods * pixel_period, pixel_period, origin + periods * unit_period, unit_period};
+    }
+    const double scale = double(extent) / double(units);  // Pixels for each unit.
+    const int64_t window = std::clamp<int64_t>(std::llround(kFarthestGdiCoordinate / std::fabs(scale)), 1, INT16_MAX);
+    const int64_t unit = origin + std::llround((shown - first) / scale);
+    return {first + std::llround((unit - origin) * scale),
+            std::llround(window * std::fabs(scale)) * (extent < 0 ? -1 : 1), unit, window * (units < 0 ? -1 : 1)};
   }
 
-  void Place() {
-    CSize extent;
-    GetWindowExtEx(dc_, &extent);
-    const auto [x, unit_x] = PlaceAxis(pixels_.left, pixels_.Width(), window_origin_.x, extent.cx, shown_.left);
-    const auto [y, unit_y] = PlaceAxis(pixels_.top, pixels_.Height(), window_origin_.y, extent.cy, shown_.top);
-    SetViewportOrgEx(dc_, x, y, nullptr);
-    SetWindowOrgEx(dc_, unit_x, unit_y, nullptr);
+  void Place() const {
+    const Axis x = PlaceAxis(pixels_.left, pixels_.Width(), origin_.first, extent_.first, shown_.left);
+    const Axis y = PlaceAxis(pixels_.top, pixels_.Height(), origin_.second, extent_.second, shown_.top);
+    SetWindowExtEx(dc_, Hold(x.window_extent, INT16_MAX), Hold(y.window_extent, INT16_MAX), nullptr);
+    SetViewportExtEx(dc_, Hold(x.viewport_extent, kFarthestGdiCoordinate),
+                     Hold(y.viewport_extent, kFarthestGdiCoordinate), nullptr);
+    SetWindowOrgEx(dc_, Hold(x.window_origin, INT16_MAX), Hold(y.window_origin, INT16_MAX), nullptr);
+    SetViewportOrgEx(dc_, Hold(x.viewport_origin, kFarthestGdiCoordinate),
+                     Hold(y.viewport_origin, kFarthestGdiCoordinate), nullptr);
   }
 
   HDC dc_;
   CRect pixels_;
   CRect shown_;
-  CPoint window_origin_;  // The metafile's own.
+  // The metafile's own window, as its records set it.
+  std::pair<int64_t, int64_t> origin_{0, 0};
+  std::pair<int64_t, int64_t> extent_{1, 1};
 };
 
 // The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of
@@ -114,10 +148,10 @@ void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels, const CRect* show
   const SaveDCScope saved(dc);
   SelectDefaultState(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
+  if (shown) return ShiftedPlay(dc, pixels, *shown).Play(metafile);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 1, 1, nullptr);
   SetViewportExtEx(dc, pixels.Width(), pixels.Height(), nullptr);
-  if (shown) return ShiftedPlay(dc, pixels, *shown).Play(metafile);
   SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
   PlayMetaFile(dc, metafile);
 }
@@ -147,10 +181,9 @@ bool Play(DRAWCONTEXT& context, HMETAFILE metafile, const CRect& rect) {
   }
   if (FitsGdi(pixels)) {
     PlayInto(context.GetDC(), metafile, pixels);
-  } else if (FitsGdi(CPoint(pixels.Width(), pixels.Height()))) {
-    const CRect shown = context.GetDeviceClipBox() & pixels;
-    if (!shown.IsRectEmpty()) PlayInto(context.GetDC(), metafile, pixels, &shown);
-  }  // A picture larger than GDI's coordinates can stretch over is left out.
+  } else if (const CRect shown = context.GetDeviceClipBox() & pixels; !shown.IsRectEmpty()) {
+    PlayInto(context.GetDC(), metafile, pixels, &shown);
+  }
   return true;
 }
 
