@@ -89,6 +89,50 @@ TEST_F(SavedEntries, AreKeptByCtrlSWithTheValueStillInItsEditor) {
   EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
 }
 
+// The same form open in two pages: whichever page keeps its entries last, those are offered on the next visit, and the
+// cache holds one file for the form.
+TEST_F(SavedEntries, KeptFromTwoPagesAreTheLastKept) {
+  struct Keep {
+    int page;
+    const char* keys;
+  };
+  struct Case {
+    std::vector<Keep> keeps;
+    const char* offered;
+  };
+  const Case cases[] = {
+      {{{0, "Ann"}, {1, "Bob"}}, "name=Bob&qty=1&total=2"},
+      {{{1, "Bob"}, {0, "Ann"}}, "name=Ann&qty=1&total=2"},
+      {{{0, "Ann"}, {1, "Bob"}, {0, "\t5"}}, "name=Ann&qty=5&total=10"},
+      {{{1, "Bob"}, {0, "Ann"}, {1, "\t5"}, {1, "\t6"}}, "name=Bob&qty=6&total=12"},
+  };
+  const CPoint name_field(2160, 720 + FormBuilder::kRowHeight / 2);
+  const std::string copy = folder_ / "second download.vlm";
+  for (const auto& [keeps, offered] : cases) {
+    RemoveFolder(cache_);
+    Visit();
+    ASSERT_TRUE(CopyFile(path_.c_str(), copy.c_str(), false));
+    TestBrowser other(*library_, {1120, 0, 2040, 900});
+    ASSERT_TRUE(other.Open(copy, kUrl));
+    TestBrowser* pages[] = {browser_.get(), &other};
+
+    for (const auto& [page, keys] : keeps) {
+      SetForegroundWindow(pages[page]->window());
+      pages[page]->ClickPage(name_field);
+      Type(keys);
+      ExpectMessage(kWillBeSaved);
+      Press('S', {VK_CONTROL});
+    }
+    other.ClosePage();  // Neither asks anything.
+    browser_->ClosePage();
+    EXPECT_THAT(FilesIn(cache_), testing::ElementsAre(testing::EndsWith(".vld"), "orvindel cache index")) << offered;
+
+    ExpectMessage(kOfferSameForm, IDYES);
+    Visit();
+    EXPECT_EQ(Submitted(), offered);
+  }
+}
+
 // The site of a local form is its folder, so a form downloaded beside others is not offered what was typed elsewhere.
 TEST_F(SavedEntries, AreOfferedByTitleOnlyToTheSiteThatSavedThem) {
   struct Site {
