@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formula/functions/aggregate_functions.h"
+#include "formula/functions/circular_functions.h"
 #include "formula/functions/date_functions.h"
 #include "formula/functions/financial_functions.h"
 #include "formula/functions/logic_functions.h"
@@ -54,9 +55,6 @@ double And(double a, double b) { return a != 0 && b != 0; }
 double Abs(double x) { return std::fabs(x); }
 double Int(double x) { return std::floor(x); }
 double Exp(double x) { return std::exp(x); }
-double Sin(double x) { return std::sin(x); }
-double Cos(double x) { return std::cos(x); }
-double Tan(double x) { return std::tan(x); }
 double Atan(double x) { return std::atan(x); }
 double Degrees(double x) { return x * 180 / kFormulaPi; }
 double Radians(double x) { return x * kFormulaPi * (1.0 / 180); }
@@ -123,7 +121,7 @@ constexpr FormulaOperation kFunctions[] = {
     Numeric<ArcSine>(0xCC5D, "ASIN("),
     Numeric<AngleOfPoint>(0xCC5E, "ATAN2("),
     Numeric<Atan>(0xCC5F, "ATAN("),
-    Numeric<Cos>(0xCC60, "COS("),
+    Numeric<Cosine>(0xCC60, "COS("),
     Numeric<Exp>(0xCC61, "EXP("),
     Numeric<Int>(0xCC62, "INT("),
     Numeric<NaturalLogarithm>(0xCC63, "LN("),
@@ -132,9 +130,9 @@ constexpr FormulaOperation kFunctions[] = {
     Numeric<Pi>(0xCC66, "PI("),
     Numeric<RandomFraction>(0xCC67, "RAND("),
     Numeric<RoundToPlaces>(0xCC68, "ROUND("),
-    Numeric<Sin>(0xCC69, "SIN("),
+    Numeric<Sine>(0xCC69, "SIN("),
     Numeric<SquareRoot>(0xCC6A, "SQRT("),
-    Numeric<Tan>(0xCC6B, "TAN("),
+    Numeric<Tangent>(0xCC6B, "TAN("),
     Numeric<CompoundingTerm>(0xCC6C, "CTERM("),
     Numeric<DoubleDecliningDepreciation>(0xCC6D, "DDB("),
     Numeric<AnnuityFutureValue>(0xCC6E, "FV("),

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/windows/window.h"
+#include "support/input.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ void ExpectMessage(std::string text, int button) {
     EXPECT_THAT(TextOf(dialog), testing::HasSubstr(text));
     EXPECT_TRUE(button == IDOK || GetDlgItem(dialog, button)) << "The message has no button " << button;
     EndDialog(dialog, button);
+  });
+}
+
+void ExpectMessageAnsweredByKey(std::string text, WORD key) {
+  ExpectDialog([text = std::move(text), key](HWND dialog) {
+    EXPECT_THAT(TextOf(dialog), testing::HasSubstr(text));
+    QueueKey(key, true);
+    QueueKey(key, false);
   });
 }
 

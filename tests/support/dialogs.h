@@ -12,6 +12,9 @@
 // The next box must contain `text`; `button` closes it.
 void ExpectMessage(std::string text, int button = IDOK);
 
+// The next box must contain `text`; the user answers it with the key `key`, as with Enter, Escape or a button's letter.
+void ExpectMessageAnsweredByKey(std::string text, WORD key);
+
 // `act` gets the next dialog or message box once it is up, and must close it if it is modal.
 void ExpectDialog(std::function<void(HWND dialog)> act);
 
