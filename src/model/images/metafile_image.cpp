@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "framework/base/arithmetic_scope.h"
 #include "framework/base/int_exception.h"
@@ -97,6 +100,17 @@ class ShiftedPlay {
         play.extent_ = {play.extent_.first * parameter(3) / parameter(2),
                         play.extent_.second * parameter(1) / parameter(0)};
         break;
+      case META_SAVEDC:
+        play.saved_.push_back({play.origin_, play.extent_});
+        return 1;
+      case META_RESTOREDC:
+        // Counted back from the last saved, or from the first.
+        for (int64_t count = parameter(0) < 0 ? -parameter(0) : int64_t(play.saved_.size()) - parameter(0) + 1;
+             count > 0 && !play.saved_.empty(); --count) {
+          std::tie(play.origin_, play.extent_) = play.saved_.back();
+          play.saved_.pop_back();
+        }
+        break;
       default:
         return 1;
     }
@@ -137,9 +151,11 @@ class ShiftedPlay {
   HDC dc_;
   CRect pixels_;
   CRect shown_;
-  // The metafile's own window, as its records set it.
-  std::pair<int64_t, int64_t> origin_{0, 0};
-  std::pair<int64_t, int64_t> extent_{1, 1};
+  // The metafile's own window, as its records set it, and as it saved it.
+  using Pair = std::pair<int64_t, int64_t>;
+  Pair origin_{0, 0};
+  Pair extent_{1, 1};
+  std::vector<std::pair<Pair, Pair>> saved_;
 };
 
 // The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of

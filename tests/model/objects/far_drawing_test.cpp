@@ -222,14 +222,17 @@ TEST(FarDrawingTest, MetafileReachingFarIsPlayedWhereTheWholePicturePutsIt) {
     EXPECT_EQ(whole.At(100, 100), kBlue);
     EXPECT_EQ(whole.At(300, 100), kWhite);
 
-    // A million twips off the page, each unit is 10,040 twips wide, and units 99 and 100 fall from -6,040 to 4,000.
-    const uint32_t last_unit = images
-                                   .AddImage(ImageKind::Metafile, MakeHalfRedMetafile([](HDC dc) {
-                                               const CBrush blue(CreateSolidBrush(kBlue));
-                                               SelectObject(dc, blue);
-                                               PatBlt(dc, 99, 0, 1, 100, PATCOPY);
-                                             }))
-                                   ->GetId();
+    // A million twips off the page, each unit is 10,040 twips wide, and the last one falls from -6,040 to 4,000.
+    const Bytes last_blue = MakeHalfRedMetafile([](HDC dc) {
+      const CBrush blue(CreateSolidBrush(kBlue));
+      SelectObject(dc, blue);
+      SaveDC(dc);  // The window moved in between is put back, and stays so once its extent is set again.
+      SetWindowOrgEx(dc, 50, 0, nullptr);
+      RestoreDC(dc, -1);
+      SetWindowExtEx(dc, 100, 100, nullptr);
+      PatBlt(dc, 99, 0, 1, 100, PATCOPY);
+    });
+    const uint32_t last_unit = images.AddImage(ImageKind::Metafile, Bytes(last_blue))->GetId();
     const Picture beyond = Draw(PictureOf(images, last_unit, {-1000000, 500, 4000, 3500}), kind, {}, farthest);
     EXPECT_LE(farthest, INT16_MAX);
     for (const int x : {0, 200, 265}) EXPECT_EQ(beyond.At(x, 100), kBlue) << x;
