@@ -1,10 +1,18 @@
+#include <windows.h>
+
+#include <mapi.h>
+
 #include "filling/actions/send_actions.h"
+#include "filling/actions/set_field_action.h"
 #include "framework/base/module.h"
 #include "framework/io/compound_file.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/window.h"
+#include "model/objects/field/field.h"
+#include "model/system/file_name.h"
 #include "peers/mail_library/mailbox.h"
 #include "resources/command_ids.h"
+#include "resources/document_ids.h"
 #include "resources/framework_ids.h"
 #include "resources/mail_ids.h"
 #include "sample/form_builder.h"
@@ -17,6 +25,8 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr CRect kMailButton{6000, 720, 7500, 1100};
 constexpr CRect kFaxButton = kMailButton + CPoint(0, 720);
 constexpr CRect kSubmitButton = kMailButton + CPoint(0, 1440);
+constexpr CRect kSeveralButton = kMailButton + CPoint(2000, 0);
+constexpr CRect kAnybodyButton = kMailButton + CPoint(2000, 720);
 constexpr CRect kPicture{6000, 3000, 7440, 4440};
 constexpr char kAskToSave[] = "Do you want to save information";
 
@@ -34,6 +44,9 @@ class MailAndFax : public BrowserTest {
     form.Button("Mail", kMailButton).Action(std::make_unique<EMAIL_ACTION>("Sales", "SMTP:sales@example.com"));
     form.Button("Fax", kFaxButton).Action(std::make_unique<FAX_ACTION>("The \"Desk\"\n", "555-0142"));
     form.Button("Send", kSubmitButton).Submit("http://example.com/");
+    form.Button("Several", kSeveralButton)
+        .Action(std::make_unique<EMAIL_ACTION>("", "SMTP:a@example.com; SMTP:b@example.com"));
+    form.Button("Anybody", kAnybodyButton).Action(std::make_unique<EMAIL_ACTION>());
     form.Save(path_);
   }
 
@@ -73,12 +86,12 @@ class MailAndFax : public BrowserTest {
 
 TEST_F(MailAndFax, MailedValuesAreImportedIntoAFreshForm) {
   OpenAndFill();
+  ExpectMessageAnsweredByKey("To: Sales <SMTP:sales@example.com>\r\nAttached: Order.vld", VK_RETURN);
   browser_->ClickPage(kMailButton.CenterPoint());
   ASSERT_EQ(box_.mails.size(), 1u);
   EXPECT_EQ(box_.mails[0].subject, "Form Content Message: Order");
   EXPECT_EQ(box_.mails[0].recipient, "Sales <SMTP:sales@example.com>");
   EXPECT_EQ(box_.mails[0].attachment_title, "Order.vld");
-  EXPECT_EQ(box_.mails[0].flags, 1u);
   ExpectMessage(kAskToSave, IDNO);  // Mailing is not saving.
   ASSERT_TRUE(browser_->Open(path_));
 
@@ -106,6 +119,50 @@ TEST_F(MailAndFax, MailedValuesAreImportedIntoAFreshForm) {
   EXPECT_EQ(Values(), "name=Ann&qty=4&total=8");
 }
 
+// The page chooses the form, and with it whom its buttons send the user's entries to. So they go only from the mail
+// system's own send dialog, which shows the user whom to and what, and sends nothing unless the user sends it.
+TEST_F(MailAndFax, AFormInThePageIsMailedOnlyFromTheMailSystemsSendDialog) {
+  OpenAndFill();
+  constexpr char kToSales[] = "To: Sales <SMTP:sales@example.com>\r\nAttached: Order.vld";
+  ExpectMessageAnsweredByKey(kToSales, VK_ESCAPE);
+  ExpectMessage("Send Mail failed to send message.");
+  browser_->ClickPage(kMailButton.CenterPoint());
+  EXPECT_TRUE(box_.mails.empty());
+
+  ExpectMessageAnsweredByKey(kToSales, VK_RETURN);
+  browser_->ClickPage(kMailButton.CenterPoint());
+  ExpectMessageAnsweredByKey("To:  <SMTP:a@example.com; SMTP:b@example.com>\r\nAttached: Order.vld", VK_RETURN);
+  browser_->ClickPage(kSeveralButton.CenterPoint());
+  ExpectRecipientDialog("Bob", "SMTP:bob@example.com");  // A button that names nobody.
+  ExpectMessageAnsweredByKey("To: Bob <SMTP:bob@example.com>\r\nAttached: Order.vld", VK_RETURN);
+  browser_->ClickPage(kAnybodyButton.CenterPoint());
+  ExpectMessageAnsweredByKey("<FAX:555-0142>\r\nAttached: Order.vlm", VK_RETURN);  // Without a fax manager.
+  browser_->ClickPage(kFaxButton.CenterPoint());
+
+  FormBuilder named;  // It names the recipient in the form's own field for that, not in the mail action.
+  named.Text("Name");
+  const uint16_t address = named.model().FindFieldByNameId(IDS_FIELD_MAIL_ADDRESS)->GetFieldId();
+  named.Button("Mail", kMailButton)
+      .Action(std::make_unique<SETFIELD_ACTION>(address, "SMTP:field@example.com"))
+      .Action(std::make_unique<EMAIL_ACTION>());
+  named.Save(folder_ / "Named.vlm");
+  ExpectMessage(kAskToSave, IDNO);
+  ASSERT_TRUE(browser_->Open(folder_ / "Named.vlm"));
+  ExpectMessageAnsweredByKey("To:  <SMTP:field@example.com>\r\nAttached: Named.vld", VK_RETURN);
+  browser_->ClickPage(kMailButton.CenterPoint());
+
+  std::vector<std::string> recipients;
+  for (const Mailbox::Mail& mail : box_.mails) {
+    recipients.push_back(mail.recipient);
+    EXPECT_EQ(mail.flags, static_cast<unsigned long>(MAPI_LOGON_UI | MAPI_DIALOG)) << mail.recipient;
+  }
+  EXPECT_THAT(
+      recipients,
+      testing::ElementsAre("Sales <SMTP:sales@example.com>", " <SMTP:a@example.com; SMTP:b@example.com>",
+                           "Bob <SMTP:bob@example.com>", "The \"Desk\"\n <FAX:555-0142>", " <SMTP:field@example.com>"));
+}
+
+// The user who chooses the command sends the form, to whom the user says.
 TEST_F(MailAndFax, TheDialogAsksForAUsableAddress) {
   OpenAndFill();
   ExpectRecipientDialog("Bob", "bob@example.com", [](HWND dialog) {
@@ -118,10 +175,15 @@ TEST_F(MailAndFax, TheDialogAsksForAUsableAddress) {
     EXPECT_EQ(GetWindowTextOf(information), "EMail and Fax Information");
     PushButton(information, IDOK);
   });
+  ExpectMessageAnsweredByKey("To: \r\nAttached: Order.vld", VK_RETURN);  // Where the user names the recipient.
   browser_->SendCommand(ID_FILE_SEND_MAIL);
-  ASSERT_EQ(box_.mails.size(), 1u);
+  ExpectRecipientDialog("Bob", "SMTP:bob@example.com");
+  browser_->SendCommand(ID_FILE_SEND_MAIL);
+  ASSERT_EQ(box_.mails.size(), 2u);
   EXPECT_EQ(box_.mails[0].recipient, "");
-  EXPECT_EQ(box_.mails[0].flags, 9u);
+  EXPECT_EQ(box_.mails[0].flags, static_cast<unsigned long>(MAPI_LOGON_UI | MAPI_DIALOG));
+  EXPECT_EQ(box_.mails[1].recipient, "Bob <SMTP:bob@example.com>");
+  EXPECT_EQ(box_.mails[1].flags, static_cast<unsigned long>(MAPI_LOGON_UI));
 
   ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
   browser_->SendCommand(ID_FILE_SEND_MAIL);
@@ -151,6 +213,7 @@ TEST_F(MailAndFax, FailuresAreNamed) {
   browser_->SendCommand(ID_IMPORT_MAIL_MESSAGE);
 
   WriteProfileString("WinFax", "Version", "7.0");
+  ExpectMessage("Fax number: 555-0142", IDYES);
   ExpectMessage("Error starting Winfax Pro");
   browser_->ClickPage(kFaxButton.CenterPoint());
   ExpectRecipientDialog("Bob", "", [](HWND dialog) { PushButton(dialog, IDCANCEL); });
@@ -178,6 +241,7 @@ TEST_F(MailAndFax, WithoutAFaxManagerTheFormGoesByMailWithItsValues) {
   ASSERT_EQ(box_.mails.size(), 1u);
   EXPECT_EQ(box_.mails[0].recipient, "Bob <FAX:555-0199>");
   EXPECT_EQ(box_.mails[0].attachment_title, "Order.vlm");
+  EXPECT_EQ(box_.mails[0].flags, static_cast<unsigned long>(MAPI_LOGON_UI));
 
   WriteWholeFile(folder_ / "received.vlm", box_.mails[0].attachment);
   ExpectMessage(kAskToSave, IDNO);
@@ -248,7 +312,13 @@ TEST_F(FaxOnPrinter, TheFaxManagerIsStartedToldTheNumberAndPrintedOn) {
   ASSERT_TRUE(other.Open(folder_ / "blank.vlm"));
 
   SetForegroundWindow(browser_->window());
-  browser_->ClickPage(kFaxButton.CenterPoint());
+  // The page chose the number, so the user is shown it and sends the fax; No, and so Enter, sends nothing.
+  constexpr char kConfirmation[] = "Recipient: The Desk\r\nFax number: 555-0142";
+  for (const WORD answer : {WORD{'N'}, WORD{VK_RETURN}, WORD{'Y'}}) {
+    EXPECT_FALSE(FileExists("C:\\poked.txt") || FileExists(kFaxOutput));
+    ExpectMessageAnsweredByKey(kConfirmation, answer);
+    browser_->ClickPage(kFaxButton.CenterPoint());
+  }
   EXPECT_EQ(ReadWholeFile("C:\\poked.txt"), R"(recipient("555-0142", "", "", "The Desk", "", "", "", "", ""))");
   const std::vector<PrintedPage> pages = RenderPrintedPages(kFaxOutput);
   ASSERT_EQ(pages.size(), 1u);
@@ -257,6 +327,10 @@ TEST_F(FaxOnPrinter, TheFaxManagerIsStartedToldTheNumberAndPrintedOn) {
 
   browser_->SendCommand(ID_PRINT_DIRECT);
   EXPECT_EQ(RenderPrintedPages().size(), 1u);
+
+  ExpectRecipientDialog("Bob", "555-0199");  // The user's own command asks nothing more.
+  browser_->SendCommand(ID_FILE_FAX);
+  EXPECT_EQ(ReadWholeFile("C:\\poked.txt"), R"(recipient("555-0199", "", "", "Bob", "", "", "", "", ""))");
   AllowMessages(IDNO);
 }
 

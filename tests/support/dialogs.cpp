@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "framework/windows/window.h"
+#include "support/input.h"
 
 namespace {
 
@@ -62,6 +63,14 @@ void ExpectMessage(std::string text, int button) {
   });
 }
 
+void ExpectMessageAnsweredByKey(std::string text, WORD key) {
+  ExpectDialog([text = std::move(text), key](HWND dialog) {
+    EXPECT_THAT(TextOf(dialog), testing::HasSubstr(text));
+    QueueKey(key, true);
+    QueueKey(key, false);
+  });
+}
+
 void ExpectDialog(std::function<void(HWND)> act) { expectations.push_back(std::move(act)); }
 
 void ExpectFileDialog(std::string path) {
@@ -78,6 +87,37 @@ void ExpectFileDialogProposing(std::string name, int button) {
     EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the file dialog: " << TextOf(dialog);
     EXPECT_EQ(GetWindowTextOf(GetDlgItem(dialog, kFileNameBox)), name);
     PushButton(dialog, button);
+  });
+}
+
+void ExpectFileDialogTyping(std::string keys) {
+  ExpectDialog([keys = std::move(keys)](HWND dialog) {
+    EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the file dialog: " << TextOf(dialog);
+    SetFocus(GetDlgItem(dialog, kFileNameBox));
+    const auto stroke = [](WORD key) {
+      QueueKey(key, true);
+      QueueKey(key, false);
+    };
+    stroke(VK_END);
+    QueueKey(VK_SHIFT, true);
+    stroke(VK_HOME);
+    QueueKey(VK_SHIFT, false);
+    stroke(VK_DELETE);
+    for (const char character : keys) {
+      const SHORT key = VkKeyScan(character == '\n' ? '\r' : character);
+      if (HIBYTE(key) & 1) QueueKey(VK_SHIFT, true);
+      stroke(LOBYTE(key));
+      if (HIBYTE(key) & 1) QueueKey(VK_SHIFT, false);
+    }
+  });
+}
+
+void ExpectMessageOverDialog(std::string text) {
+  ExpectDialog([text = std::move(text)](HWND message_box) {
+    EXPECT_THAT(TextOf(message_box), testing::HasSubstr(text));
+    const HWND dialog = GetWindow(message_box, GW_OWNER);
+    EndDialog(message_box, IDOK);
+    PushButton(dialog, IDCANCEL);
   });
 }
 

@@ -12,6 +12,9 @@
 // The next box must contain `text`; `button` closes it.
 void ExpectMessage(std::string text, int button = IDOK);
 
+// The next box must contain `text`; the user answers it with the key `key`, as with Enter, Escape or a button's letter.
+void ExpectMessageAnsweredByKey(std::string text, WORD key);
+
 // `act` gets the next dialog or message box once it is up, and must close it if it is modal.
 void ExpectDialog(std::function<void(HWND dialog)> act);
 
@@ -20,6 +23,13 @@ void ExpectFileDialog(std::string path);
 
 // The next dialog is the system's file dialog and proposes the file name `name`; `button` closes it with the name kept.
 void ExpectFileDialogProposing(std::string name, int button = IDOK);
+
+// The next dialog is the system's file dialog: the user empties its name box and types `keys` ('\n' is Enter) with
+// real keys, which the dialog's own loop takes.
+void ExpectFileDialogTyping(std::string keys);
+
+// The next dialog is a message box: its OK closes it, and then the dialog under it is cancelled.
+void ExpectMessageOverDialog(std::string text);
 
 // From now until the test ends, closes unexpected message boxes with `button` instead of failing.
 void AllowMessages(int button = IDOK);

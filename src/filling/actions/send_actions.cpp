@@ -11,10 +11,15 @@ std::string SendAction::GetDisplayText(const FDOCUMENT&) const {
 
 bool SendAction::Edit(FDOCUMENT&) { return CMailActionDlg(text_, address_, IsFax()).DoModal() == IDOK; }
 
+// A form in a page is the page's, which may be any site's, so what it sends goes only once the user has seen it. The
+// desktop's forms are the user's own files.
 bool SendAction::Execute(FDOCUMENT& document, bool&) {
   ShowActionProgress(document);
   const std::string prefix = IsFax() && !address_.empty() ? LoadText(IDS_ACTION_FAX_PREFIX) : std::string();
-  if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) filler->SendForm(false, IsFax(), text_, prefix + address_);
+  const SendConsent consent = document.IsPlugInDocument() ? SendConsent::Asked : SendConsent::Given;
+  if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) {
+    filler->SendForm(false, IsFax(), text_, prefix + address_, consent);
+  }
   return true;
 }
 

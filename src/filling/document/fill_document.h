@@ -17,6 +17,10 @@ struct Recipient;
 enum class ModifiedFlags;
 enum class SendResult;
 
+// Whether the user has chosen to send the form, with a command, or must still see what goes out, and to whom, and send
+// it: a page chooses the form that it shows, and with it whom the form's buttons would send the user's entries to.
+enum class SendConsent { Given, Asked };
+
 // How values that are read enter the form. `Entered` ones count as the user's input: they are marked as changed, taken
 // for up to date and redrawn. `Restored` ones are just put back.
 enum class ValueOrigin { Restored, Entered };
@@ -107,7 +111,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   // Mail and fax.
 
   // Without a name and an address it finds the recipient itself.
-  SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address);
+  SendResult SendForm(bool other_route, bool fax, const std::string& name, const std::string& address,
+                      SendConsent consent);
   // Mail carries the values in a data file; a fax carries the form with them.
   bool AttachToMailMessage(bool fax);
   std::string GetMailSubjectPrefix() const;
@@ -164,7 +169,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool DoSaveData(const std::string& path);
   void OnFileExport();
 
-  SendResult SendTo(Recipient& recipient, bool other_route, bool fax);
+  SendResult SendTo(Recipient& recipient, bool other_route, bool fax, SendConsent consent);
   bool AttachFormForFax();
   std::string GetAttachmentTitle() const;
   // Adds a file to the mail message. A temporary one is ours to delete once it has been sent.

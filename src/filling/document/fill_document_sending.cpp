@@ -61,7 +61,16 @@ class MailDialogScope {
   CaptureScope capture_;
 };
 
-SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window) {
+// The fax manager sends at once what it is told, so the user is first shown the number, as the fax manager would be
+// told it. No is the default answer: a key pressed by habit sends nothing.
+bool ConfirmFax(VLMessage& message) {
+  std::string number = GetFaxNumber(message);
+  if (number.empty()) number = LoadText(IDS_FAX_NUMBER_ASKED_LATER);
+  const std::string question = FormatText(IDS_CONFIRM_FAX, {GetFaxRecipientName(message), number});
+  return ShowMessage(question, MB_YESNO | MB_DEFBUTTON2) == IDYES;
+}
+
+SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window, SendConsent consent) {
   USERSETTINGS& settings = GetUserSettings();
   const HWND owner = GetModalOwner(window);
   VLMailer mailer;
@@ -70,7 +79,10 @@ SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window) {
     return SendResult::NoMailSystem;
   }
 
-  const unsigned long flags = VLMailer::kAllowLogonDialog | (message.nNumRecips() ? 0 : VLMailer::kShowSendDialog);
+  // The mail system's send dialog shows the message with its recipient and its attachment, and lets the user name
+  // the recipient that nobody has named, or send the message, or not.
+  const bool send_dialog = consent == SendConsent::Asked || message.nNumRecips() == 0;
+  const unsigned long flags = VLMailer::kAllowLogonDialog | (send_dialog ? VLMailer::kShowSendDialog : 0);
   const unsigned long result = [&] {
     const MailDialogScope scope(owner);
     return mailer.VLSendMail(&message, flags, HandleToUlong(owner));
@@ -82,7 +94,8 @@ SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window) {
 
 }  // namespace
 
-SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address) {
+SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string& name, const std::string& address,
+                                  SendConsent consent) {
   const LibraryCall call;  // The browser may close the form while one of the dialogs is up.
   const Watched<FILLDOCUMENT> self(this);
   const Watched<FFILLVIEW> view = GetFormView();
@@ -91,15 +104,20 @@ SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string&
 
   std::optional<Recipient> recipient = Recipient{name, address};
   if (recipient->IsEmpty()) recipient = FindRecipient(GetFormModel(), fax);
-  const SendResult result = recipient && self ? SendTo(*recipient, other_route, fax) : SendResult::NoRecipient;
+  const SendResult result = recipient && self ? SendTo(*recipient, other_route, fax, consent) : SendResult::NoRecipient;
   if (view) view->SetCurrentField(interrupted);
   return result;
 }
 
-SendResult FILLDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax) {
+SendResult FILLDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax, SendConsent consent) {
   VLMessage& message = GetMailMessage();
   message.InitMessage((GetMailSubjectPrefix() + GetMailFileName()).c_str(), nullptr);
   if (!recipient.IsEmpty()) message.AddRecip(recipient.name.data(), recipient.address.data(), VLMessage::kRoleTo);
+  const bool by_fax_manager = fax && IsWinFaxInstalled();
+  if (by_fax_manager && consent == SendConsent::Asked) {
+    const Watched<FILLDOCUMENT> self(this);  // The browser may close the form while the question is up.
+    if (!ConfirmFax(message) || !self) return SendResult::Declined;
+  }
 
   if (other_route || !AttachToMailMessage(fax)) {  // No route but mail and the fax manager is offered.
     ShowMessage(IDS_NO_FILE_FOR_MAILING);
@@ -113,8 +131,8 @@ SendResult FILLDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax
   const CWaitCursor wait;
   CView* view = GetActiveOrFirstView();
   CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
-  if (fax && IsWinFaxInstalled()) return FaxThroughManager(message, frame);
-  return SendThroughMapi(message, fax, frame ? frame->hwnd() : nullptr);
+  if (by_fax_manager) return FaxThroughManager(message, frame);
+  return SendThroughMapi(message, fax, frame ? frame->hwnd() : nullptr, consent);
 }
 
 std::string FILLDOCUMENT::GetMailFileName() const {
@@ -126,12 +144,12 @@ std::string FILLDOCUMENT::GetMailFileName() const {
 
 void FILLDOCUMENT::OnFileSendMail() {
   MarkNumberUsed();
-  SendForm(false, false, {}, {});
+  SendForm(false, false, {}, {}, SendConsent::Given);
 }
 
 void FILLDOCUMENT::OnFileFax() {
   MarkNumberUsed();
-  SendForm(false, true, {}, {});
+  SendForm(false, true, {}, {}, SendConsent::Given);
 }
 
 void FILLDOCUMENT::OnUpdateFileSendMail(CCmdUI& command) {

@@ -134,11 +134,17 @@ double GetWinFaxVersion() {
 
 bool IsWinFaxInstalled() { return GetWinFaxVersion() > 0; }
 
+std::string GetFaxNumber(VLMessage& message) {
+  return AsCommandField(message.szAddress(0)).erase(0, std::string_view(kFaxAddressPrefix).size());
+}
+
+std::string GetFaxRecipientName(VLMessage& message) { return AsCommandField(message.szFriendlyName(0)); }
+
 std::string BuildRecipientCommand(VLMessage& message) {
-  const std::string number = AsCommandField(message.szAddress(0)).erase(0, std::string_view(kFaxAddressPrefix).size());
+  const std::string number = GetFaxNumber(message);
   if (number.empty()) return {};
   return PrintText(R"(recipient("%s", "", "", "%s", "", "", "", "", ""))", number.c_str(),
-                   AsCommandField(message.szFriendlyName(0)).c_str());
+                   GetFaxRecipientName(message).c_str());
 }
 
 std::string BuildAttachCommand(VLMessage& message) { return "attach(\"" + AsCommandField(message.szPath(0)) + "\")"; }

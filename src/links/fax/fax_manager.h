@@ -16,6 +16,10 @@ inline constexpr char kFaxAddressPrefix[] = "FAX:";
 double GetWinFaxVersion();
 bool IsWinFaxInstalled();
 
+// The number and the name of the message's first recipient as the fax manager is told them. Without a number it asks
+// the user for one.
+std::string GetFaxNumber(VLMessage& message);
+std::string GetFaxRecipientName(VLMessage& message);
 // The fax manager's command for the message's first recipient; empty when that has no number.
 std::string BuildRecipientCommand(VLMessage& message);
 // Its command for the first attached file. A form has no need of it, since its pages are printed.

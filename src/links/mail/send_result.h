@@ -15,4 +15,5 @@ enum class SendResult {
   NoTimer = 26,
   NoConversation = 27,
   NoRecipient = 33,
+  Declined = 34,  // The user chose not to send what a form asked to send.
 };

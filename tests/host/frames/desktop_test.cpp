@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <mapi.h>
 
 #include "browser/picture.h"
+#include "filling/actions/send_actions.h"
 #include "filling/bars/color_menu.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
@@ -14,9 +16,11 @@
 #include "model/fonts/typeface_table.h"
 #include "model/objects/field/field.h"
 #include "model/system/user_settings.h"
+#include "peers/mail_library/mailbox.h"
 #include "resources/application_ids.h"
 #include "resources/command_ids.h"
 #include "resources/desktop_ids.h"
+#include "resources/mail_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
 #include "support/printed_pages.h"
@@ -229,6 +233,36 @@ TEST_F(Desktop, NavigatesThroughTheNavigationLibraryBesideIt) {
   ASSERT_TRUE(library);
   Send(ID_HOME_PAGE);
   EXPECT_STREQ(FindExport<const char*()>(library, "LastNavigation")(), "http://www.example.com/ 1 3 0");
+}
+
+// The desktop's forms are the user's own files, so their buttons send at once, as the command does.
+TEST_F(Desktop, AFormsMailButtonSendsAsTheCommandDoes) {
+  const MailLibrary mail_library;
+  constexpr CRect kButton{720, 3600, 2160, 3960};
+  FormBuilder form;
+  form.Text("Name");
+  form.Button("Mail", kButton).Action(std::make_unique<EMAIL_ACTION>("Sales", "SMTP:sales@example.com"));
+  form.Save(form_path_);
+  Start();
+  GetUserSettings().mail.mapi_library = GetModuleDirectory() + '\\' + MailLibrary::kName;
+  FFILLVIEW& view = *Open(form_path_)->GetFormView();
+  Type("Ann");
+  Click(view.hwnd(), view.FormToDeviceRect(kButton).CenterPoint());
+  Settle();
+
+  ExpectDialog([](HWND dialog) {
+    SetDlgItemText(dialog, IDC_RECIPIENT_NAME, "Bob");
+    SetDlgItemText(dialog, IDC_RECIPIENT_ADDRESS, "SMTP:bob@example.com");
+    PushButton(dialog, IDOK);
+  });
+  const STDTOOLBAR& bar = app_.frame->tools().standard_bar();
+  Click(bar.hwnd(), bar.GetItemRect(bar.CommandToIndex(ID_FILE_SEND_MAIL)).CenterPoint());
+  Settle();
+
+  std::vector<std::pair<std::string, unsigned long>> sent;
+  for (const Mailbox::Mail& mail : mail_library.box().mails) sent.emplace_back(mail.recipient, mail.flags);
+  EXPECT_THAT(sent, testing::ElementsAre(std::pair("Sales <SMTP:sales@example.com>", MAPI_LOGON_UI),
+                                         std::pair("Bob <SMTP:bob@example.com>", MAPI_LOGON_UI)));
 }
 
 TEST_F(Desktop, OffersTextColoursInAMenu) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "mailbox.h"
 
@@ -46,7 +47,7 @@ MAIL_ENTRY MAPILogoff(LHANDLE, ULONG_PTR, FLAGS, ULONG) {
   return SUCCESS_SUCCESS;
 }
 
-MAIL_ENTRY MAPISendMail(LHANDLE, ULONG_PTR, MapiMessage* message, FLAGS flags, ULONG) {
+MAIL_ENTRY MAPISendMail(LHANDLE, ULONG_PTR window, MapiMessage* message, FLAGS flags, ULONG) {
   if (box.send_result != SUCCESS_SUCCESS) return box.send_result;
   Mailbox::Mail mail{++box.last_number, message->lpszSubject ? message->lpszSubject : "", "", "", "", flags};
   if (message->nRecipCount > 0) {
@@ -58,6 +59,13 @@ MAIL_ENTRY MAPISendMail(LHANDLE, ULONG_PTR, MapiMessage* message, FLAGS flags, U
     if (!file) return MAPI_E_ATTACHMENT_NOT_FOUND;
     mail.attachment_title = message->lpFiles->lpszFileName;
     mail.attachment.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  // The send dialog of a mail program: the message as it stands, which the user sends or cancels.
+  if (flags & MAPI_DIALOG) {
+    const std::string shown = "To: " + mail.recipient + "\r\nAttached: " + mail.attachment_title;
+    if (MessageBox(reinterpret_cast<HWND>(window), shown.c_str(), "New Message", MB_OKCANCEL) != IDOK) {
+      return MAPI_USER_ABORT;
+    }
   }
   box.mails.push_back(mail);
   return SUCCESS_SUCCESS;
