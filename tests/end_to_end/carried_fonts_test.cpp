@@ -17,6 +17,9 @@ namespace {
 constexpr char kClaimedFace[] = "Claimed Face";
 constexpr char kTwinInCapitals[] = "LIBERATION Mono";
 constexpr char kOtherFace[] = "Evil Face Qz";
+constexpr uint16_t kMacintoshRoman = 0;
+constexpr uint16_t kUnicode2 = 3;
+constexpr uint16_t kNoLanguage = 0;
 
 // The carried font with the names of a regular face of `family` in German only, followed by `more`.
 Bytes WithGermanNames(const std::wstring& family, std::vector<FontName> more) {
@@ -185,8 +188,9 @@ TEST_F(CarriedFonts, AFontThatNamesAnotherFaceAnywhereIsNotInstalled) {
   std::vector<FontName> full_name_of_other = RegularNames(face);
   full_name_of_other.back().text = other;
   const std::vector<std::pair<const char*, Bytes>> fonts = {
-      {"a Macintosh family", WithGermanNames(face, {{kMacintoshPlatform, 0, 0, kFamilyNameId, other}})},
-      {"a Unicode family", WithGermanNames(face, {{kUnicodePlatform, 3, 0, kFamilyNameId, other}})},
+      {"a Macintosh family",
+       WithGermanNames(face, {{kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFamilyNameId, other}})},
+      {"a Unicode family", WithGermanNames(face, {{kUnicodePlatform, kUnicode2, kNoLanguage, kFamilyNameId, other}})},
       {"a full name", WithFontTable(MakeCarriedFontFile(), "name", MakeNameTable(full_name_of_other))},
       {"a typographic family",
        WithGermanNames(face, {{kWindowsPlatform, kWindowsUnicode, kEnglish, kTypographicFamilyId, other}})},

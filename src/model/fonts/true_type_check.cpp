@@ -61,12 +61,17 @@ constexpr int kMostLinePerEm = 4;
 
 // The grid-fitting table: version, count, and per range its size limit and behaviour.
 constexpr uint16_t kLastGaspVersion = 1;
+constexpr size_t kGaspCountAt = 2;
+constexpr size_t kGaspRangesAt = 4;
 constexpr uint64_t kGaspRangeSize = 4;
 
 // The kerning table that Windows reads: version 0, count, and subtables of a version, length and coverage each; the
 // pairs of format 0 follow a count and three numbers for searching.
+constexpr size_t kKerningCountAt = 2;
 constexpr size_t kKerningSubtablesAt = 4;
 constexpr size_t kKerningHeaderSize = 6;
+constexpr size_t kKerningLengthAt = 2;
+constexpr size_t kKerningCoverageAt = 4;
 constexpr uint16_t kKerningFormatMask = 0xFF00;
 constexpr size_t kPairCountAt = 6;
 constexpr size_t kPairsAt = 14;
@@ -141,16 +146,16 @@ void CheckNames(const FontBytes& table) {
 }
 
 void CheckGasp(const FontBytes& table) {
-  Require(table.U16(0) <= kLastGaspVersion && table.Holds(4, table.U16(2) * kGaspRangeSize));
+  Require(table.U16(0) <= kLastGaspVersion && table.Holds(kGaspRangesAt, table.U16(kGaspCountAt) * kGaspRangeSize));
 }
 
 void CheckKerning(const FontBytes& table) {
   Require(table.U16(0) == 0);
   uint64_t at = kKerningSubtablesAt;
-  for (uint16_t count = table.U16(2); count > 0; --count) {
-    const FontBytes subtable = table.Part(at, table.U16(at + 2));
+  for (uint16_t count = table.U16(kKerningCountAt); count > 0; --count) {
+    const FontBytes subtable = table.Part(at, table.U16(at + kKerningLengthAt));
     Require(subtable.size() >= kKerningHeaderSize);
-    if ((subtable.U16(4) & kKerningFormatMask) == 0)
+    if ((subtable.U16(kKerningCoverageAt) & kKerningFormatMask) == 0)
       Require(subtable.Holds(kPairsAt, subtable.U16(kPairCountAt) * kPairSize));
     at += subtable.size();
   }

@@ -27,7 +27,11 @@ constexpr size_t kAscenderAt = 4;
 constexpr size_t kWindowsAscentAt = 74;
 constexpr uint16_t kArgumentsAreWords = 0x0001;
 constexpr uint8_t kArgumentsAreOffsets = 0x02;
-constexpr size_t kSubtablesAt = 4;  // In the character map; each holds a platform, an encoding and an offset.
+// In the character map; each subtable's record holds a platform, an encoding and an offset.
+constexpr size_t kSubtablesAt = 4;
+constexpr size_t kSubtableRecordSize = 8;
+constexpr size_t kWindowsRecordAt = kSubtablesAt + 2 * kSubtableRecordSize;
+constexpr size_t kFirstNameLengthAt = 6 + 8;  // After the naming table's header and the name's first four fields.
 constexpr size_t kSegmentCountAt = 6;
 constexpr size_t kLastCodesAt = 14;
 constexpr size_t kGlyphHeaderSize = 10;
@@ -51,7 +55,7 @@ class SoundFont {
     }
   }
   size_t WindowsMap() const {
-    const size_t record = At("cmap", kSubtablesAt + 2 * 8);
+    const size_t record = At("cmap", kWindowsRecordAt);
     EXPECT_EQ(Get32(file, record), 0x00030001u);
     return At("cmap", Get32(file, record + 4));
   }
@@ -118,11 +122,11 @@ TEST(TrueTypeCheck, AFontWhoseTablesAreMissingDamagedOrAtOddsIsRefused) {
        [](SoundFont& font) { font.SetLength("post", FindFontTable(font.file, "post").length - 1); }},
       {"an OS/2 table shorter than its version", [](SoundFont& font) { font.SetLength("OS/2", kOs2Version0Size); }},
       {"an OS/2 table of an unknown version", [](SoundFont& font) { Set16(font.file, font.At("OS/2"), 6); }},
-      {"no Windows character map", [](SoundFont& font) { Set16(font.file, font.At("cmap", kSubtablesAt + 18), 2); }},
+      {"no Windows character map", [](SoundFont& font) { Set16(font.file, font.At("cmap", kWindowsRecordAt + 2), 2); }},
       {"a character map of a format that is not read", [](SoundFont& font) { Set16(font.file, font.WindowsMap(), 2); }},
       {"a character map past the table",
        [](SoundFont& font) {
-         Set32(font.file, font.At("cmap", kSubtablesAt + 20), FindFontTable(font.file, "cmap").length);
+         Set32(font.file, font.At("cmap", kWindowsRecordAt + 4), FindFontTable(font.file, "cmap").length);
        }},
       {"a segment whose glyphs lie past the map",
        [](SoundFont& font) {
@@ -188,7 +192,8 @@ TEST(TrueTypeCheck, AFontWhoseTablesAreMissingDamagedOrAtOddsIsRefused) {
          names.erase(names.begin() + 1);
          font.file = WithFontTable(font.file, "name", MakeNameTable(names));
        }},
-      {"a name past the naming table", [](SoundFont& font) { Set16(font.file, font.At("name", 6 + 8), 0xFFFF); }},
+      {"a name past the naming table",
+       [](SoundFont& font) { Set16(font.file, font.At("name", kFirstNameLengthAt), 0xFFFF); }},
   };
   for (const auto& [damage, make] : damages) {
     SoundFont font;
