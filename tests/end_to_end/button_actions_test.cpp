@@ -273,6 +273,21 @@ TEST_F(ButtonActions, ANameTypedForAButtonWithoutOneMustFitInAPath) {
   EXPECT_TRUE(FileExists(folder_ / NameOfLength(room)));
 }
 
+// A file is written as a draft beside it, whose name the system makes in a buffer of its own length: a name that fits
+// in a deep folder may leave no room for the draft's.
+TEST_F(ButtonActions, AnExportIntoAFolderTooDeepForItsDraftLeavesNothingBehind) {
+  const std::string deep = folder_ / std::string(MAX_PATH - 7 - (folder_.path().size() + 1), 'd');
+  ASSERT_TRUE(CreateDirectory(deep.c_str(), nullptr));
+  KeepDataIn(deep);
+  const CPoint export_a = AddButton(EXPORT_ACTION("a.vld"));
+  Open();
+  Type("Ann");
+  ExpectFileDialogProposing("a.vld");
+  ExpectMessage(deep + "\\a.vld\nThis path is not valid.");
+  browser_->ClickPage(export_a);
+  EXPECT_THAT(FilesIn(deep), testing::IsEmpty());
+}
+
 TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
   const CPoint to_script = AddButton(NAVIGATE_ACTION("javascript:alert(document.cookie)", false));
   const CPoint post_to_script = AddButton(SUBMIT_ACTION(" VBScript:MsgBox(1)"));
