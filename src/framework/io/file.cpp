@@ -72,10 +72,10 @@ CFile::CFile(const std::string& path, Mode mode) {
 bool CFile::Open(const std::string& path, Mode mode) {
   Close();
   path_ = path;
-  const bool reading = mode == Mode::Read;
-  const HANDLE handle =
-      CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, reading ? FILE_SHARE_READ : 0,
-                 nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const bool reading = mode != Mode::Create;
+  const DWORD sharing = mode == Mode::ReadShared ? FILE_SHARE_READ | FILE_SHARE_WRITE : reading ? FILE_SHARE_READ : 0;
+  const HANDLE handle = CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, sharing,
+                                   nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) handle_.reset(handle);
   return IsOpen();
 }
