@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kDraftPrefix = "new";
 constexpr std::string_view kDraftExtension = ".tmp";
 constexpr size_t kMostDraftDigits = 4;
+// The longest folder, its backslash counted, that GetTempFileName takes: some versions write the draft's name past
+// the end of its buffer for a longer one.
+constexpr size_t kLongestDraftFolder = MAX_PATH - 14;
 constexpr char kAsideMark = '~';
 
 bool IsDraftName(std::string_view name) {
@@ -133,8 +136,10 @@ void CMemFile::Write(const void* data, size_t size) {
 }
 
 void ReplaceFileWith(const std::string& path, ByteSpan content) {
+  const std::string folder = FolderOf(FullPathOf(path)) + '\\';
+  if (folder.size() > kLongestDraftFolder) throw CFileException(ERROR_FILENAME_EXCED_RANGE, path);
   char draft[MAX_PATH];
-  if (!GetTempFileName((FolderOf(FullPathOf(path)) + '\\').c_str(), std::string(kDraftPrefix).c_str(), 0, draft)) {
+  if (!GetTempFileName(folder.c_str(), std::string(kDraftPrefix).c_str(), 0, draft)) {
     const DWORD error = GetLastError();
     throw CFileException(error == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : error, path);
   }
