@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "fielddata/text/format_codes.h"
-#include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
 #include "framework/windows/window.h"
+#include "model/objects/buttons/actions/command_actions.h"
 #include "model/pages/layout.h"
 #include "model/system/file_name.h"
 #include "resources/command_ids.h"
