@@ -5,7 +5,9 @@
 #include <compare>
 #include <utility>
 
+#include "formula/exact_arithmetic.h"
 #include "formula/functions/aggregate_functions.h"
+#include "formula/functions/circular_functions.h"
 #include "formula/functions/date_functions.h"
 #include "formula/functions/financial_functions.h"
 #include "formula/functions/logic_functions.h"
@@ -48,15 +50,11 @@ double Minus(double x) { return -x; }
 double Not(double x) { return x == 0; }
 double Add(double a, double b) { return a + b; }
 double Subtract(double a, double b) { return a - b; }
-double Multiply(double a, double b) { return a * b; }
 double Or(double a, double b) { return a != 0 || b != 0; }
 double And(double a, double b) { return a != 0 && b != 0; }
 double Abs(double x) { return std::fabs(x); }
 double Int(double x) { return std::floor(x); }
 double Exp(double x) { return std::exp(x); }
-double Sin(double x) { return std::sin(x); }
-double Cos(double x) { return std::cos(x); }
-double Tan(double x) { return std::tan(x); }
 double Atan(double x) { return std::atan(x); }
 double Degrees(double x) { return x * 180 / kFormulaPi; }
 double Radians(double x) { return x * kFormulaPi * (1.0 / 180); }
@@ -91,7 +89,7 @@ constexpr FormulaOperation kOperators[] = {
     Infix(0xCC14, "^", 7, Rule::InfixNumbers, OnNumbers<RaiseToPower>),
     Infix(0xCC15, "+", 5, Rule::InfixNumbers, OnNumbers<Add>),
     Infix(0xCC16, "-", 5, Rule::InfixNumbers, OnNumbers<Subtract>),
-    Infix(0xCC17, "*", 6, Rule::InfixNumbers, OnNumbers<Multiply>),
+    Infix(0xCC17, "*", 6, Rule::InfixNumbers, OnNumbers<MultiplyDoubles>),
     Infix(0xCC18, "/", 6, Rule::InfixNumbers, OnNumbers<Quotient>),
     Infix(0xCC19, "=", 3, Rule::Comparison, Compare<std::is_eq>),
     Infix(0xCC1A, "<", 4, Rule::Comparison, Compare<std::is_lt>),
@@ -123,7 +121,7 @@ constexpr FormulaOperation kFunctions[] = {
     Numeric<ArcSine>(0xCC5D, "ASIN("),
     Numeric<AngleOfPoint>(0xCC5E, "ATAN2("),
     Numeric<Atan>(0xCC5F, "ATAN("),
-    Numeric<Cos>(0xCC60, "COS("),
+    Numeric<Cosine>(0xCC60, "COS("),
     Numeric<Exp>(0xCC61, "EXP("),
     Numeric<Int>(0xCC62, "INT("),
     Numeric<NaturalLogarithm>(0xCC63, "LN("),
@@ -132,9 +130,9 @@ constexpr FormulaOperation kFunctions[] = {
     Numeric<Pi>(0xCC66, "PI("),
     Numeric<RandomFraction>(0xCC67, "RAND("),
     Numeric<RoundToPlaces>(0xCC68, "ROUND("),
-    Numeric<Sin>(0xCC69, "SIN("),
+    Numeric<Sine>(0xCC69, "SIN("),
     Numeric<SquareRoot>(0xCC6A, "SQRT("),
-    Numeric<Tan>(0xCC6B, "TAN("),
+    Numeric<Tangent>(0xCC6B, "TAN("),
     Numeric<CompoundingTerm>(0xCC6C, "CTERM("),
     Numeric<DoubleDecliningDepreciation>(0xCC6D, "DDB("),
     Numeric<AnnuityFutureValue>(0xCC6E, "FV("),

@@ -1,17 +1,6 @@
-#include <charconv>
-
 #include "formula/fake_form.h"
 
 namespace {
-
-// Every result as the shortest digits that read back as the same double, so that two widths agree on the text only
-// when they agree on the number; an error as "#" and its code.
-std::string ExactValue(const FORMULA_VALUE& value) {
-  if (value.kind == FORMULA_VALUE::Kind::Error) return '#' + std::to_string(value.error);
-  if (value.kind != FORMULA_VALUE::Kind::Number) return "not a number";
-  char digits[32];
-  return {digits, std::to_chars(digits, std::end(digits), value.number).ptr};
-}
 
 // clang-format off
 
@@ -62,16 +51,7 @@ TEST(DoubleRangeTest, EveryFunctionComputesWithDoublesOnEveryWidth) {
       {"MIN(4.9406564584124654E-324,0)", "0"}, {"DATE(1.7976931348623157E308,1,1)", "#101"},
       {"HOUR(65380.99999999999)", "24"}, {"SECOND(1E-300)", "0"},
   };
-  FakeForm form;
-  const uint16_t result = form.Add("Result");
-  std::string differences;  // All in one message: a width that differs mostly differs in several places.
-  for (const auto& [formula, expected] : cases) {
-    ASSERT_EQ(form.Compile(result, formula), "") << formula;
-    form.CalculateAll();
-    const std::string value = ExactValue(form.fields.at(result).value);
-    if (value != expected) differences += formula + " gives " + value + ", not " + expected + "\n";
-  }
-  EXPECT_EQ(differences, "");
+  EXPECT_EQ(DifferingResults(cases), "");
 }
 
 // clang-format on

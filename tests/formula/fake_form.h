@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formula/formula_set.h"
@@ -70,6 +73,12 @@ class FakeForm {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%.12g", field.value.number);
     return digits;
+  }
+
+  // The shortest digits that read back as the number: two widths give the same text only for the same double.
+  std::string ShortestNumberOf(uint16_t id) const {
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), fields.at(id).value.number).ptr};
   }
 
   std::map<uint16_t, Field> fields;
@@ -136,4 +145,28 @@ inline std::string Repeated(const std::string& text, int times) {
   std::string result;
   while (times-- > 0) result += text;
   return result;
+}
+
+// A result as the shortest digits that read back as the same double, so that two widths agree on the text only when
+// they agree on the number; an error as "#" and its code.
+inline std::string ExactValue(const FORMULA_VALUE& value) {
+  if (value.kind == FORMULA_VALUE::Kind::Error) return '#' + std::to_string(value.error);
+  if (value.kind != FORMULA_VALUE::Kind::Number) return "not a number";
+  char digits[32];
+  return {digits, std::to_chars(digits, std::end(digits), value.number).ptr};
+}
+
+// Every formula whose exact result is not the text beside it, in one message: a width that differs mostly differs in
+// several places.
+inline std::string DifferingResults(std::span<const std::pair<std::string, std::string>> cases) {
+  FakeForm form;
+  const uint16_t result = form.Add("Result");
+  std::string differences;
+  for (const auto& [formula, expected] : cases) {
+    if (form.Compile(result, formula) != "") return formula + " does not compile";
+    form.CalculateAll();
+    const std::string value = ExactValue(form.fields.at(result).value);
+    if (value != expected) differences += formula + " gives " + value + ", not " + expected + "\n";
+  }
+  return differences;
 }

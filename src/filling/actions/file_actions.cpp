@@ -11,6 +11,7 @@
 #include "framework/documents/application.h"
 #include "framework/documents/view.h"
 #include "framework/io/path.h"
+#include "framework/windows/file_dialog.h"
 #include "model/objects/buttons/actions/file_actions.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
@@ -37,12 +38,18 @@ void CreateStandardFolderOf(const std::string& path) {
   }
 }
 
+std::nullopt_t RefuseName(const std::string& path) {
+  CFileException(ERROR_INVALID_NAME, path).ReportError();
+  return std::nullopt;
+}
+
 // The page may be any site's, and the folders hold what every form has kept there, so nothing is read or written
 // before the user has chosen the file. The form's name is only proposed, in the folder for its kind of file.
 std::optional<std::string> ConfirmFile(const FileAction& action, FDOCUMENT& document) {
   const std::string name = LastPartOf(action.text());
   const std::string proposal = ResolveActionFilePath(name, false);
   if (IsDeviceName(name)) return proposal;  // Refused before anything is asked.
+  if (!CFileDialog::HoldsPath(FolderOf(proposal), name, kDataExtension)) return RefuseName(proposal);
   const bool import = action.GetTypeCode() == ActionCode::Import;
   if (!import) CreateStandardFolderOf(proposal);  // So that the dialog starts there.
   const CView* view = document.GetFirstView();
@@ -65,11 +72,7 @@ std::optional<std::string> FindPath(FileAction& action, FDOCUMENT& document) {
 // the user declines, and for a device, which is refused with a message.
 std::optional<std::string> ChoosePath(FileAction& action, FDOCUMENT& document) {
   std::optional<std::string> path = FindPath(action, document);
-  if (path && IsDeviceName(LastPartOf(*path))) {
-    CFileException(ERROR_INVALID_NAME, *path).ReportError();
-    return std::nullopt;
-  }
-  return path;
+  return path && IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "formula/functions/formula_call.h"
 #include "formula/functions/math_functions.h"
+#include "formula/functions/power.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ FORMULA_VALUE DecliningShare(double book, double life, double most) {
 FORMULA_VALUE PeriodsToGrow(double factor, double rate) {
   if (LeftDoubleRange(factor)) return kOverflowError;  // Of either sign: a negative one would read as out of range.
   if (factor <= 0 || 1 + rate <= 0) return kInvalidArgumentError;
-  return FORMULA_VALUE::Number(std::log(factor) / std::log(1 + rate));
+  // A rate too small to change 1 leaves a logarithm of 0, and the quotient is what a division by 0 gives.
+  const DoubleDouble growth = Logarithm(1 + rate);
+  const DoubleDouble periods = Logarithm(factor);
+  return FORMULA_VALUE::Number(growth.high == 0 ? periods.high / growth.high : (periods / growth).high);
 }
 
 }  // namespace
@@ -41,23 +45,23 @@ FORMULA_VALUE CompoundingRate(double future_value, double present_value, double 
   if (present_value == 0) return kDivisionByZeroError;
   const double exponent = 1 / term;
   if (LeftDoubleRange(exponent)) return kOverflowError;  // A power of it would be 0 or 1.
-  return FORMULA_VALUE::Number(std::pow(future_value / present_value, exponent) - 1);
+  return FORMULA_VALUE::Number(Power(future_value / present_value, exponent) - 1);
 }
 
 FORMULA_VALUE AnnuityFutureValue(double payment, double rate, double term) {
   if (rate == 0) return FORMULA_VALUE::Number(payment * term);
   if (rate <= -1 || term < 1) return kInvalidArgumentError;
-  return FORMULA_VALUE::Number(payment * (std::pow(1 + rate, term) - 1) / rate);
+  return FORMULA_VALUE::Number(payment * (Power(1 + rate, term) - 1) / rate);
 }
 
 FORMULA_VALUE AnnuityPresentValue(double payment, double rate, double term) {
   if (rate <= -1 || term <= 0) return kInvalidArgumentError;
-  return Quotient(payment * (1 - std::pow(1 + rate, -term)), rate);
+  return Quotient(payment * (1 - Power(1 + rate, -term)), rate);
 }
 
 FORMULA_VALUE AnnuityPayment(double principal, double rate, double term) {
   if (rate <= -1 || term <= 0) return kInvalidArgumentError;
-  const double growth = std::pow(1 + rate, -term);
+  const double growth = Power(1 + rate, -term);
   const double interest = principal * rate;
   // As a divisor, a power too large for a number would make the payment 0; over a divisor of 0, too large an interest
   // would be a division by zero.

@@ -4,30 +4,14 @@
 
 #include <cmath>
 #include <random>
-#include <utility>
 
+#include "formula/exact_arithmetic.h"
+#include "formula/functions/double_double.h"
 #include "formula/functions/formula_call.h"
-
-namespace {
-
-// Two parts of 26 bits each, whose products are exact.
-std::pair<double, double> SplitInHalves(double x) {
-  const double scaled = x * (0x1p27 + 1);
-  const double high = scaled - (scaled - x);
-  return {high, x - high};
-}
-
-// What rounding took off the product: the exact one is `a * b` plus this.
-double ProductError(double a, double b) {
-  const auto [a_high, a_low] = SplitInHalves(a);
-  const auto [b_high, b_low] = SplitInHalves(b);
-  return a_high * b_high - a * b + a_high * b_low + a_low * b_high + a_low * b_low;
-}
-
-}  // namespace
+#include "formula/functions/power.h"
 
 FORMULA_VALUE Quotient(double dividend, double divisor) {
-  return divisor == 0 ? kDivisionByZeroError : FORMULA_VALUE::Number(dividend / divisor);
+  return divisor == 0 ? kDivisionByZeroError : FORMULA_VALUE::Number(DivideDoubles(dividend, divisor));
 }
 
 FORMULA_VALUE Modulus(double dividend, double divisor) {
@@ -36,7 +20,7 @@ FORMULA_VALUE Modulus(double dividend, double divisor) {
 }
 
 FORMULA_VALUE RaiseToPower(double base, double exponent) {
-  const double power = std::pow(base, exponent);
+  const double power = Power(base, exponent);
   if (std::isnan(power)) return FORMULA_VALUE::Error(FORMULA_VALUE::kPowerUndefined);
   if (std::isinf(power)) return FORMULA_VALUE::Error(FORMULA_VALUE::kPowerOutOfRange);
   return FORMULA_VALUE::Number(power);
