@@ -9,8 +9,9 @@
 
 void ActionRun::Visit(NAVIGATE_ACTION& action) {
   ApplicationServices* app = GetApplicationServices();
-  if (app && (document_.IsPlugInDocument() || action.RunsInFiller()))
+  if (app && (document_.IsPlugInDocument() || action.RunsInFiller())) {
     app->NavigateUrl(action.text(), document_.GetFirstView());
+  }
 }
 
 void ActionRun::Visit(SUBMIT_ACTION& action) { document_.Submit(action.text(), action.IsBinary()); }
