@@ -69,10 +69,14 @@ std::optional<std::string> FindPath(FileAction& action, FDOCUMENT& document) {
 }
 
 // The full path to work on. The user is asked for it when the form names none, and in the browser always. None when
-// the user declines, and for a device, which is refused with a message.
+// the user declines, and for a device or a path too long for the system, which are refused with a message.
 std::optional<std::string> ChoosePath(FileAction& action, FDOCUMENT& document) {
   std::optional<std::string> path = FindPath(action, document);
-  return path && IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
+  if (!path) return path;
+  // A name that the form stores or the user types has been completed with a folder, which may make it longer than a
+  // path that the system takes.
+  const bool too_long = !CFileDialog::HoldsPath(FolderOf(*path), FileNameOf(*path), {});
+  return too_long || IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
 }
 
 }  // namespace
