@@ -18,9 +18,7 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 LEVEL = {"resources": 0, "framework": 1, "formula": 2, "model": 3, "fielddata": 3, "filling": 4, "links": 4, "host": 5}
 
 # The only classes whose files (header and source) may reach a higher layer, and why.
-BRIDGES = {
-    "model/objects/buttons/action_button": "an action button stores and copies its actions, which filling runs",
-}
+BRIDGES = {}
 
 CLASS_DEFINITION = re.compile(r"^\s*(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\b(?!::)[^;()=]*\{", re.MULTILINE)
 ENUM_DEFINITION = re.compile(r"^\s*enum\s+(?:class|struct)?\s*(\w+)\b(?!::)[^;()=]*\{", re.MULTILINE)

@@ -1,26 +1,24 @@
 #pragma once
 
-#include "filling/actions/string_action.h"
+#include "model/objects/buttons/actions/string_action.h"
 
-// Base of the actions that send the form to somebody. Without a name and an address the user is asked for them.
+// Base of the actions that send the form to somebody: the recipient's name and address. Without them the user is asked.
 class SendAction : public STRING_ACTION {
  public:
   explicit SendAction(std::string name = {}, std::string address = {})
       : STRING_ACTION(std::move(name)), address_(std::move(address)) {}
 
   const std::string& address() const { return address_; }
+  void SetAddress(std::string address) { address_ = std::move(address); }
+  bool IsFax() const { return GetTypeCode() == ActionCode::Fax; }
 
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Edit(FDOCUMENT& document) override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 
  protected:
   void WriteParameters(RECORDARCHIVE& records) const override;
   void ReadParameters(RECORDARCHIVE& records) override;
 
  private:
-  bool IsFax() const { return GetTypeCode() == ActionCode::Fax; }
-
   std::string address_;
 };
 
