@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ reaches what its layer may not know. docs/architecture.md gives the reasons.
+"""Fails when a file under src/ reaches what its place in the order may not know. docs/architecture.md gives the reasons.
 
     check_layers.py [OBJECTS]
 
@@ -15,7 +15,28 @@ from collections import defaultdict
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
-LEVEL = {"resources": 0, "framework": 1, "formula": 2, "model": 3, "fielddata": 3, "filling": 4, "links": 4, "host": 5}
+
+# The order of src/, from the bottom: each line a layer, each list in it a group of folders. A file may reach its own
+# group and those before it, in its layer and below; the folders of one group use each other freely. A folder stands for
+# all that lies under it. docs/architecture.md states this same table.
+ORDER = [
+    ("resources", [["resources"]]),
+    ("framework", [["framework/base"], ["framework/io"], ["framework/gdi"], ["framework/commands"],
+                   ["framework/windows", "framework/documents", "framework/bars", "framework/printing",
+                    "framework/ole"]]),
+    ("formula", [["formula"]]),
+    ("model", [["model/drawing"], ["model/system"],
+               ["model/records", "model/pages", "model/attributes", "model/fonts", "model/rules", "model/images",
+                "fielddata/text", "fielddata/types", "fielddata/editing", "fielddata/drawing", "model/objects",
+                "model/document"]]),
+    ("filling", [["links/dde"], ["links/mail", "links/fax"], ["filling/math_tool"],
+                 ["filling/views", "filling/document", "filling/bars", "filling/tips", "filling/printing",
+                  "links/database"],
+                 ["filling/actions"]]),
+    ("host", [["host"]]),
+]
+RANK = {folder: (layer, group) for layer, (_, groups) in enumerate(ORDER)
+        for group, folders in enumerate(groups) for folder in folders}
 
 # The only classes whose files (header and source) may reach a higher layer, and why.
 BRIDGES = {
@@ -29,8 +50,22 @@ FORWARD_DECLARATION = re.compile(r"^\s*(?:class|struct|enum class|enum)\s+(\w+)\
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*(?!\w|\(|\[abi)")
 
 
-def layer_of(path):
-    return path.parts[0]
+def rank_of(path):
+    """The layer and the group of a path under src/."""
+    parts = Path(path).parts
+    for length in range(len(parts), 0, -1):
+        if "/".join(parts[:length]) in RANK:
+            return RANK["/".join(parts[:length])]
+    sys.exit(f"src/{Path(path).as_posix()} lies in no folder of the order in {Path(__file__).name}")
+
+
+def above(rank, level):
+    """Why what has `rank` lies out of reach of what has `level`, or None."""
+    if rank[0] > level[0]:
+        return "from a higher layer"
+    if rank[0] == level[0] and rank[1] > level[1]:
+        return "from a later group of its layer"
+    return None
 
 
 def is_bridge(path):
@@ -41,16 +76,16 @@ def sources():
     return sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")])
 
 
-def type_layers():
-    """Each type that the sources define, with the lowest layer that defines one of that name."""
+def type_ranks():
+    """Each type that the sources define, with the lowest rank that defines one of that name."""
     lowest = {}
     for path in sources():
         relative = path.relative_to(SOURCES)
         text = path.read_text(errors="replace")
         for name in [*CLASS_DEFINITION.findall(text), *ENUM_DEFINITION.findall(text)]:
-            level = LEVEL[layer_of(relative)]
-            if lowest.get(name, (99,))[0] > level:
-                lowest[name] = (level, relative.as_posix())
+            rank = rank_of(relative)
+            if name not in lowest or lowest[name][0] > rank:
+                lowest[name] = (rank, relative.as_posix())
     return lowest
 
 
@@ -60,19 +95,18 @@ def include_faults():
         if is_bridge(relative):
             continue
         for header in re.findall(r'^#include "(.+)"', path.read_text(errors="replace"), re.MULTILINE):
-            if LEVEL[header.split("/")[0]] > LEVEL[layer_of(relative)]:
-                yield f"src/{relative} includes {header}, from a higher layer"
+            if why := above(rank_of(header), rank_of(relative)):
+                yield f"src/{relative} includes {header}, {why}"
 
 
 def declaration_faults(types):
-    for path in SOURCES.rglob("*.h"):
+    for path in sorted(SOURCES.rglob("*.h")):
         relative = path.relative_to(SOURCES)
         if is_bridge(relative):
             continue
         for name in FORWARD_DECLARATION.findall(path.read_text(errors="replace")):
-            level, home = types.get(name, (0, ""))
-            if level > LEVEL[layer_of(relative)]:
-                yield f"src/{relative} declares {name}, a class of src/{home}"
+            if name in types and (why := above(types[name][0], rank_of(relative))):
+                yield f"src/{relative} declares {name}, a class of src/{types[name][1]} {why}"
 
 
 def symbols(objects):
@@ -101,26 +135,28 @@ def symbol_faults(objects, types):
     needed, defined = symbols(objects)
     homes = defaultdict(set)
     for source, names in defined.items():
-        for name in names:
-            homes[name].add(LEVEL[layer_of(Path(source))])
+        if (SOURCES / source).exists():
+            for name in names:
+                homes[name].add(rank_of(source))
     for source in sorted({*needed, *defined}):
         if is_bridge(source) or not (SOURCES / source).exists():  # The build may keep objects of removed files.
             continue
-        level = LEVEL[layer_of(Path(source))]
+        level = rank_of(source)
         seen = set()
         for name in sorted(needed[source]):
-            if min(homes.get(name, {0})) > level:
+            if name in homes and (why := above(min(homes[name]), level)):
                 seen.add(name)
-                yield f"src/{source} needs {name}, which only a higher layer defines"
+                yield f"src/{source} needs {name}, which only a folder {why} defines"
         # Type information, virtual tables and inline members of a higher class are made where they are used.
         for name in sorted(needed[source] | defined[source]):
-            higher = sorted({word for word in IDENTIFIER.findall(name) if types.get(word, (0,))[0] > level})
+            higher = sorted({word for word in IDENTIFIER.findall(name)
+                             if word in types and above(types[word][0], level)})
             if higher and name not in seen:
-                yield f"src/{source} needs {name}, of {', '.join(higher)} from a higher layer"
+                yield f"src/{source} needs {name}, of {', '.join(higher)} from a higher layer or a later group"
 
 
 def main():
-    types = type_layers()
+    types = type_ranks()
     faults = [*include_faults(), *declaration_faults(types)]
     faults += [f"src/{bridge} is named a bridge but is missing" for bridge in BRIDGES
                if not (SOURCES / f"{bridge}.cpp").exists()]
