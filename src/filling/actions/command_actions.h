@@ -11,6 +11,7 @@ class PRINT_ACTION : public ActionKind<PRINT_ACTION, ActionCode::Print> {
   bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Closes the form, offering to save its changes first. Not in the browser, where the page owns the form.
 class CLOSE_ACTION : public ActionKind<CLOSE_ACTION, ActionCode::Close> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
@@ -32,6 +33,7 @@ class VALIDATE_ACTION : public ActionKind<VALIDATE_ACTION, ActionCode::Validate>
   bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Has the form's frame run its Attach File command.
 class ATTACHFILE_ACTION : public ActionKind<ATTACHFILE_ACTION, ActionCode::AttachFile> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;

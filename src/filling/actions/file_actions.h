@@ -25,6 +25,7 @@ class FileAction : public STRING_ACTION {
   std::string completed_path_;  // Every run uses the file of the first, wherever the user has browsed to since.
 };
 
+// Reads values into the form from a file that the user has chosen.
 class IMPORT_ACTION : public ActionKind<IMPORT_ACTION, ActionCode::Import, FileAction> {
  public:
   using ActionKind::ActionKind;
@@ -32,6 +33,7 @@ class IMPORT_ACTION : public ActionKind<IMPORT_ACTION, ActionCode::Import, FileA
   bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Writes the form's values to a file that the user has chosen.
 class EXPORT_ACTION : public ActionKind<EXPORT_ACTION, ActionCode::Export, FileAction> {
  public:
   using ActionKind::ActionKind;
@@ -39,6 +41,7 @@ class EXPORT_ACTION : public ActionKind<EXPORT_ACTION, ActionCode::Export, FileA
   bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Opens another form, or the file dialog when it names none. Not in the browser.
 class OPENFORM_ACTION : public ActionKind<OPENFORM_ACTION, ActionCode::OpenForm, FileAction> {
  public:
   using ActionKind::ActionKind;
