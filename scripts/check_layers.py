@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ reaches what its place in the order may not know. docs/architecture.md gives the reasons.
+"""Fails when a file under src/ reaches a folder that comes after its own in ORDER below: a higher layer, or a later
+group of its own layer. docs/architecture.md states the order and gives the reasons.
 
     check_layers.py [OBJECTS]
 
 Without OBJECTS it reads the include lines and the forward declarations of the sources. With OBJECTS, a build's folder
 of the library's object files (build/win32/src/CMakeFiles/vellum_objects.dir), it also reads what each object needs
-and defines, so that a call, a dynamic_cast, a virtual table or a member definition that goes up fails the check even
-where no include line shows it.
+and defines, so that a call, a dynamic_cast, a virtual table or a member definition that goes up, or forward in its
+layer, fails the check even where no include line shows it.
 """
 import re
 import subprocess
