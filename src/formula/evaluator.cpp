@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "formula/exact_arithmetic.h"
 #include "formula/formula.h"
 #include "formula/formula_list.h"
 #include "formula/operation_table.h"
@@ -96,7 +97,7 @@ class Evaluation {
       case FormulaToken::Kind::Number:
         return Push(FORMULA_VALUE::Number(token.number));
       case FormulaToken::Kind::Percentage:
-        return Push(FORMULA_VALUE::Number(token.number * 0.01));
+        return Push(FORMULA_VALUE::Number(MultiplyDoubles(token.number, 0.01)));
       case FormulaToken::Kind::Text:
         return Push(FORMULA_VALUE::Text(token.text.data()));
       case FormulaToken::Kind::Field:

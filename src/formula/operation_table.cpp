@@ -5,6 +5,7 @@
 #include <compare>
 #include <utility>
 
+#include "formula/exact_arithmetic.h"
 #include "formula/functions/aggregate_functions.h"
 #include "formula/functions/circular_functions.h"
 #include "formula/functions/date_functions.h"
@@ -49,7 +50,6 @@ double Minus(double x) { return -x; }
 double Not(double x) { return x == 0; }
 double Add(double a, double b) { return a + b; }
 double Subtract(double a, double b) { return a - b; }
-double Multiply(double a, double b) { return a * b; }
 double Or(double a, double b) { return a != 0 || b != 0; }
 double And(double a, double b) { return a != 0 && b != 0; }
 double Abs(double x) { return std::fabs(x); }
@@ -89,7 +89,7 @@ constexpr FormulaOperation kOperators[] = {
     Infix(0xCC14, "^", 7, Rule::InfixNumbers, OnNumbers<RaiseToPower>),
     Infix(0xCC15, "+", 5, Rule::InfixNumbers, OnNumbers<Add>),
     Infix(0xCC16, "-", 5, Rule::InfixNumbers, OnNumbers<Subtract>),
-    Infix(0xCC17, "*", 6, Rule::InfixNumbers, OnNumbers<Multiply>),
+    Infix(0xCC17, "*", 6, Rule::InfixNumbers, OnNumbers<MultiplyDoubles>),
     Infix(0xCC18, "/", 6, Rule::InfixNumbers, OnNumbers<Quotient>),
     Infix(0xCC19, "=", 3, Rule::Comparison, Compare<std::is_eq>),
     Infix(0xCC1A, "<", 4, Rule::Comparison, Compare<std::is_lt>),

@@ -42,6 +42,20 @@ class ButtonActions : public BrowserTest {
     return browser_->LastPostedPairs();
   }
 
+  // The folder where the file dialog of an Import or Export button starts.
+  void KeepDataIn(const std::string& folder) {
+    browser_.reset();
+    library_.reset();  // It writes its settings as it goes.
+    WritePrivateProfileString("UserSettings", "FormDataPath", folder.c_str(), "VLPREFS.INI");
+    Restart();
+  }
+
+  // A name of `length` characters that ends in the data file's extension, or has none.
+  static std::string NameOfLength(size_t length, bool with_extension = true) {
+    const std::string extension = with_extension ? ".vld" : "";
+    return std::string(length - extension.size(), 'n') + extension;
+  }
+
   void CloseWithUnsavedEntries() {
     ExpectMessage("Do you want to save information entered on the form?", IDNO);
     browser_->ClosePage();
@@ -148,10 +162,8 @@ TEST_F(ButtonActions, InitializeKeepsTheEntriesWhenTheirSavingIsCancelled) {
 }
 
 TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
-  browser_.reset();
-  library_.reset();  // It writes its settings as it goes.
-  WritePrivateProfileString("UserSettings", "FormDataPath", folder_.path().c_str(), "VLPREFS.INI");
-  Restart();
+  KeepDataIn(folder_.path());
+  const size_t room = MAX_PATH - 1 - (folder_.path().size() + 1);  // For the longest name that the folder takes.
   const std::string home = folder_ / "home";
   CreateDirectory(home.c_str(), nullptr);
   const std::string victim = home + "\\victim.vld";
@@ -163,9 +175,16 @@ TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
       {"a.vld", AddButton(EXPORT_ACTION("..\\a.vld"))},
       {"autoexec.bat", AddButton(EXPORT_ACTION("autoexec.bat"))},
       {"plain.vld", AddButton(IMPORT_ACTION("./plain.vld"))},
+      {NameOfLength(room), AddButton(EXPORT_ACTION(NameOfLength(room)))},
   };
-  const CPoint devices[] = {AddButton(IMPORT_ACTION("CON")), AddButton(IMPORT_ACTION("nul.vld")),
-                            AddButton(EXPORT_ACTION("COM1")), AddButton(EXPORT_ACTION("forms/CLOCK$"))};
+  // Devices, and names that would make a path longer than the system takes.
+  const CPoint refused[] = {AddButton(IMPORT_ACTION("CON")),
+                            AddButton(IMPORT_ACTION("nul.vld")),
+                            AddButton(EXPORT_ACTION("COM1")),
+                            AddButton(EXPORT_ACTION("forms/CLOCK$")),
+                            AddButton(EXPORT_ACTION(NameOfLength(room + 1))),
+                            AddButton(IMPORT_ACTION(NameOfLength(room + 1))),
+                            AddButton(IMPORT_ACTION(NameOfLength(room - 3, false)))};
   Open();
   Type("Ann\t3");
   ExpectFileDialogProposing("statement.vld", IDCANCEL);
@@ -180,7 +199,7 @@ TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
     ExpectFileDialogProposing(name, IDCANCEL);
     browser_->ClickPage(button);
   }
-  for (const CPoint button : devices) {
+  for (const CPoint button : refused) {
     ExpectMessage("This path is not valid.");
     browser_->ClickPage(button);
   }
@@ -193,17 +212,59 @@ TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
   ExpectFileDialogProposing("statement.vld");
   browser_->ClickPage(import_statement);
   EXPECT_EQ(Submitted(), "name=Ann&qty=3&total=6");
+
+  ExpectFileDialogProposing(NameOfLength(room));
+  browser_->ClickPage(std::end(steered)[-1].second);
+  EXPECT_TRUE(FileExists(folder_ / NameOfLength(room)));
+}
+
+// The dialog joins its folder and the name that the user types into paths of the system's length, so a longer one is
+// refused and the dialog stays up.
+TEST_F(ButtonActions, ANameTypedIntoTheFileDialogMustFitInAPath) {
+  KeepDataIn(folder_.path());
+  const size_t room = MAX_PATH - 1 - (folder_.path().size() + 1);
+  const CPoint export_statement = AddButton(EXPORT_ACTION("statement.vld"));
+  const CPoint import_statement = AddButton(IMPORT_ACTION("statement.vld"));
+  const std::string too_long[] = {NameOfLength(room + 1), NameOfLength(room - 3, false), folder_ / NameOfLength(300),
+                                  "\\\\server\\share\\" + NameOfLength(250)};
+  Open();
+  Type("Ann");
+  for (const CPoint button : {export_statement, import_statement}) {
+    for (const std::string& name : too_long) {
+      ExpectFileDialogTyping(name + '\n');
+      ExpectMessageOverDialog("This path is not valid.");
+      browser_->ClickPage(button);
+    }
+  }
+  EXPECT_FALSE(FileExists(folder_ / NameOfLength(room + 1)));
+
+  ExpectFileDialogTyping(NameOfLength(room - 4, false) + '\n');
+  browser_->ClickPage(export_statement);
+  EXPECT_TRUE(FileExists(folder_ / NameOfLength(room)));
 }
 
 TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
   const CPoint to_script = AddButton(NAVIGATE_ACTION("javascript:alert(document.cookie)", false));
   const CPoint post_to_script = AddButton(SUBMIT_ACTION(" VBScript:MsgBox(1)"));
-  const CPoint to_file = AddButton(NAVIGATE_ACTION("file:///C|/windows/win.ini", false));
-  const CPoint post_to_file = AddButton(SUBMIT_ACTION("file:///C|/answer.htm"));
+  // Local files and network shares, in the spellings that a browser on Windows opens.
+  const struct {
+    const char* address;
+    bool submit;
+  } local_addresses[] = {
+      {"file:///C|/windows/win.ini", false},
+      {"file:///C|/answer.htm", true},
+      {"c|/secret.txt", false},
+      {"C|\\secret.txt", true},
+      {"\\\\server\\share\\x", false},
+      {"\\\\server\\share\\answer.htm", true},
+  };
+  std::vector<CPoint> to_local;
+  for (const auto& [address, submit] : local_addresses) {
+    to_local.push_back(submit ? AddButton(SUBMIT_ACTION(address)) : AddButton(NAVIGATE_ACTION(address, false)));
+  }
   const CPoint to_page = AddButton(NAVIGATE_ACTION("thanks.html", false));
   constexpr char kRefused[] = "The form may not open this address";
-  constexpr char kWebForm[] = "http://example.com/forms/form.vlm";
-  const std::vector<std::string> local_files = {"file:///C|/windows/win.ini", "file:///C|/answer.htm"};
+  constexpr char kWebForm[] = "http://elsewhere.test/forms/form.vlm";
   for (const std::string& url : {std::string(kWebForm), "file:///" + folder_ / "form.vlm"}) {
     const bool local = url.starts_with("file:");
     form_.Save(folder_ / "form.vlm");
@@ -215,15 +276,18 @@ TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
       browser_->ClickPage(button);
     }
     EXPECT_EQ(browser_->requests.size(), 0u);
-    if (!local) ExpectMessage(kRefused);
-    browser_->ClickPage(to_file);
-    if (!local) ExpectMessage(kRefused);
-    browser_->ClickPage(post_to_file);
+    for (const CPoint button : to_local) {
+      if (!local) ExpectMessage(kRefused);
+      browser_->ClickPage(button);
+    }
     browser_->ClickPage(to_page);
 
     std::vector<std::string> sent;
     for (const TestBrowser::Request& request : browser_->requests) sent.push_back(request.url);
-    std::vector<std::string> expected = local ? local_files : std::vector<std::string>();
+    std::vector<std::string> expected;
+    if (local) {
+      for (const auto& local_address : local_addresses) expected.push_back(local_address.address);
+    }
     expected.push_back("thanks.html");
     EXPECT_EQ(sent, expected) << url;
     if (local) {

@@ -75,6 +75,12 @@ class FakeForm {
     return digits;
   }
 
+  // The shortest digits that read back as the number: two widths give the same text only for the same double.
+  std::string ShortestNumberOf(uint16_t id) const {
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), fields.at(id).value.number).ptr};
+  }
+
   std::map<uint16_t, Field> fields;
   int requests = 0;
   FORMULA_SET set{this, Callback};

@@ -90,6 +90,37 @@ void ExpectFileDialogProposing(std::string name, int button) {
   });
 }
 
+void ExpectFileDialogTyping(std::string keys) {
+  ExpectDialog([keys = std::move(keys)](HWND dialog) {
+    EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the file dialog: " << TextOf(dialog);
+    SetFocus(GetDlgItem(dialog, kFileNameBox));
+    const auto stroke = [](WORD key) {
+      QueueKey(key, true);
+      QueueKey(key, false);
+    };
+    stroke(VK_END);
+    QueueKey(VK_SHIFT, true);
+    stroke(VK_HOME);
+    QueueKey(VK_SHIFT, false);
+    stroke(VK_DELETE);
+    for (const char character : keys) {
+      const SHORT key = VkKeyScan(character == '\n' ? '\r' : character);
+      if (HIBYTE(key) & 1) QueueKey(VK_SHIFT, true);
+      stroke(LOBYTE(key));
+      if (HIBYTE(key) & 1) QueueKey(VK_SHIFT, false);
+    }
+  });
+}
+
+void ExpectMessageOverDialog(std::string text) {
+  ExpectDialog([text = std::move(text)](HWND message_box) {
+    EXPECT_THAT(TextOf(message_box), testing::HasSubstr(text));
+    const HWND dialog = GetWindow(message_box, GW_OWNER);
+    EndDialog(message_box, IDOK);
+    PushButton(dialog, IDCANCEL);
+  });
+}
+
 void AllowMessages(int button) { standing_answer = button; }
 
 std::vector<std::string> TakeMessages() { return std::exchange(messages, {}); }

@@ -24,6 +24,13 @@ void ExpectFileDialog(std::string path);
 // The next dialog is the system's file dialog and proposes the file name `name`; `button` closes it with the name kept.
 void ExpectFileDialogProposing(std::string name, int button = IDOK);
 
+// The next dialog is the system's file dialog: the user empties its name box and types `keys` ('\n' is Enter) with
+// real keys, which the dialog's own loop takes.
+void ExpectFileDialogTyping(std::string keys);
+
+// The next dialog is a message box: its OK closes it, and then the dialog under it is cancelled.
+void ExpectMessageOverDialog(std::string text);
+
 // From now until the test ends, closes unexpected message boxes with `button` instead of failing.
 void AllowMessages(int button = IDOK);
 

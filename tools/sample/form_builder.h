@@ -95,6 +95,7 @@ class FieldHandle : public LookSetters<FieldHandle> {
   // Numbers.
   FieldHandle& Masks(const NumberMasks& masks);
   FieldHandle& Decimals(int places);
+  FieldHandle& Default(double number);  // Any number, even one that nobody could type.
   FieldHandle& AutoIncrement();
   // Check boxes.
   FieldHandle& Checked();

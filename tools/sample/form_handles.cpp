@@ -215,6 +215,13 @@ FieldHandle& FieldHandle::Decimals(int places) {
   return Each([&](FORMOBJ& field) { TypeOf<NUMBERDATATYPE>(field).SetDecimalPlaces(places); });
 }
 
+FieldHandle& FieldHandle::Default(double number) {
+  return Each([&](FORMOBJ& field) {
+    TypeOf<NUMBERDATATYPE>(field).SetDefault(number);
+    AsField(field).ResetValue();
+  });
+}
+
 FieldHandle& FieldHandle::AutoIncrement() {
   return Each([](FORMOBJ& field) { TypeOf<NUMBERDATATYPE>(field).SetAutoIncrement(true); });
 }

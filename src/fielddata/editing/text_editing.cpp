@@ -18,13 +18,16 @@ void DATATYPE::CreateEditor(const EditorRequest& request) {
 bool DATATYPE::DestroyEditor(ObjectView&, LeaveMode mode) {
   if (editor_ && mode != LeaveMode::Abandon) {
     const std::string text = editor_->GetText();
-    const Verdict verdict = ValidateText(text);
+    // Only typed text is held to the rules of typing: the text that the editor opened with merely writes out a value
+    // that a default, a formula or a file gave, which may be longer or have more decimals than anybody may type.
+    const bool typed = !editor_->IsUntouched();
+    const Verdict verdict = typed ? ValidateText(text) : CheckValue();
     if (!verdict && mode != LeaveMode::Quietly) {
       if (mode == LeaveMode::WithMessages) ShowMessage(verdict.message);
       return false;
     }
     // The text may say less than the value: it has no time of day, ten decimals at most, and nothing for a 0.
-    if (verdict && !editor_->IsUntouched()) SetValueText(text);
+    if (verdict && typed) SetValueText(text);
   }
   editor_.reset();
   return true;

@@ -8,6 +8,7 @@
 #include "framework/documents/application.h"
 #include "framework/documents/view.h"
 #include "framework/io/path.h"
+#include "framework/windows/file_dialog.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
 #include "resources/filling_ids.h"
@@ -32,6 +33,11 @@ void CreateStandardFolderOf(const std::string& path) {
   for (const std::string& folder : {GetDataFolder(), GetFormsFolder()}) {
     if (path == PathIn(folder, FileNameOf(path))) CreateDirectory(folder.c_str(), nullptr);
   }
+}
+
+std::nullopt_t RefuseName(const std::string& path) {
+  CFileException(ERROR_INVALID_NAME, path).ReportError();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,11 +65,7 @@ bool FileAction::EditName(std::string& name) const { return CFileActionDlg(name,
 
 std::optional<std::string> FileAction::ChoosePath(FDOCUMENT& document) {
   std::optional<std::string> path = FindPath(document);
-  if (path && IsDeviceName(LastPartOf(*path))) {
-    CFileException(ERROR_INVALID_NAME, *path).ReportError();
-    return std::nullopt;
-  }
-  return path;
+  return path && IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
 }
 
 std::optional<std::string> FileAction::FindPath(FDOCUMENT& document) {
@@ -84,6 +86,7 @@ std::optional<std::string> FileAction::ConfirmFile(FDOCUMENT& document) const {
   const std::string name = LastPartOf(text_);
   const std::string proposal = ResolveActionFilePath(name, false);
   if (IsDeviceName(name)) return proposal;  // Refused before anything is asked.
+  if (!CFileDialog::HoldsPath(FolderOf(proposal), name, kDataExtension)) return RefuseName(proposal);
   const bool import = GetTypeCode() == ActionCode::Import;
   if (!import) CreateStandardFolderOf(proposal);  // So that the dialog starts there.
   const CView* view = document.GetFirstView();

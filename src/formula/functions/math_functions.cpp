@@ -5,12 +5,13 @@
 #include <cmath>
 #include <random>
 
+#include "formula/exact_arithmetic.h"
 #include "formula/functions/double_double.h"
 #include "formula/functions/formula_call.h"
 #include "formula/functions/power.h"
 
 FORMULA_VALUE Quotient(double dividend, double divisor) {
-  return divisor == 0 ? kDivisionByZeroError : FORMULA_VALUE::Number(dividend / divisor);
+  return divisor == 0 ? kDivisionByZeroError : FORMULA_VALUE::Number(DivideDoubles(dividend, divisor));
 }
 
 FORMULA_VALUE Modulus(double dividend, double divisor) {

@@ -59,15 +59,21 @@ std::string GetLocalSite(std::string_view rest) {
 }
 
 // The scheme of an address, in lower case, as a browser finds it: it drops tabs and line breaks wherever they stand and
-// blanks and control characters at the start, and takes a drive letter for a local file. Empty for a relative address.
+// blanks and control characters at the start. A browser on Windows opens a drive, written "C:" or "C|", as a local
+// file, and a path that begins with two backslashes as a network share; an address that begins with two forward
+// slashes keeps the scheme of the page. Empty for a relative address.
 std::string SchemeOf(std::string_view address) {
   std::string text;
   for (const char c : address) {
     if (c != '\t' && c != '\n' && c != '\r' && (!text.empty() || static_cast<unsigned char>(c) > ' ')) text += c;
   }
+  // "C:" begins a path on drive C whatever follows it, "C|" only where the first folder ends.
+  const std::string_view first_folder = std::string_view(text).substr(0, text.find_first_of("/\\?#"));
+  const bool is_drive = IsDrive(first_folder.substr(0, 2)) && (first_folder[1] == ':' || first_folder.size() == 2);
+  if (is_drive || text.starts_with("\\\\")) return "file";
   const size_t end = text.find_first_of(":/\\?#");
   if (end == std::string::npos || text[end] != ':') return {};
-  return end == 1 && std::isalpha(static_cast<unsigned char>(text[0])) ? "file" : ToLower(text.substr(0, end));
+  return ToLower(text.substr(0, end));
 }
 
 }  // namespace

@@ -93,6 +93,29 @@ TEST(Number, PlainDigitsHaveTenDecimalsAtMostAndNoExponent) {
       {5e-324, "0"},      {9.99999999999, "10"},     {NAN, "!err!"},
   };
   for (const auto& [value, text] : kCases) EXPECT_EQ(FormatNumberDigits(value, false, {}), text);
+  EXPECT_EQ(FormatNumberDigits(1e100, false, {}), "1" + std::string(100, '0'));  // Not its binary noise.
+}
+
+TEST(Number, IsExportedWithTenSignificantDigitsAndNoExponent) {
+  const std::pair<double, const char*> kCases[] = {
+      {1234567.891234, "1234567.891"},
+      {0.000000000012345, "0.000000000012345"},
+      {-0.000123456789012, "-0.000123456789"},
+      {12345678901234, "12345678900000"},
+      {-12345678905, "-12345678910"},
+      {9999999999.5, "10000000000"},
+      {0.1 + 0.2, "0.3"},
+      {2.0 / 3, "0.6666666667"},
+      {-0.5, "-0.5"},
+      {42, "42"},
+      {0, "0"},
+      {-0.0, "0"},
+      {1e21, "1000000000000000000000"},
+      {NAN, "!err!"},
+  };
+  for (const auto& [value, text] : kCases) EXPECT_EQ(FormatSignificantDigits(value, 10, {}), text) << value;
+  EXPECT_EQ(FormatSignificantDigits(5e-324, 10, {}), "0." + std::string(323, '0') + "5");
+  EXPECT_EQ(FormatSignificantDigits(-1234.5, 10, {.decimal = ','}), "-1234,5");
 }
 
 TEST(NumberMask, PlacesDigitsAmongItsLiterals) {

@@ -17,6 +17,7 @@ constexpr size_t kTooManyCharacters = 100;
 constexpr size_t kTooLongToUngroup = 118;
 constexpr std::string_view kBlanks = " \t\r\n";
 
+// Rounds up a text of digits, which may hold a ".", in its last digit.
 void AddOneToLastDigit(std::string& digits) {
   for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
     if (*digit == '.') continue;
@@ -25,6 +26,47 @@ void AddOneToLastDigit(std::string& digits) {
   }
   digits.insert(0, 1, '1');
 }
+
+// The shortest digits that read back as a finite magnitude, the first of them not 0 unless the magnitude is, with the
+// place of the point counted from their start: 1234.5 is 12345 with the point after 4 digits, 0.05 is 5 with the point
+// one before it.
+struct ShortestDigits {
+  explicit ShortestDigits(double magnitude) {
+    std::array<char, 32> buffer;  // "d.ddddddddddddddddde-ddd" at most.
+    const std::string_view text(
+        buffer.data(), std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::scientific).ptr);
+    const size_t e = text.find('e');
+    digits = text.substr(0, e);
+    std::erase(digits, '.');
+    const std::string_view exponent = text.substr(e + 1);
+    int power = 0;
+    std::from_chars(exponent.data() + 1, exponent.data() + exponent.size(), power);
+    point = (exponent.front() == '-' ? -power : power) + 1;
+  }
+
+  // Written out without exponent, with a "." only when a digit follows it.
+  std::string Fixed() const {
+    if (point <= 0) return "0." + std::string(-point, '0') + digits;
+    if (static_cast<size_t>(point) >= digits.size()) return digits + std::string(point - digits.size(), '0');
+    return digits.substr(0, point) + '.' + digits.substr(point);
+  }
+
+  // Keeps `count` of them at most, rounding a half up, and drops the zeros that end them.
+  void KeepSignificant(size_t count) {
+    if (digits.size() > count) {
+      const bool round_up = digits[count] >= '5';
+      digits.resize(count);
+      if (round_up) {
+        AddOneToLastDigit(digits);
+        if (digits.size() > count) ++point;  // 9.99 became 10.0.
+      }
+    }
+    digits.erase(std::max<size_t>(digits.find_last_not_of('0') + 1, 1));
+  }
+
+  std::string digits;
+  int point = 0;
+};
 
 std::string StripThousandSeparators(std::string_view text, char separator) {
   std::string stripped(text);
@@ -40,9 +82,7 @@ NumberSeparators NumberSeparators::OfUser() { return {GetDecimalSeparator(), Get
 // comes back without noise and a half goes up as it does on paper.
 std::string FormatFixed(double value, int decimals) {
   const LibraryArithmetic arithmetic;
-  std::array<char, 400> buffer;  // No double has more digits before the point, or zeros after it.
-  std::string digits(buffer.data(),
-                     std::to_chars(buffer.begin(), buffer.end(), std::fabs(value), std::chars_format::fixed).ptr);
+  std::string digits = ShortestDigits(std::fabs(value)).Fixed();
   if (digits.find('.') == std::string::npos) digits += '.';
 
   const size_t length = digits.find('.') + 1 + decimals;
@@ -60,6 +100,18 @@ std::string FormatNumberDigits(double value, bool percent, const NumberSeparator
   if (text.back() == '.') text.pop_back();
   if (value < 0 && text != "0") text.insert(0, 1, '-');
   if (percent) text += '%';
+  std::replace(text.begin(), text.end(), '.', separators.decimal);
+  return text;
+}
+
+std::string FormatSignificantDigits(double value, size_t significant_digits, const NumberSeparators& separators) {
+  if (!std::isfinite(value)) return LoadText(IDS_VALUE_ERROR);
+
+  const LibraryArithmetic arithmetic;
+  ShortestDigits digits(std::fabs(value));
+  digits.KeepSignificant(significant_digits);
+  std::string text = digits.Fixed();
+  if (value < 0) text.insert(0, 1, '-');
   std::replace(text.begin(), text.end(), '.', separators.decimal);
   return text;
 }

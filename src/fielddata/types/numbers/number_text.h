@@ -19,6 +19,11 @@ struct NumberSeparators {
 std::string FormatNumberDigits(double value, bool percent = false,
                                const NumberSeparators& separators = NumberSeparators::OfUser());
 
+// At most so many significant digits, rounded from the shortest digits that stand for the number, without trailing
+// zeros, exponent or grouping.
+std::string FormatSignificantDigits(double value, size_t significant_digits,
+                                    const NumberSeparators& separators = NumberSeparators::OfUser());
+
 // The magnitude of a finite number with exactly so many decimals, behind a ".".
 std::string FormatFixed(double value, int decimals);
 

@@ -6,6 +6,13 @@
 
 #include "resources/fields_ids.h"
 
+namespace {
+
+// An exported number is rounded to so many digits, however large or small it is.
+constexpr size_t kCsvSignificantDigits = 10;
+
+}  // namespace
+
 void NUMBERDATATYPE::InitDefaults() {
   masks_ = {};
   value_.reset();
@@ -61,7 +68,7 @@ void NUMBERDATATYPE::SetValueText(std::string_view text) {
 }
 
 void NUMBERDATATYPE::WriteCsvValue(CArchive& archive) const {
-  const std::string digits = FormatNumberDigits(value_.value_or(0));
+  const std::string digits = FormatSignificantDigits(value_.value_or(0), kCsvSignificantDigits);
   if (digits.find(',') == std::string::npos) {
     archive.WriteChars(digits);
   } else {

@@ -35,7 +35,8 @@ class NUMBERDATATYPE : public DATATYPE {
   const NumberMasks& GetMasks() const { return masks_; }
   void SetMasks(NumberMasks masks) { masks_ = std::move(masks); }
   void SetLegacyMasks(int decimals, bool currency);
-  void SetDecimalPlaces(int16_t places) { decimal_places_ = places; }  // The most that may be typed; -1 for any.
+  void SetDecimalPlaces(int16_t places) { decimal_places_ = places; }   // The most that may be typed; -1 for any.
+  void SetDefault(std::optional<double> number) { default_ = number; }  // Unlike a default text, it is not checked.
   // Counts only together with a default, to which the document's counter is added.
   bool IsAutoIncrement() const { return auto_increment_; }
   void SetAutoIncrement(bool auto_increment) { auto_increment_ = auto_increment; }
