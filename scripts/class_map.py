@@ -89,7 +89,9 @@ def find_classes():
         lines = text.splitlines()
         for name, line in top_level_classes(text):
             if name not in classes:
-                classes[name] = {"header": header, "about": opening_sentence(lines, line), "members": set()}
+                exported = re.search(rf"\b(?:class|struct)\s+VELLUM_EXPORT\s+{name}\b", text) is not None
+                classes[name] = {"header": header, "about": opening_sentence(lines, line), "members": set(),
+                                 "exported": exported}
     return classes
 
 
@@ -114,9 +116,10 @@ def page(classes):
     out = [
         "# The classes",
         "",
-        "Each class that a header under `src/` defines, by layer and folder from the bottom: its header, the other files",
+        "Each class that a header under `src/` defines, by layer from the bottom and by folder: its header, the other files",
         "that define its members, and the sentence that opens it. `scripts/class_map.py` writes this page from the",
-        "sources, and `scripts/check` fails when it is stale.",
+        "sources, and `scripts/check` fails when it is stale. A class marked *exported* is `VELLUM_EXPORT`: the DLL",
+        "exports its members, for programs that link against the import library.",
         "",
         f"{len(classes)} classes in {len({entry['header'] for entry in classes.values()})} headers.",
     ]
@@ -128,10 +131,12 @@ def page(classes):
             for name in sorted(by_folder[folder], key=lambda n: (str(classes[n]["header"]), n.lower())):
                 entry = classes[name]
                 header = entry["header"].relative_to(base).as_posix()
-                members = ", ".join(
-                    f"`{Path(m).relative_to(base).as_posix() if base in Path(m).parents else Path(m).relative_to(SOURCES).as_posix()}`"
-                    for m in sorted(entry["members"]))
-                out.append(f"| `{name}` | `{header}` | {members} | {cell(entry['about'])} |")
+                # Those of the folder first, by their path inside it; then those of other folders, by their path in src/.
+                inside = sorted(m.relative_to(base).as_posix() for m in entry["members"] if base in m.parents)
+                outside = sorted(m.relative_to(SOURCES).as_posix() for m in entry["members"] if base not in m.parents)
+                members = ", ".join(f"`{path}`" for path in inside + outside)
+                mark = " *exported*" if entry["exported"] else ""
+                out.append(f"| `{name}`{mark} | `{header}` | {members} | {cell(entry['about'])} |")
     return "\n".join(out) + "\n"
 
 
