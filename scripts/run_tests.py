@@ -6,7 +6,8 @@
 A test that crashes or stays silent too long fails, and the run goes on with the next one. Suites whose names end in
 "OnPrinter" run where a PostScript printer is installed; all others run where there is no printer. The 32-bit tests run
 on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them. The tests
-of carried fonts, whose files are made in the program's folder, run in one worker.
+that install carried fonts, whose files are made in the programs' folder, run one after another, those of every
+program alike.
 """
 import argparse
 import contextlib
@@ -32,9 +33,9 @@ SILENCE_LIMIT = {"win64": 90, "win32": 400}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
 RESTART_REQUEST = "The program ended with code 75."  # See tests/support/main.cpp.
-# These install the fonts that forms carry, whose files are made beside the library, and count those files; so they
-# run one after another, in one worker, never beside each other.
-BESIDE_THE_LIBRARY = ("EmbeddedFonts.", "CarriedFonts.")
+# These install the fonts that forms carry, whose files are made beside the programs of a width, and some count those
+# files; so they run one after another, never beside each other, whichever program holds them.
+BESIDE_THE_LIBRARY = ("EmbeddedFonts.", "CarriedFonts.", "Mutation.")
 FRAME_LINE = re.compile(r"  at (\S+) (0x[0-9a-f]+)")
 STATUS_LINE = re.compile(r"\[ +(RUN|OK|FAILED|SKIPPED) +\] ([^\s,]+)")
 
@@ -148,11 +149,13 @@ class Program:
         elif log and log[-1].startswith("The program ") and counts["failed"] == before:
             self.report("failed", f"{self.name}, after its last test", log, counts)
 
-    def run(self, tests, printer):
+    def run(self, tests, printer, turn=contextlib.nullcontext()):
+        """Runs the tests in one prefix; with a turn, only while it holds that lock."""
         counts = Counter()
-        with free_slot(self.width, printer) as wine:
-            while tests:
-                self.run_until_it_ends(wine, tests, counts)
+        with turn:
+            with free_slot(self.width, printer) as wine:
+                while tests:
+                    self.run_until_it_ends(wine, tests, counts)
         return counts
 
 
@@ -163,6 +166,7 @@ def main():
     options = parser.parse_args()
     jobs = int(os.environ.get("JOBS", min(6, os.cpu_count())))
 
+    turns = {kind: threading.Lock() for kind in options.kinds}  # For the tests beside the library.
     with ThreadPoolExecutor(jobs) as pool:
         runs = []
         for program in (Program(kind, name) for kind in options.kinds for name in PROGRAMS):
@@ -173,8 +177,9 @@ def main():
                 tests = [test for test in tests if test not in together]
                 workers = max(1, min(jobs, -(-len(tests) // TESTS_PER_WORKER)))
                 shares = [tests[i::workers] for i in range(workers)]
-                shares[0] += together
                 runs += [pool.submit(program.run, share, printer) for share in shares if share]
+                if together:
+                    runs.append(pool.submit(program.run, together, printer, turns[program.kind]))
         counts = sum((run.result() for run in runs), Counter())
 
     if counts["skipped"]:

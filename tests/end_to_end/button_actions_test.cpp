@@ -243,6 +243,51 @@ TEST_F(ButtonActions, ANameTypedIntoTheFileDialogMustFitInAPath) {
   EXPECT_TRUE(FileExists(folder_ / NameOfLength(room)));
 }
 
+// A button that names no file asks for one in a dialog of its own, and the name typed there is completed with the
+// data folder, so it too must fit in a path with it.
+TEST_F(ButtonActions, ANameTypedForAButtonWithoutOneMustFitInAPath) {
+  KeepDataIn(folder_.path());
+  const size_t room = MAX_PATH - 1 - (folder_.path().size() + 1);
+  const CPoint export_asked = AddButton(EXPORT_ACTION());
+  const CPoint import_asked = AddButton(IMPORT_ACTION());
+  const std::string server_path = "\\\\server\\share\\" + NameOfLength(250);
+  const struct {
+    std::string typed;
+    std::string path;
+  } too_long[] = {{NameOfLength(room + 1), folder_ / NameOfLength(room + 1)},
+                  {folder_ / NameOfLength(300), folder_ / NameOfLength(300)},
+                  {server_path, server_path}};
+  Open();
+  Type("Ann");
+  for (const CPoint button : {export_asked, import_asked}) {
+    for (const auto& [typed, path] : too_long) {
+      ExpectDialogTyping(IDC_ACTION_FILE_NAME, typed + '\n');
+      ExpectMessage(path + "\nThis path is not valid.");
+      browser_->ClickPage(button);
+    }
+  }
+  EXPECT_FALSE(FileExists(folder_ / NameOfLength(room + 1)));
+
+  ExpectDialogTyping(IDC_ACTION_FILE_NAME, NameOfLength(room) + '\n');
+  browser_->ClickPage(export_asked);
+  EXPECT_TRUE(FileExists(folder_ / NameOfLength(room)));
+}
+
+// A file is written as a draft beside it, whose name the system makes in a buffer of its own length: a name that fits
+// in a deep folder may leave no room for the draft's.
+TEST_F(ButtonActions, AnExportIntoAFolderTooDeepForItsDraftLeavesNothingBehind) {
+  const std::string deep = folder_ / std::string(MAX_PATH - 7 - (folder_.path().size() + 1), 'd');
+  ASSERT_TRUE(CreateDirectory(deep.c_str(), nullptr));
+  KeepDataIn(deep);
+  const CPoint export_a = AddButton(EXPORT_ACTION("a.vld"));
+  Open();
+  Type("Ann");
+  ExpectFileDialogProposing("a.vld");
+  ExpectMessage(deep + "\\a.vld\nThis path is not valid.");
+  browser_->ClickPage(export_a);
+  EXPECT_THAT(FilesIn(deep), testing::IsEmpty());
+}
+
 TEST_F(ButtonActions, ScriptAddressesAreRefusedAndNothingIsSent) {
   const CPoint to_script = AddButton(NAVIGATE_ACTION("javascript:alert(document.cookie)", false));
   const CPoint post_to_script = AddButton(SUBMIT_ACTION(" VBScript:MsgBox(1)"));

@@ -114,6 +114,29 @@ TEST(ReplaceFileWith, LeavesTheEarlierFileAndNoDraftWhenItFails) {
   EXPECT_THAT(FilesIn(folder.path()), testing::ElementsAre("values.vld"));
 }
 
+// The system makes the draft's name in a buffer of MAX_PATH characters and takes a folder only with room for it, so
+// a path that fits may lie in a folder too deep for its draft. Some versions then write past the buffer.
+TEST(ReplaceFileWith, RefusesAFolderTooDeepForItsDraft) {
+  const TemporaryFolder folder;
+  constexpr size_t kDeepest = MAX_PATH - 15;  // With its backslash, the longest folder that the system takes.
+  const struct {
+    size_t depth;
+    bool written;
+  } cases[] = {{kDeepest, true}, {kDeepest + 1, false}, {MAX_PATH - 7, false}};  // The last for a.vld's own limit.
+  for (const auto& [depth, written] : cases) {
+    const std::string deep = folder / std::string(depth - (folder.path().size() + 1), 'd');
+    ASSERT_TRUE(CreateDirectory(deep.c_str(), nullptr));
+    try {
+      ReplaceFileWith(deep + "\\a.vld", FromHex("41"));
+      EXPECT_TRUE(written) << "Written in a folder of " << depth;
+    } catch (const CFileException& failure) {
+      EXPECT_FALSE(written) << depth;
+      EXPECT_EQ(failure.error(), DWORD(ERROR_FILENAME_EXCED_RANGE));
+    }
+    EXPECT_EQ(FilesIn(deep), written ? std::set<std::string>{"a.vld"} : std::set<std::string>()) << depth;
+  }
+}
+
 std::string moved_to;
 
 BOOL WINAPI RecordMove(const char* from, const char* to, DWORD flags) {

@@ -116,6 +116,24 @@ void DamageBytes(Bytes& bytes, Dice& dice) {
   }
 }
 
+void DamageFont(Bytes& font, Dice& dice) {
+  constexpr size_t kTableCountAt = 4;
+  constexpr size_t kDirectoryAt = 12;
+  constexpr size_t kEntrySize = 16;
+  const auto big_endian = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | (at + i < font.size() ? font[at + i] : 0);
+    return value;
+  };
+  if (dice.OneIn(8)) return DamageBytes(font, dice);
+  const size_t tables = big_endian(kTableCountAt) >> 16;
+  const size_t table = dice.Below(tables + 1);
+  const size_t entry = kDirectoryAt + table * kEntrySize;
+  const size_t offset = table == tables ? 0 : std::min<size_t>(big_endian(entry + 8), font.size());
+  const size_t length = table == tables ? entry : big_endian(entry + 12);
+  DamageNumber(std::span(font).subspan(offset, std::min(length, font.size() - offset)), dice);
+}
+
 void DamageValues(Bytes& bytes, Dice& dice) {
   const std::vector<ValueEntry> entries = FindValueEntries(bytes);
   if (entries.empty() || dice.OneIn(5)) return DamageBytes(bytes, dice);

@@ -18,6 +18,9 @@ void DamageNumber(std::span<uint8_t> bytes, Dice& dice);
 // That, or cuts, repeats or inserts a stretch.
 void DamageBytes(Bytes& bytes, Dice& dice);
 
+// A number in one table of a TrueType file or in its table directory, or what `DamageBytes` does to the whole file.
+void DamageFont(Bytes& font, Dice& dice);
+
 // Changes, drops, repeats, moves or nests tagged records and groups.
 void DamageRecords(Bytes& bytes, Dice& dice);
 // Changes the operations, operands and field ids of a form's stored formulas.

@@ -8,10 +8,12 @@
 #include "framework/windows/scopes.h"
 #include "host/plugin/form_cache.h"
 #include "model/document/file/form_file.h"
+#include "model/fonts/true_type_check.h"
 #include "model/fonts/typeface_table.h"
 #include "mutation/damage.h"
 #include "mutation/form_use.h"
 #include "resources/framework_ids.h"
+#include "support/carried_fonts.h"
 #include "support/input.h"
 #include "support/record_bytes.h"
 
@@ -68,6 +70,15 @@ bool TrySideStream(Trial& trial) {
   const std::string_view stream =
       trial.dice.OneIn(4) ? trial.dice.Pick({kEmbeddedFontStream, kCounterStream}) : kSummaryInfoStream;
   return UseForm(trial.sandbox, Damaged(trial, trial.seeds.with_side_streams, stream, DamageRecords), trial.dice);
+}
+
+// A font that the check lets through reaches the system's font code, which must not fall over it.
+bool TryCarriedFont(Trial& trial) {
+  const Bytes font = Damaged(trial, trial.seeds.carried_font, DamageFont);
+  FormStreams form = trial.seeds.in_carried_face;
+  form[std::string(kEmbeddedFontStream)] = CarriedFontStream(kCarriedFace, font);
+  UseForm(trial.sandbox, form, trial.dice);
+  return IsSoundFontOfFace(font, kCarriedFace);
 }
 
 bool TryValues(Trial& trial) {
@@ -145,11 +156,11 @@ bool TryClipboard(Trial& trial) {
 }
 
 constexpr InputKind kInputKinds[] = {
-    {"form", 49, TryForm},           {"form in browser", 1, TryFormInBrowser},
+    {"form", 45, TryForm},           {"form in browser", 1, TryFormInBrowser},
     {"token stream", 15, TryTokens}, {"image", 15, TryImage},
     {"OLE item", 2, TryOleItem},     {"summary, fonts", 8, TrySideStream},
     {"values file", 5, TryValues},   {"cache index", 3, TryCacheIndex},
-    {"clipboard", 2, TryClipboard},
+    {"clipboard", 2, TryClipboard},  {"carried font", 4, TryCarriedFont},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "mutation/damage.h"
 #include "sample/form_builder.h"
 #include "sample/purchase_order.h"
+#include "support/carried_fonts.h"
 #include "support/files.h"
 #include "support/record_bytes.h"
 
@@ -321,6 +322,12 @@ SeedForms::SeedForms(const std::string& scratch_path) {
   });
   with_side_streams[std::string(kEmbeddedFontStream)] = MakeFontStream();
   with_side_streams[std::string(kCounterStream)] = FromHex("07000000");
+
+  in_carried_face = make([](FormBuilder& form) {
+    form.Label("Quartz jigs 0123", {720, 720, 7200, 1440}).Font(kCarriedFace, 24);
+    form.Text("entry", {720, 2160, 7200, 2880}).Font(kCarriedFace, 12).Default("Vexing wizards");
+  });
+  carried_font = MakeCarriedFontFile();
 
   with_ole_item = {make(AddOleItem<CF_METAFILEPICT>), make(AddOleItem<CF_DIB>)};
 }

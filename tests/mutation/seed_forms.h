@@ -28,4 +28,6 @@ struct SeedForms {
   std::vector<FormStreams> with_image;  // One picture, whose stream is "Images/1".
   FormStreams with_values;              // In "DataStream".
   FormStreams with_side_streams;        // Summary information, an embedded font and a counter.
+  FormStreams in_carried_face;          // Text in the face of `carried_font`, which the form does not carry yet.
+  Bytes carried_font;
 };

@@ -90,10 +90,12 @@ void ExpectFileDialogProposing(std::string name, int button) {
   });
 }
 
-void ExpectFileDialogTyping(std::string keys) {
-  ExpectDialog([keys = std::move(keys)](HWND dialog) {
-    EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the file dialog: " << TextOf(dialog);
-    SetFocus(GetDlgItem(dialog, kFileNameBox));
+void ExpectFileDialogTyping(std::string keys) { ExpectDialogTyping(kFileNameBox, std::move(keys)); }
+
+void ExpectDialogTyping(int box, std::string keys) {
+  ExpectDialog([box, keys = std::move(keys)](HWND dialog) {
+    EXPECT_FALSE(IsMessageBox(dialog)) << "A message instead of the dialog: " << TextOf(dialog);
+    SetFocus(GetDlgItem(dialog, box));
     const auto stroke = [](WORD key) {
       QueueKey(key, true);
       QueueKey(key, false);

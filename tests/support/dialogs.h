@@ -28,6 +28,9 @@ void ExpectFileDialogProposing(std::string name, int button = IDOK);
 // real keys, which the dialog's own loop takes.
 void ExpectFileDialogTyping(std::string keys);
 
+// The same for the box `box` of the next dialog, which is not a message box.
+void ExpectDialogTyping(int box, std::string keys);
+
 // The next dialog is a message box: its OK closes it, and then the dialog under it is cancelled.
 void ExpectMessageOverDialog(std::string text);
 

@@ -45,6 +45,15 @@ void DATATYPE::FocusEditor() {
   if (TEXTEDITWND* window = GetEditorWindow()) window->SetFocus();
 }
 
+std::optional<EditorSnapshot> DATATYPE::TakeTyping() const { return editor_ ? editor_->TakeSnapshot() : std::nullopt; }
+
+// The editor opens on the value's own text, which may be written otherwise than what was typed: "1,250.50" opens as
+// "1250.5". What was typed, with its caret and selection, comes back while it still says the value; after a formula
+// or a script has changed the value, the editor shows the new one.
+void DATATYPE::ResumeTyping(const EditorSnapshot& typed) {
+  if (editor_ && !DiffersFromValue(editor_->GetText(typed))) editor_->Resume(typed);
+}
+
 TEXTEDITWND* DATATYPE::GetEditorWindow() const { return editor_ ? editor_->ref().GetWindow() : nullptr; }
 
 bool DATATYPE::IsEditChanged() const {

@@ -57,6 +57,16 @@ std::string ValueEditor::GetText() const {
   return multi_line_ ? TypefacesToNames(ref_.GetText()) : StripFormatCodes(ref_.GetText());
 }
 
+std::string ValueEditor::GetText(const EditorSnapshot& typed) const {
+  return multi_line_ ? TypefacesToNames(typed.text) : StripFormatCodes(typed.text);
+}
+
+// Leaving without a change then stores nothing, for the value already says what was typed.
+void ValueEditor::Resume(const EditorSnapshot& typed) {
+  ref_.Restore(typed);
+  opening_text_ = ref_.GetText();
+}
+
 void ValueEditor::Move(const DRAWCONTEXT& context, const FFIELD& field, const CRect& page_rect) {
   ref_.Move(WindowRectFor(context, field, page_rect));
   ref_.SetScaling(context.zoom);

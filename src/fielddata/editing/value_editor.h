@@ -32,11 +32,16 @@ class ValueEditor {
 
   TEXTEDITREF& ref() { return ref_; }
 
-  std::string GetText() const;  // Only a multi-line text keeps its formats.
+  // Only a multi-line text keeps its formats. The second gives the text of a snapshot so.
+  std::string GetText() const;
+  std::string GetText(const EditorSnapshot& typed) const;
+  std::optional<EditorSnapshot> TakeSnapshot() const { return ref_.TakeSnapshot(); }
   bool IsUntouched() const { return ref_.GetText() == opening_text_; }
   bool OpenedEmpty() const { return opening_text_.empty(); }
 
   void Move(const DRAWCONTEXT& context, const FFIELD& field, const CRect& page_rect);
+  // Goes on from what was typed into an editor that was open on the field a moment ago, as if it had opened on that.
+  void Resume(const EditorSnapshot& typed);
 
  private:
   ValueEditor(std::unique_ptr<ITipTarget> owner, bool multi_line);

@@ -20,6 +20,7 @@
 
 class DRAWCONTEXT;
 struct EditorRequest;
+struct EditorSnapshot;
 class FFIELD;
 struct FORMULA_VALUE;
 class ObjectView;
@@ -136,6 +137,9 @@ class DATATYPE : public CObject {
   virtual void ShowEditor(bool show);
   virtual void FocusEditor();
   virtual bool SelectsAllOnEdit() const { return false; }
+  // What is being typed, for the next editor on the field to go on from after this one has been closed.
+  std::optional<EditorSnapshot> TakeTyping() const;
+  void ResumeTyping(const EditorSnapshot& typed);
   ValueEditor* GetTextEditor() const { return editor_.get(); }
   TEXTEDITWND* GetEditorWindow() const;
   bool IsEditChanged() const;  // An editor is open and holds something other than the value.

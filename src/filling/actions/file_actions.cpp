@@ -65,7 +65,11 @@ bool FileAction::EditName(std::string& name) const { return CFileActionDlg(name,
 
 std::optional<std::string> FileAction::ChoosePath(FDOCUMENT& document) {
   std::optional<std::string> path = FindPath(document);
-  return path && IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
+  if (!path) return path;
+  // A name that the form stores or the user types has been completed with a folder, which may make it longer than a
+  // path that the system takes.
+  const bool too_long = !CFileDialog::HoldsPath(FolderOf(*path), FileNameOf(*path), {});
+  return too_long || IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
 }
 
 std::optional<std::string> FileAction::FindPath(FDOCUMENT& document) {

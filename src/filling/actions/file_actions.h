@@ -14,7 +14,7 @@ class FileAction : public STRING_ACTION {
 
  protected:
   // The full path to work on. The user is asked for it when the form names none, and in the browser always. None when
-  // the user declines, and for a device, which is refused with a message.
+  // the user declines, and for a device or a path too long for the system, which are refused with a message.
   std::optional<std::string> ChoosePath(FDOCUMENT& document);
 
  private:

@@ -38,12 +38,13 @@ bool FILLDOCUMENT::OnFileSaveAs() {
 
 bool FILLDOCUMENT::SaveBetweenFields(const std::function<bool()>& save) {
   const Watched<FFILLVIEW> view(GetFormView());  // The view whose field is left.
+  const std::optional<EditorSnapshot> typed = view ? view->TakeTyping() : std::nullopt;
   InterruptedField interrupted;
   if (!ConfirmLeaveField(GetAppMode(), &interrupted)) return false;
 
   const bool saved = save();
   if (view && interrupted.field) {
-    view->SetCurrentField(interrupted.field);
+    view->ReturnToField(*interrupted.field, typed);
   } else {
     ResumeFilling();
   }

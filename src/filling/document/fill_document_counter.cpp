@@ -2,6 +2,7 @@
 
 #include "filling/document/fill_document.h"
 #include "framework/base/text.h"
+#include "framework/io/compound_file_check.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "model/system/modal_wait.h"
@@ -19,6 +20,7 @@ bool IsBusy(HRESULT result) {
 HRESULT OpenExclusively(const std::string& path, ComPtr<IStorage>& storage) {
   const CWaitCursor wait;
   const auto open = [&] {
+    if (IsDamagedCompoundFile(path)) return STG_E_DOCFILECORRUPT;  // Others may have changed it since it was opened.
     return StgOpenStorage(ToWide(path).c_str(), nullptr, kStorageReadWrite, nullptr, 0, storage.put());
   };
   HRESULT result = open();

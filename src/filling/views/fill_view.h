@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "fielddata/text/editing/edit_parameters.h"
 #include "fielddata/types/leave_mode.h"
 #include "filling/views/base_view.h"
 #include "model/objects/field/field_filler.h"
@@ -40,6 +41,11 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   FILLDOCUMENT* GetFillDocument() const;
   void ShowCurrentField();
   CWnd* GetCurrentEditorWindow() const;
+
+  // A command that has to leave the current field takes what is being typed in it, and once it has made the field
+  // current again, its editor goes on from there.
+  std::optional<EditorSnapshot> TakeTyping() const;
+  void ReturnToField(FFIELD& field, const std::optional<EditorSnapshot>& typed);
 
   // Unless a field is current, recalculates and makes the first field that can take input current.
   void ActivateFirstField(ModifiedFlags modified_flags = ModifiedFlags::Clear);

@@ -50,6 +50,17 @@ void FFILLVIEW::SetCurrentField(FFIELD* field) {
   OpenEditor(*field);
 }
 
+std::optional<EditorSnapshot> FFILLVIEW::TakeTyping() const {
+  const DATATYPE* type = current_field_ ? current_field_->GetDataType() : nullptr;
+  return type ? type->TakeTyping() : std::nullopt;
+}
+
+void FFILLVIEW::ReturnToField(FFIELD& field, const std::optional<EditorSnapshot>& typed) {
+  SetCurrentField(&field);
+  DATATYPE* type = field.GetDataType();
+  if (typed && type && current_field_ == &field && hwnd()) type->ResumeTyping(*typed);
+}
+
 void FFILLVIEW::ShowFormatOf(const FFIELD& field) {
   if (const std::optional<CHARFORMAT> format = field.GetCharFormat()) SetCurrentCharFormat(*format);
   ShowCharFormat(true);

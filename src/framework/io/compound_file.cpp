@@ -4,6 +4,7 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
+#include "framework/io/compound_file_check.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ bool IsRefusal(HRESULT result) {
 }  // namespace
 
 ComPtr<IStorage> OpenCompoundFile(const std::string& path) {
+  if (IsDamagedCompoundFile(path)) throw COleException(STG_E_DOCFILECORRUPT);
+
   constexpr DWORD kModes[] = {STGM_READWRITE | STGM_SHARE_DENY_WRITE, STGM_READ | STGM_SHARE_DENY_WRITE,
                               STGM_READ | STGM_SHARE_DENY_NONE};
   ComPtr<IStorage> storage;

@@ -6,7 +6,7 @@
 
 // Opens a compound file so that changes wait for a commit. One that is read-only, or that somebody else writes, is
 // opened for reading. Throws `CFileException` when the file cannot be had and `COleException` when it is not a compound
-// file.
+// file, or not a whole one.
 ComPtr<IStorage> OpenCompoundFile(const std::string& path);
 
 // A new compound file in memory. Its storage may outlive this object.

@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view kDraftPrefix = "new";
 constexpr std::string_view kDraftExtension = ".tmp";
 constexpr size_t kMostDraftDigits = 4;
+// The longest folder, its backslash counted, that GetTempFileName takes: some versions write the draft's name past
+// the end of its buffer for a longer one.
+constexpr size_t kLongestDraftFolder = MAX_PATH - 14;
 constexpr char kAsideMark = '~';
 
 bool IsDraftName(std::string_view name) {
@@ -69,10 +72,10 @@ CFile::CFile(const std::string& path, Mode mode) {
 bool CFile::Open(const std::string& path, Mode mode) {
   Close();
   path_ = path;
-  const bool reading = mode == Mode::Read;
-  const HANDLE handle =
-      CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, reading ? FILE_SHARE_READ : 0,
-                 nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const bool reading = mode != Mode::Create;
+  const DWORD sharing = mode == Mode::ReadShared ? FILE_SHARE_READ | FILE_SHARE_WRITE : reading ? FILE_SHARE_READ : 0;
+  const HANDLE handle = CreateFile(path.c_str(), reading ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE, sharing,
+                                   nullptr, reading ? OPEN_EXISTING : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle != INVALID_HANDLE_VALUE) handle_.reset(handle);
   return IsOpen();
 }
@@ -133,8 +136,10 @@ void CMemFile::Write(const void* data, size_t size) {
 }
 
 void ReplaceFileWith(const std::string& path, ByteSpan content) {
+  const std::string folder = FolderOf(FullPathOf(path)) + '\\';
+  if (folder.size() > kLongestDraftFolder) throw CFileException(ERROR_FILENAME_EXCED_RANGE, path);
   char draft[MAX_PATH];
-  if (!GetTempFileName((FolderOf(FullPathOf(path)) + '\\').c_str(), std::string(kDraftPrefix).c_str(), 0, draft)) {
+  if (!GetTempFileName(folder.c_str(), std::string(kDraftPrefix).c_str(), 0, draft)) {
     const DWORD error = GetLastError();
     throw CFileException(error == ERROR_DIRECTORY ? ERROR_PATH_NOT_FOUND : error, path);
   }

@@ -32,8 +32,9 @@ class CFileBase {
 class CFile : public CFileBase {
  public:
   enum class Mode {
-    Read,    // An existing file; others may read it too.
-    Create,  // A new or emptied file, kept from others.
+    Read,        // An existing file; others may read it too.
+    ReadShared,  // An existing file, which others may also be writing.
+    Create,      // A new or emptied file, kept from others.
   };
 
   CFile() = default;

@@ -1,6 +1,7 @@
 #include "host/plugin/form_cache.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/base/exception.h"
 #include "framework/io/file.h"
@@ -30,22 +31,67 @@ struct FoundEntry {
   std::string file_name;
 };
 
-// The first entry of the same title and version, else the last of the same title, else the first of the same address.
-// Any page can copy a title, so a title is only believed from the site that saved the entry.
+// How an entry answers a form in a lookup. Any page can copy a title, so a title is only believed from the site that
+// saved the entry.
+CacheMatch MatchOf(const FORMCACHEENTRY& entry, const FORMCACHEENTRY& wanted, const std::string& wanted_site) {
+  if (!entry.title.empty() && entry.title == wanted.title && !wanted_site.empty() &&
+      GetUrlOrigin(entry.url) == wanted_site) {
+    const bool same_version =
+        entry.version_major == wanted.version_major && entry.version_minor == wanted.version_minor;
+    return same_version ? CacheMatch::SameVersion : CacheMatch::OtherVersion;
+  }
+  return entry.url == wanted.url ? CacheMatch::SameUrl : CacheMatch::None;
+}
+
+// The same title and version come first, then the same title, then the same address.
+int StrengthOf(CacheMatch match) {
+  switch (match) {
+    case CacheMatch::SameVersion:
+      return 3;
+    case CacheMatch::OtherVersion:
+      return 2;
+    case CacheMatch::SameUrl:
+      return 1;
+    case CacheMatch::None:
+    case CacheMatch::NoUrl:
+      return 0;
+  }
+  return 0;
+}
+
+// The strongest match, and of equally strong ones the entry kept last: it holds what was typed most recently.
 FoundEntry LookupEntry(const CacheIndex& index, const FORMCACHEENTRY& wanted) {
   const std::string site = GetUrlOrigin(wanted.url);
   FoundEntry found;
   for (const FORMCACHEENTRY& entry : index) {
-    if (!entry.title.empty() && entry.title == wanted.title && !site.empty() && GetUrlOrigin(entry.url) == site) {
-      if (entry.version_major == wanted.version_major && entry.version_minor == wanted.version_minor) {
-        return {CacheMatch::SameVersion, entry.file_name};
-      }
-      found = {CacheMatch::OtherVersion, entry.file_name};
-    } else if (found.match == CacheMatch::None && entry.url == wanted.url) {
-      found = {CacheMatch::SameUrl, entry.file_name};
-    }
+    const CacheMatch match = MatchOf(entry, wanted, site);
+    if (match != CacheMatch::None && StrengthOf(match) >= StrengthOf(found.match)) found = {match, entry.file_name};
   }
   return found;
+}
+
+// Whether a lookup can still find the entry, since entries kept later win. A form without a title finds it by its
+// address unless a later entry has that address; a form with its title, on its site, unless a later entry has that
+// title and version there.
+bool CanBeFound(const FORMCACHEENTRY& entry, std::span<const FORMCACHEENTRY> later) {
+  if (std::ranges::none_of(later, [&](const FORMCACHEENTRY& other) { return other.url == entry.url; })) return true;
+  const std::string site = GetUrlOrigin(entry.url);
+  if (entry.title.empty() || site.empty()) return false;
+  return std::ranges::none_of(
+      later, [&](const FORMCACHEENTRY& other) { return MatchOf(other, entry, site) == CacheMatch::SameVersion; });
+}
+
+// Takes out of the index the entries that no lookup can find.
+CacheIndex TakeUnreachable(CacheIndex& index) {
+  CacheIndex unreachable;
+  CacheIndex reachable;
+  for (size_t position = 0; position < index.size(); ++position) {
+    CacheIndex& destination =
+        CanBeFound(index[position], std::span(index).subspan(position + 1)) ? reachable : unreachable;
+    destination.push_back(std::move(index[position]));
+  }
+  index = std::move(reachable);
+  return unreachable;
 }
 
 }  // namespace
@@ -63,13 +109,10 @@ CacheMatch FORMCACHE::Lookup(FORMCACHEKEY& key) const {
   if (key.url.empty()) return CacheMatch::NoUrl;
   if (!index) return CacheMatch::None;
 
-  const auto [match, file_name] = LookupEntry(*index, EntryOf(key));
-  if (match == CacheMatch::None) return match;
-
-  if (!FileExists(PathOf(file_name))) {
-    RewriteIndex(*index);
-    return CacheMatch::None;
-  }
+  const CacheIndex tidy = Tidied(*index);
+  if (tidy.size() != index->size()) RewriteIndex(*index);
+  const auto [match, file_name] = LookupEntry(tidy, EntryOf(key));
+  if (match == CacheMatch::None || !FileExists(PathOf(file_name))) return CacheMatch::None;
   key.cache_file_path = PathOf(file_name);
   return match;
 }
@@ -87,6 +130,11 @@ void FORMCACHE::MakeCacheFileName(FORMCACHEKEY& key) const {
 bool FORMCACHE::IsRegistered(const FORMCACHEKEY& key) const {
   const std::optional<CacheIndex> index = EnsureIndex();
   return index && std::ranges::count(*index, FileNameOf(key.cache_file_path), &FORMCACHEENTRY::file_name) > 0;
+}
+
+bool FORMCACHE::IsKeptLast(const FORMCACHEKEY& key) const {
+  const std::optional<CacheIndex> index = EnsureIndex();
+  return index && !index->empty() && index->back().file_name == FileNameOf(key.cache_file_path);
 }
 
 bool FORMCACHE::Register(const FORMCACHEKEY& key) const {
@@ -112,16 +160,28 @@ std::optional<CacheIndex> FORMCACHE::EnsureIndex() const {
   return CacheIndex();
 }
 
-// Entries whose file has gone are dropped.
-bool FORMCACHE::RewriteIndex(CacheIndex index) const {
+CacheIndex FORMCACHE::Tidied(CacheIndex index, CacheIndex* unreachable) const {
   std::erase_if(index, [this](const FORMCACHEENTRY& entry) { return !FileExists(PathOf(entry.file_name)); });
-  const std::string text = FormatCacheIndex(index);
+  CacheIndex taken = TakeUnreachable(index);
+  if (unreachable) *unreachable = std::move(taken);
+  return index;
+}
+
+// The files of unreachable entries go only once the index no longer names them.
+bool FORMCACHE::RewriteIndex(CacheIndex index) const {
+  CacheIndex unreachable;
+  const CacheIndex tidy = Tidied(std::move(index), &unreachable);
+  const std::string text = FormatCacheIndex(tidy);
   try {
     ReplaceFileWith(PathOf(kIndexName), Bytes(text.begin(), text.end()));
-    return true;
   } catch (const CFileException&) {
     return false;
   }
+  for (const FORMCACHEENTRY& entry : unreachable) {
+    if (!std::ranges::count(tidy, entry.file_name, &FORMCACHEENTRY::file_name))
+      DeleteFileAlways(PathOf(entry.file_name));
+  }
+  return true;
 }
 
 void FORMCACHE::DeleteDataFiles() const {

@@ -87,7 +87,8 @@ bool FPLUGINDOCUMENT::WriteCacheFile() {
 
   // Asking first also starts a damaged cache afresh, which must not happen once our file is in it.
   const bool indexed = cache_.IsRegistered(cache_key_);
-  const bool registered = indexed && cache_match_ == CacheMatch::SameVersion;
+  // Another page may have kept the same form meanwhile, and the next visit is offered the entries kept last.
+  const bool registered = cache_match_ == CacheMatch::SameVersion && cache_.IsKeptLast(cache_key_);
   if (cache_key_.cache_file_path.empty()) cache_.MakeCacheFileName(cache_key_);
 
   const bool was_modified = IsModified();

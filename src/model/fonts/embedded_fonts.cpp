@@ -13,7 +13,7 @@
 #include "model/fonts/font_cache.h"
 #include "model/fonts/font_families.h"
 #include "model/fonts/font_pool.h"
-#include "model/fonts/true_type_names.h"
+#include "model/fonts/true_type_check.h"
 #include "model/records/record_archive.h"
 
 namespace {
@@ -56,15 +56,6 @@ void AnnounceFontChange() {
 bool IsOnScreen(const std::string& face_name) {
   const std::optional<DeviceFont> font = FindFontFamily(CClientDC(nullptr), face_name);
   return font && EqualsNoCase(font->description.lfFaceName, face_name);
-}
-
-// Windows lists a font under the family names that its file gives, whatever face the form states: a font that named
-// another family could stand in for a face that other programs draw with. Every one of them must be the stated face.
-bool IsFontOfFace(ByteSpan data, const std::string& face_name) {
-  const std::optional<std::vector<std::wstring>> families = ReadTrueTypeFamilyNames(data);
-  const std::wstring face = ToWide(face_name);
-  return families && !families->empty() &&
-         std::ranges::all_of(*families, [&](const std::wstring& family) { return family == face; });
 }
 
 }  // namespace
@@ -114,7 +105,11 @@ void CEmbeddedFont::Install() {
 }
 
 bool CEmbeddedFont::InstallFromFiles(std::span<const uint8_t> data) {
-  if (!IsFontOfFace(data, face_name_)) return false;
+  if (!IsSoundFontOfFace(data, face_name_)) return false;
+  // A full name that adds a style to the face could still be a face that Windows has.
+  for (const std::string& full_name : ReadFullNames(data)) {
+    if (!EqualsNoCase(full_name, face_name_) && IsOnScreen(full_name)) return false;
+  }
   const std::string stem = MakeFileStem();
   font_path_ = stem + (install_hidden_ ? ".ttr" : ".ttf");
   resource_path_ = stem + (install_hidden_ ? ".for" : ".fot");

@@ -100,6 +100,34 @@ TEST_F(ActionRun, ADeviceIsNeitherReadNorWritten) {
   EXPECT_FALSE(FileExists(folder_ / "Clock$.vld"));
 }
 
+TEST_F(ActionRun, ANameTooLongForItsFolderIsNeitherReadNorWritten) {
+  GetDataFolder() = folder_.path();
+  GetFormsFolder() = folder_.path();
+  const size_t room = MAX_PATH - 1 - (folder_.path().size() + 1);  // For the longest name that the folder takes.
+  const auto name_of_length = [](size_t length, std::string extension) {
+    return std::string(length - extension.size(), 'n') + extension;
+  };
+  const std::string too_long = name_of_length(room + 1, ".vld");
+  const std::string typed = name_of_length(room + 1, ".txt");
+  const std::string form = name_of_length(room + 1, ".vlm");
+  const std::string full = folder_ / name_of_length(300, "");
+  OpenWith(IMPORT_ACTION(too_long), EXPORT_ACTION(too_long), EXPORT_ACTION(full), EXPORT_ACTION(),
+           OPENFORM_ACTION(form), EXPORT_ACTION(name_of_length(room, ".vld")));
+  for (const std::string& name : {too_long, too_long, full}) {
+    ExpectMessage(ResolveActionFilePath(name, false) + "\nThis path is not valid.");
+  }
+  ExpectDialog([&](HWND dialog) {
+    SetDlgItemText(dialog, IDC_ACTION_FILE_NAME, typed.c_str());
+    PushButton(dialog, IDOK);
+  });
+  ExpectMessage(folder_ / typed + "\nThis path is not valid.");
+  ExpectMessage(folder_ / form + "\nThis path is not valid.");
+  PressButton();
+  for (const std::string& name : {too_long, typed}) EXPECT_FALSE(FileExists(folder_ / name));
+  EXPECT_EQ(app_.GetFirstDocTemplate()->documents().size(), 1u);
+  EXPECT_TRUE(FileExists(folder_ / name_of_length(room, ".vld")));
+}
+
 TEST_F(ActionRun, AnImportWithoutANameAsksAtEveryPress) {
   OpenWith(IMPORT_ACTION());
   Type("Ann\t4\t");

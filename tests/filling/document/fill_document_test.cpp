@@ -40,7 +40,7 @@ TEST_F(FillDocument, SaveDataMakesADataFileThatOpensWithItsForm) {
   EXPECT_EQ(document_->GetFrameTitle("mine"), "mine - order.vlm");
   EXPECT_EQ(view().GetCurrentField()->GetName(), "Qty");
 
-  Type("4");
+  Type("4");                  // After the 3, where the caret was.
   SendCommand(ID_FILE_SAVE);  // Asks nothing now, and keeps the name as the user wrote it.
   EXPECT_EQ(document_->GetPathName(), data_path_);
   EXPECT_EQ(document_->GetFrameTitle("mine"), "mine - order.vlm");
@@ -49,7 +49,7 @@ TEST_F(FillDocument, SaveDataMakesADataFileThatOpensWithItsForm) {
   ASSERT_FALSE(document_);
 
   ASSERT_TRUE(Open(data_path_));
-  EXPECT_EQ(TextOf("Name") + TextOf("Qty") + TextOf("Total"), "Ann48");
+  EXPECT_EQ(TextOf("Name") + TextOf("Qty") + TextOf("Total"), "Ann3468");
   EXPECT_FALSE(document_->IsModified());
 
   SetFileAttributes(data_path_.c_str(), FILE_ATTRIBUTE_READONLY);

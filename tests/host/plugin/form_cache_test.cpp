@@ -65,6 +65,78 @@ TEST_F(FormCache, FindsAFormByItsTitleOnItsSiteBeforeItsAddress) {
   EXPECT_THAT(ReadWholeFile(index_), testing::Not(testing::HasSubstr("order-2")));
 }
 
+// The same form kept from two pages, or an index from before saving replaced such lines, holds two lines for one form.
+// The line kept last is the one found, and a line that no lookup could find any more goes with its file.
+TEST_F(FormCache, FindsTheEntriesKeptLastAndKeepsNoneThatNoLookupFinds) {
+  const std::string a = "http://example.com/f.vlm";
+  const std::string a_elsewhere = "http://example.com/other/f.vlm";
+  const std::string b = "http://example.net/f.vlm";
+  struct Case {
+    const char* what;
+    CacheIndex index;
+    FORMCACHEKEY key;
+    std::pair<CacheMatch, std::string> found;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"the same form twice",
+       {{"f-1.vld", "T", 1, 0, a}, {"f-2.vld", "T", 1, 0, a}},
+       {.url = a, .title = "T", .version_major = 1},
+       Found(CacheMatch::SameVersion, "f-2.vld"),
+       {"f-2.vld"}},
+      {"a form without a title twice",
+       {{"f-1.vld", "", 0, 0, a}, {"f-2.vld", "", 0, 0, a}},
+       {.url = a},
+       Found(CacheMatch::SameUrl, "f-2.vld"),
+       {"f-2.vld"}},
+      {"another version between",
+       {{"f-1.vld", "T", 1, 0, a}, {"f-2.vld", "T", 2, 0, a}, {"f-3.vld", "T", 1, 0, a}},
+       {.url = a, .title = "T", .version_major = 2},
+       Found(CacheMatch::SameVersion, "f-2.vld"),
+       {"f-2.vld", "f-3.vld"}},
+      {"two sites",
+       {{"f-1.vld", "T", 1, 0, a}, {"f-2.vld", "T", 1, 0, b}},
+       {.url = a, .title = "T", .version_major = 1},
+       Found(CacheMatch::SameVersion, "f-1.vld"),
+       {"f-1.vld", "f-2.vld"}},
+      {"two addresses of one site, the first still found by its address",
+       {{"f-1.vld", "T", 1, 0, a}, {"f-2.vld", "T", 1, 0, a_elsewhere}},
+       {.url = a, .title = "T", .version_major = 1},
+       Found(CacheMatch::SameVersion, "f-2.vld"),
+       {"f-1.vld", "f-2.vld"}},
+      {"two addresses of one site, and another form at the first",
+       {{"f-1.vld", "T", 1, 0, a}, {"f-2.vld", "T", 1, 0, a_elsewhere}, {"f-3.vld", "S", 1, 0, a}},
+       {.url = a},
+       Found(CacheMatch::SameUrl, "f-3.vld"),
+       {"f-2.vld", "f-3.vld"}},
+      {"a title without a site is not believed",
+       {{"f-1.vld", "T", 1, 0, "f.vlm"}, {"f-2.vld", "S", 1, 0, "f.vlm"}},
+       {.url = "f.vlm", .title = "T", .version_major = 1},
+       Found(CacheMatch::SameUrl, "f-2.vld"),
+       {"f-2.vld"}},
+      {"the later file has gone",
+       {{"f-1.vld", "T", 1, 0, a}, {"gone-1.vld", "T", 1, 0, a}},
+       {.url = a, .title = "T", .version_major = 1},
+       Found(CacheMatch::SameVersion, "f-1.vld"),
+       {"f-1.vld"}},
+  };
+  for (const auto& [what, index, key, found, kept] : cases) {
+    for (const std::string& name : FilesIn(folder_.path())) DeleteFileAlways(folder_ / name);
+    for (const FORMCACHEENTRY& entry : index) {
+      if (!entry.file_name.starts_with("gone")) WriteWholeFile(folder_ / entry.file_name, "values");
+    }
+    WriteWholeFile(index_, FormatCacheIndex(index));
+
+    EXPECT_EQ(Lookup(key), found) << what;
+    std::set<std::string> files(kept.begin(), kept.end());
+    files.insert(FileNameOf(index_));
+    EXPECT_EQ(FilesIn(folder_.path()), files) << what;
+    CacheIndex left = index;
+    std::erase_if(left, [&](const FORMCACHEENTRY& entry) { return !std::ranges::count(kept, entry.file_name); });
+    EXPECT_EQ(ReadWholeFile(index_), FormatCacheIndex(left)) << what;
+  }
+}
+
 TEST_F(FormCache, AFormCannotForgeIndexLines) {
   const FORMCACHEKEY forger{.form_file_name = "f", .url = "http://u\r\n", .title = "T\t0\t0\tu\r\n..\\win.ini\tBank"};
   Save(forger);

@@ -7,6 +7,7 @@
 #include "model/fonts/font_families.h"
 #include "support/carried_fonts.h"
 #include "support/files.h"
+#include "support/font_files.h"
 
 namespace {
 
@@ -38,6 +39,28 @@ TEST(EmbeddedFonts, DamagedOrPresentFaceLeavesNoFiles) {
   EXPECT_FALSE(GetInstalledFonts().Find("Broken")->IsInstalled());
   EXPECT_TRUE(GetInstalledFonts().Find("Arial")->IsInstalled());
   EXPECT_EQ(CountCarriedFontFiles(), 0u);
+}
+
+// The carried font with the names of a regular face of `family`, whose full name is `full_name`.
+Bytes FontNamed(const std::wstring& family, const std::wstring& full_name) {
+  std::vector<FontName> names = RegularNames(family);
+  names.back().text = full_name;
+  return WithFontTable(MakeCarriedFontFile(), "name", MakeNameTable(names));
+}
+
+// Windows matches a font's full name as a face too, so one that adds a style must not be a face that Windows has.
+TEST(EmbeddedFonts, AFullNameWithAStyleIsNoFaceThatWindowsHas) {
+  const std::wstring face = L"Vellumtest Mono";
+  CEmbeddedFontList bold;
+  bold.Load(*MakeFormCarrying("Vellumtest Mono Bold", FontNamed(L"Vellumtest Mono Bold", L"Vellumtest Mono Bold")));
+  ASSERT_TRUE(GetInstalledFonts().Find("Vellumtest Mono Bold")->IsInstalled());
+
+  CEmbeddedFontList regular;
+  regular.Load(*MakeFormCarrying(kCarriedFace, FontNamed(face, face + L" Bold")));
+  EXPECT_FALSE(GetInstalledFonts().Find(kCarriedFace)->IsInstalled());
+  regular.ReleaseAll();
+  regular.Load(*MakeFormCarrying(kCarriedFace, FontNamed(face, face + L" Italic")));
+  EXPECT_TRUE(GetInstalledFonts().Find(kCarriedFace)->IsInstalled());
 }
 
 }  // namespace

@@ -4,119 +4,103 @@
 
 #include <functional>
 
+#include "model/fonts/true_type_check.h"
+#include "support/carried_fonts.h"
+#include "support/font_files.h"
+
 namespace {
 
-using Names = std::optional<std::vector<std::wstring>>;
+constexpr uint16_t kUnicode2 = 3;
+constexpr uint16_t kMacintoshRoman = 0;
+constexpr uint16_t kShiftJis = 2;
+constexpr uint16_t kNoLanguage = 0;
+constexpr uint16_t kCopyrightId = 0;
+constexpr uint16_t kMacintoshFullNameId = 18;
 
-constexpr uint16_t kMacintosh = 1;
-constexpr uint16_t kWindows = 3;
-constexpr uint16_t kFamilyId = 1;
-constexpr uint16_t kFullNameId = 4;
-constexpr uint16_t kEnglish = 0x409;
+// Where `MakeNameTable` puts the fields of its first name.
+constexpr size_t kNameCountAt = 2;
+constexpr size_t kStringsOffsetAt = 4;
+constexpr size_t kFirstLengthAt = 6 + 8;
 
-struct Name {
-  uint16_t platform;
-  uint16_t id;
-  std::wstring text;
-};
-
-void Put16(Bytes& bytes, uint16_t value) { bytes.insert(bytes.end(), {uint8_t(value >> 8), uint8_t(value)}); }
-void Put32(Bytes& bytes, uint32_t value) {
-  Put16(bytes, value >> 16);
-  Put16(bytes, value);
-}
-void Set32(Bytes& bytes, size_t at, uint32_t value) {
-  Bytes four;
-  Put32(four, value);
-  std::copy(four.begin(), four.end(), bytes.begin() + at);
+std::vector<std::optional<std::wstring>> TextsOf(const Bytes& table) {
+  std::vector<std::optional<std::wstring>> texts;
+  for (const TrueTypeName& name : ReadTrueTypeNames(FontBytes(table))) texts.push_back(name.text);
+  return texts;
 }
 
-// A naming table; the Macintosh platform's names are single bytes.
-Bytes NameTable(const std::vector<Name>& names) {
-  Bytes table, strings;
-  Put16(table, 0);
-  Put16(table, names.size());
-  Put16(table, 6 + 12 * names.size());
-  for (const Name& name : names) {
-    const size_t offset = strings.size();
-    for (const wchar_t letter : name.text)
-      name.platform == kMacintosh ? strings.push_back(letter) : Put16(strings, letter);
-    for (const uint16_t field : {name.platform, uint16_t(name.platform == kMacintosh ? 0 : 1), kEnglish, name.id,
-                                 uint16_t(strings.size() - offset), uint16_t(offset)}) {
-      Put16(table, field);
-    }
-  }
-  table.insert(table.end(), strings.begin(), strings.end());
-  return table;
+TEST(TrueTypeNames, NamesAreReadOnEveryPlatformInTheEncodingsThatCanNameAFace) {
+  const Bytes table = MakeNameTable({{kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFamilyNameId, L"Mac Face"},
+                                     {kUnicodePlatform, kUnicode2, kNoLanguage, kFamilyNameId, L"Unicode F\x00E4ce"},
+                                     {kWindowsPlatform, kWindowsUnicode, kGerman, kFullNameId, L"Windows \x20AC"},
+                                     {kWindowsPlatform, kShiftJis, kEnglish, kFamilyNameId, L"Legacy"},
+                                     {kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFamilyNameId, L"Mac \x00E4"}});
+  EXPECT_THAT(TextsOf(table),
+              testing::ElementsAre(L"Mac Face", L"Unicode F\x00E4ce", L"Windows \x20AC", std::nullopt, std::nullopt));
 }
 
-constexpr uint32_t kTrueType = 0x00010000;
-constexpr uint32_t kAppleTrueType = 0x74727565;    // "true"
-constexpr uint32_t kCompactOutlines = 0x4F54544F;  // "OTTO"
-constexpr uint32_t kCollection = 0x74746366;       // "ttcf"
-constexpr uint32_t kCharacterMapTag = 0x636D6170;  // "cmap"
-constexpr uint32_t kNameTag = 0x6E616D65;          // "name"
-
-// Where `FontFile` puts its parts. Each entry of the table directory holds a tag, a check sum, an offset and a length.
-constexpr size_t kTableCountAt = 4;
-constexpr size_t kFirstEntryAt = 12;
-constexpr size_t kNameEntryAt = 28;
-constexpr size_t kNameTableAt = 44;
-constexpr size_t kNameCountAt = kNameTableAt + 2;
-// Each name holds its platform, encoding, language, id, length and offset, in 16 bits each.
-constexpr size_t kNamesAt = kNameTableAt + 6;
-constexpr size_t kNameSize = 12;
-constexpr size_t kNameLengthAt = 8;
-
-// A file whose first table is "cmap", which is empty, and whose second is "name".
-Bytes FontFile(const Bytes& name_table, uint32_t version = kTrueType) {
-  Bytes file;
-  Put32(file, version);
-  for (const uint16_t field : {2, 32, 1, 0}) Put16(file, field);
-  for (const auto& [tag, length] :
-       {std::pair(kCharacterMapTag, 0u), std::pair(kNameTag, uint32_t(name_table.size()))}) {
-    for (const uint32_t field : {tag, 0u, uint32_t(kNameTableAt), length}) Put32(file, field);
-  }
-  file.insert(file.end(), name_table.begin(), name_table.end());
-  return file;
-}
-
-const std::vector<Name> kNames = {{kMacintosh, kFamilyId, L"Mac Family"},
-                                  {kWindows, kFullNameId, L"Full Name"},
-                                  {kWindows, kFamilyId, L"Family"},
-                                  {kWindows, kFamilyId, L"F\x00E4mily"}};
-
-TEST(TrueTypeNames, TheWindowsFamilyNamesAreRead) {
-  EXPECT_EQ(ReadTrueTypeFamilyNames(FontFile(NameTable(kNames))), Names({L"Family", L"F\x00E4mily"}));
-  EXPECT_EQ(ReadTrueTypeFamilyNames(FontFile(NameTable(kNames), kAppleTrueType)), Names({L"Family", L"F\x00E4mily"}));
-  EXPECT_EQ(ReadTrueTypeFamilyNames(FontFile(NameTable({{kMacintosh, kFamilyId, L"Mac Family"}}))),
-            Names(std::vector<std::wstring>{}));
-}
-
-TEST(TrueTypeNames, AFileThatIsNoTrueTypeOrReachesPastItsEndHasNoNames) {
-  const Bytes sound = FontFile(NameTable(kNames));
+TEST(TrueTypeNames, ANamingTableThatReachesPastItsEndIsDamaged) {
+  const Bytes sound = MakeNameTable(RegularNames(L"Face"));
   const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> damages = {
-      {"outlines that are not TrueType", [](Bytes& file) { Set32(file, 0, kCompactOutlines); }},
-      {"a collection", [](Bytes& file) { Set32(file, 0, kCollection); }},
-      {"too short for its header", [](Bytes& file) { file.resize(kFirstEntryAt - 1); }},
-      {"more tables than its directory holds", [](Bytes& file) { file[kTableCountAt + 1] = 9; }},
-      {"no naming table", [](Bytes& file) { Set32(file, kNameEntryAt, kNameTag + 1); }},
-      {"the first table past the end",
-       [&](Bytes& file) { Set32(file, kFirstEntryAt + 12, sound.size() - kNameTableAt + 1); }},
-      {"a table whose end wraps round",
-       [](Bytes& file) {
-         Set32(file, kFirstEntryAt + 8, 0xFFFFFFF0);
-         Set32(file, kFirstEntryAt + 12, 0x20);
-       }},
-      {"the naming table past the end", [](Bytes& file) { file.pop_back(); }},
-      {"more names than the table holds", [](Bytes& file) { file[kNameCountAt + 1] = 200; }},
-      {"a name past the table's end", [](Bytes& file) { file[kNamesAt + kNameSize + kNameLengthAt + 1] = 200; }},
-      {"a family name of an odd length", [](Bytes& file) { file[kNamesAt + 3 * kNameSize + kNameLengthAt + 1] -= 1; }},
+      {"too short for its header", [](Bytes& table) { table.resize(5); }},
+      {"of an unknown format", [](Bytes& table) { Set16(table, 0, 2); }},
+      {"more names than the table holds", [](Bytes& table) { Set16(table, kNameCountAt, 200); }},
+      {"strings past the table's end", [&](Bytes& table) { Set16(table, kStringsOffsetAt, sound.size() + 1); }},
+      {"a name past the table's end", [](Bytes& table) { Set16(table, kFirstLengthAt, 200); }},
+      {"a name in 16 bits of an odd length", [](Bytes& table) { Set16(table, kFirstLengthAt, 7); }},
+      {"the last name cut short", [](Bytes& table) { table.pop_back(); }},
   };
   for (const auto& [damage, make] : damages) {
-    Bytes file = sound;
-    make(file);
-    EXPECT_EQ(ReadTrueTypeFamilyNames(file), std::nullopt) << damage;
+    Bytes table = sound;
+    make(table);
+    EXPECT_THROW(ReadTrueTypeNames(FontBytes(table)), DamagedFont) << damage;
+  }
+}
+
+// Any name that Windows would list the font under, or match as its face, stands for the face that the form states.
+TEST(TrueTypeNames, EveryFamilyAndFullNameIsTheFace) {
+  const auto with = [](FontName name) {
+    std::vector<FontName> names = RegularNames(L"Face");
+    names.push_back(std::move(name));
+    return names;
+  };
+  const std::vector<std::tuple<const char*, std::vector<FontName>, bool>> cases = {
+      {"the names of a regular face", RegularNames(L"Face"), true},
+      {"a full name with a style", with({kWindowsPlatform, kWindowsUnicode, kGerman, kFullNameId, L"Face Bold Italic"}),
+       true},
+      {"a Macintosh full name with a style",
+       with({kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFullNameId, L"Face semibold condensed"}), true},
+      {"the same typographic family",
+       with({kWindowsPlatform, kWindowsUnicode, kEnglish, kTypographicFamilyId, L"Face"}), true},
+      {"another face in the copyright", with({kWindowsPlatform, kWindowsUnicode, kEnglish, kCopyrightId, L"Tahoma"}),
+       true},
+      {"a Macintosh family of another face",
+       with({kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFamilyNameId, L"Tahoma"}), false},
+      {"a Unicode family of another face",
+       with({kUnicodePlatform, kUnicode2, kNoLanguage, kFamilyNameId, L"MS Shell Dlg"}), false},
+      {"a German family of another face",
+       with({kWindowsPlatform, kWindowsUnicode, kGerman, kFamilyNameId, L"Evil Face Qz"}), false},
+      {"a family without a language of another face",
+       with({kWindowsPlatform, kWindowsUnicode, kNoLanguage, kFamilyNameId, L"Evil Face Qz"}), false},
+      {"a family in another case", with({kWindowsPlatform, kWindowsUnicode, kEnglish, kFamilyNameId, L"FACE"}), false},
+      {"a typographic family of another face",
+       with({kWindowsPlatform, kWindowsUnicode, kEnglish, kTypographicFamilyId, L"Evil Face Qz"}), false},
+      {"a family of weight, width and slope of another face",
+       with({kWindowsPlatform, kWindowsUnicode, kEnglish, kWeightWidthSlopeFamilyId, L"Evil Face Qz"}), false},
+      {"a full name of another face", with({kWindowsPlatform, kWindowsUnicode, kEnglish, kFullNameId, L"Tahoma"}),
+       false},
+      {"a full name that adds more than a style",
+       with({kWindowsPlatform, kWindowsUnicode, kEnglish, kFullNameId, L"Face Shell Dlg"}), false},
+      {"a full name that runs on", with({kWindowsPlatform, kWindowsUnicode, kEnglish, kFullNameId, L"Faces"}), false},
+      {"a Macintosh full name of another face",
+       with({kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kMacintoshFullNameId, L"Tahoma"}), false},
+      {"a family in a code page", with({kWindowsPlatform, kShiftJis, kEnglish, kFamilyNameId, L"Face"}), false},
+      {"a Macintosh family beyond ASCII",
+       with({kMacintoshPlatform, kMacintoshRoman, kNoLanguage, kFamilyNameId, L"Face\x00E4"}), false},
+  };
+  for (const auto& [what, names, only_face] : cases) {
+    EXPECT_EQ(NamesOnlyFace(ReadTrueTypeNames(FontBytes(MakeNameTable(names))), L"Face"), only_face) << what;
+    const Bytes font = WithFontTable(MakeCarriedFontFile(), "name", MakeNameTable(names));
+    EXPECT_EQ(IsSoundFontOfFace(font, "Face"), only_face) << what;
   }
 }
 

@@ -21,6 +21,15 @@ struct EditParameters {
   bool no_redraw = false;                  // The parent already shows the text as the editor will.
 };
 
+// What typing has made of an editor's text at a moment: the text with its format codes, the selection from the anchor
+// to the caret, and the format in which the next character would be typed.
+struct EditorSnapshot {
+  std::string text;
+  size_t anchor = 0;
+  size_t caret = 0;
+  CHARFORMAT typing_format = CHARFORMAT::AllMixed();
+};
+
 // The drop-down list of an editor. Both rectangles are in twips from the editor's top left corner.
 struct ListOptions {
   CRect list_rect = {};

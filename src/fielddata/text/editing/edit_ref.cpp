@@ -53,6 +53,19 @@ void TEXTEDITREF::SelectAll() {
   window_->Refresh();
 }
 
+std::optional<EditorSnapshot> TEXTEDITREF::TakeSnapshot() const {
+  return IsOpen() ? std::optional(GetEngine()->TakeSnapshot()) : std::nullopt;
+}
+
+void TEXTEDITREF::Restore(const EditorSnapshot& snapshot) {
+  if (!IsOpen()) return;
+  TEXTENGINE& engine = *GetEngine();
+  if (engine.GetText() != snapshot.text) window_->covers_same_text_ = false;
+  engine.Restore(snapshot);
+  window_->ReportState();
+  window_->RefreshAndScroll();
+}
+
 void TEXTEDITREF::SetOptions(const ListOptions& options) {
   if (IsOpen()) window_->SetOptions(options);
 }

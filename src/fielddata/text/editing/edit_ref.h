@@ -39,6 +39,8 @@ class TEXTEDITREF {
   size_t GetTextLength() const;
   void StripCodes();
   void SelectAll();
+  std::optional<EditorSnapshot> TakeSnapshot() const;
+  void Restore(const EditorSnapshot& snapshot);
 
   void SetOptions(const ListOptions& options);
   // The background: the first colour, or the second where the text would vanish against the first.

@@ -70,17 +70,19 @@ void TEXTENGINE::ReplaceSelection(std::string_view text, const CHARFORMAT& forma
   snapped_word_.reset();
 }
 
-TEXTENGINE::UndoCopy TEXTENGINE::SaveUndo() const {
-  return {std::string(GetText()), anchor_, caret_, check_word_, typing_format_};
+void TEXTENGINE::Restore(const EditorSnapshot& snapshot) {
+  layout_.GetBuffer().Replace({0, buffer().End()}, snapshot.text);
+  anchor_ = std::min(snapshot.anchor, snapshot.text.size());
+  caret_ = std::min(snapshot.caret, snapshot.text.size());
+  typing_format_ = snapshot.typing_format;
+  Relayout();
 }
 
+TEXTENGINE::UndoCopy TEXTENGINE::SaveUndo() const { return {TakeSnapshot(), check_word_}; }
+
 void TEXTENGINE::RestoreUndo(const UndoCopy& copy) {
-  layout_.GetBuffer().Replace({0, buffer().End()}, copy.text);
-  anchor_ = copy.anchor;
-  caret_ = copy.caret;
   check_word_ = copy.check_word;
-  typing_format_ = copy.typing_format;
-  Relayout();
+  Restore(copy.typed);
 }
 
 bool TEXTENGINE::CheckFit() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fielddata/text/draw_target.h"
+#include "fielddata/text/editing/edit_parameters.h"
 #include "fielddata/text/text_layout.h"
 
 class ITipTarget;
@@ -66,6 +67,8 @@ class TEXTENGINE {
   Inserted InsertFormattedText(std::string_view text, std::optional<CHARFORMAT> format = std::nullopt);
   void ReplaceAll(std::string_view plain_text);  // Whether it fits or not.
   void StripCodes();
+  EditorSnapshot TakeSnapshot() const { return {std::string(GetText()), anchor_, caret_, typing_format_}; }
+  void Restore(const EditorSnapshot& snapshot);  // Whether it fits or not.
 
   // The typing format, or that of the first selected character; no member is mixed.
   CHARFORMAT GetFormat() const;
@@ -97,11 +100,8 @@ class TEXTENGINE {
   };
 
   struct UndoCopy {
-    std::string text;
-    size_t anchor;
-    size_t caret;
+    EditorSnapshot typed;
     TextRange check_word;
-    CHARFORMAT typing_format;
   };
 
   const TEXTBUFFER& buffer() const { return layout_.GetBuffer(); }
