@@ -16,10 +16,11 @@ from collections import defaultdict
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
+ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
 
 # The order of src/, from the bottom: each line a layer, each list in it a group of folders. A file may reach its own
 # group and those before it, in its layer and below; the folders of one group use each other freely. A folder stands for
-# all that lies under it. docs/architecture.md states this same table.
+# all that lies under it. docs/architecture.md states this same table, and the check fails when it does not.
 ORDER = [
     ("resources", [["resources"]]),
     ("framework", [["framework/base"], ["framework/io"], ["framework/gdi"], ["framework/commands"],
@@ -156,9 +157,23 @@ def symbol_faults(objects, types):
                 yield f"src/{source} needs {name}, of {', '.join(higher)} from a higher layer or a later group"
 
 
+def order_table():
+    """ORDER as the rows of the table in docs/architecture.md."""
+    return [f"| {layer} | {' · '.join(', '.join(f'`{folder}`' for folder in group) for group in groups)} |"
+            for layer, groups in ORDER]
+
+
+def document_faults():
+    lines = ARCHITECTURE.read_text().splitlines()
+    rows = order_table()
+    if any(row not in lines for row in rows):
+        yield "\n".join([f"{ARCHITECTURE.relative_to(SOURCES.parent)} does not state ORDER; its table should read:",
+                          "| Layer | Groups, from the bottom |", "|---|---|", *rows])
+
+
 def main():
     types = type_ranks()
-    faults = [*include_faults(), *declaration_faults(types)]
+    faults = [*include_faults(), *declaration_faults(types), *document_faults()]
     faults += [f"src/{bridge} is named a bridge but is missing" for bridge in BRIDGES
                if not (SOURCES / f"{bridge}.cpp").exists()]
     if len(sys.argv) > 1:
