@@ -17,6 +17,7 @@
 #include "resources/mail_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
+#include "support/compound_file_bytes.h"
 #include "support/printed_pages.h"
 
 namespace {
@@ -243,7 +244,9 @@ TEST_F(MailAndFax, WithoutAFaxManagerTheFormGoesByMailWithItsValues) {
   EXPECT_EQ(box_.mails[0].attachment_title, "Order.vlm");
   EXPECT_EQ(box_.mails[0].flags, static_cast<unsigned long>(MAPI_LOGON_UI));
 
-  WriteWholeFile(folder_ / "received.vlm", box_.mails[0].attachment);
+  const std::string& attachment = box_.mails[0].attachment;
+  EXPECT_THAT(CompoundFileBytes(Bytes(attachment.begin(), attachment.end())).Leftovers(), testing::IsEmpty());
+  WriteWholeFile(folder_ / "received.vlm", attachment);
   ExpectMessage(kAskToSave, IDNO);
   ASSERT_TRUE(browser_->Open(folder_ / "received.vlm"));
   const CPoint middle = browser_->ViewPoint(kPicture.CenterPoint());

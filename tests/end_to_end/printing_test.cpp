@@ -11,6 +11,8 @@
 #include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
 #include "framework/windows/window.h"
+#include "model/objects/core/object_type.h"
+#include "model/objects/shapes/free_line.h"
 #include "model/pages/layout.h"
 #include "model/system/file_name.h"
 #include "resources/command_ids.h"
@@ -155,6 +157,35 @@ TEST_F(PrintOnPrinter, ObjectsFarOffThePageChangeNeitherScreenNorPaper) {
   EXPECT_TRUE(far_shown == near_shown);
   ASSERT_EQ(near_printed.size(), 1u);
   EXPECT_TRUE(far_printed == near_printed);
+}
+
+// The slanted line reaches 100,000 twips to the left of the page and crosses its left edge at 11,440; the wide one's
+// centre line lies just off the page, and its pen reaches onto it.
+TEST_F(PrintOnPrinter, LinesReachingOffThePageKeepTheirCourseOnPaper) {
+  FormBuilder form;
+  const auto line = [&](CPoint from, CPoint to, COLORREF colour, int width) {
+    ObjectHandle handle = form.Object(ObjectType::FreeLine, CRect(from, to));
+    handle.Frame(colour, width);
+    static_cast<FLINE&>(handle.object()).SetEndPoints(from, to);
+  };
+  line({-100000, 1440}, {10000, 12440}, kRed, 20);
+  line({-30, 6000}, {-30, 8000}, kBlue, 150);
+  form.Save(folder_ / "far.vlm");
+  ASSERT_TRUE(browser_->Open(folder_ / "far.vlm"));
+  const GdiCoordinateWatch watch(GetModuleHandle("NPVELLUM.dll"));
+  browser_->SendCommand(ID_PRINT_DIRECT);
+  EXPECT_LE(watch.farthest(), INT16_MAX);
+  const std::vector<PrintedPage> printed = RenderPrintedPages();
+  ASSERT_EQ(printed.size(), 1u);
+  const CRect slanted = printed[0].ExtentOf(kRed);
+  const CRect wide = printed[0].ExtentOf(kBlue);
+  // Where the line enters what the printer prints, it lies on its own course.
+  EXPECT_NEAR(slanted.top, 1440 + 11000 * (100000 + slanted.left) / 110000, 60);
+  EXPECT_NEAR(slanted.bottom, 12440, 60);
+  // The pen's round ends reach half its width beyond the end points.
+  EXPECT_NEAR(wide.top, 6000 - 75, 30);
+  EXPECT_NEAR(wide.bottom, 8000 + 75, 30);
+  EXPECT_NEAR(wide.right, 45, 20);
 }
 
 // Each word is underlined in a colour of its own, by which it is found again.

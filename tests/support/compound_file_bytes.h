@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,11 @@ class CompoundFileBytes {
   void PutTablesLast();
 
   Bytes CutTo(size_t kept) const { return Bytes(bytes.begin(), bytes.begin() + kept); }
+
+  // What the file holds where no table, no entry of the directory's tree and no byte of a stream lies: unused
+  // entries other than the empty one, bytes that are not zero in the rest of a sector, and sectors that no chain
+  // takes. One line a place, such as "entry 3" or "sector 5: 40 bytes from 312"; none for a clean file.
+  std::vector<std::string> Leftovers() const;
 
   Bytes bytes;
 

@@ -109,6 +109,19 @@ HRGN WINAPI WatchedCreatePolygonRgn(const POINT* points, int count, int mode) {
   return Real<decltype(CreatePolygonRgn)>(kGdi, "CreatePolygonRgn")(points, count, mode);
 }
 
+HRGN WINAPI WatchedCreateEllipticRgnIndirect(const RECT* rect) {
+  Note(rect);
+  return Real<decltype(CreateEllipticRgnIndirect)>(kGdi, "CreateEllipticRgnIndirect")(rect);
+}
+
+int WINAPI WatchedStretchDIBits(HDC dc, int x, int y, int width, int height, int source_x, int source_y,
+                                int source_width, int source_height, const void* bits, const BITMAPINFO* info,
+                                UINT usage, DWORD operation) {
+  Note({x, y, x + width, y + height});
+  return Real<decltype(StretchDIBits)>(kGdi, "StretchDIBits")(dc, x, y, width, height, source_x, source_y, source_width,
+                                                              source_height, bits, info, usage, operation);
+}
+
 }  // namespace
 
 GdiCoordinateWatch::GdiCoordinateWatch(HMODULE module) {
@@ -138,6 +151,8 @@ GdiCoordinateWatch::GdiCoordinateWatch(HMODULE module) {
   watch("CreateRectRgn", WatchedCreateRectRgn);
   watch("CreateRectRgnIndirect", WatchedCreateRectRgnIndirect);
   watch("CreatePolygonRgn", WatchedCreatePolygonRgn);
+  watch("CreateEllipticRgnIndirect", WatchedCreateEllipticRgnIndirect);
+  watch("StretchDIBits", WatchedStretchDIBits);
 }
 
 GdiCoordinateWatch::~GdiCoordinateWatch() = default;

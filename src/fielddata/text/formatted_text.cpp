@@ -2,6 +2,7 @@
 
 #include "fielddata/text/line_painter.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/drawing/pixel_snap.h"
 
 namespace {
@@ -16,7 +17,8 @@ void Draw(CDC& dc, const TextDevice& device, std::string_view text, const TextSt
   const bool screen = device.kind == OutputKind::Screen;
   // On the screen the text starts on a whole pixel, as the frame around it does.
   const CPoint origin = screen ? SnapToPixel(dc, box.TopLeft()) : box.TopLeft();
-  const std::optional<CRect> clip = clipped && screen ? std::optional(box) : std::nullopt;
+  // A box that reaches beyond GDI's coordinates still clips what shows of it as the whole box does.
+  const std::optional<CRect> clip = clipped && screen ? std::optional(HoldTo(box, kGdiReach)) : std::nullopt;
   DrawLayout(TEXTLAYOUT(device.printer, style, box.Size(), text), {dc, device, origin, clip});
 }
 

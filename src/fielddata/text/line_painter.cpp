@@ -1,6 +1,9 @@
 #include "fielddata/text/line_painter.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "model/drawing/far_geometry.h"
 
 namespace {
 
@@ -9,6 +12,9 @@ constexpr int kSizePerPenWidth = 40;
 // In twips. Where the descent has no room for both, the second line of a double underline keeps off its bottom.
 constexpr int kLeastUnderlineGap = 30;
 constexpr int kUnderlineClearance = 15;
+
+// In twips, how far beyond its box a text may still draw: the overhang of a letter or the descent of a last line.
+constexpr int kTextReachBeyondBox = 1440;
 
 }  // namespace
 
@@ -20,6 +26,10 @@ LinePainter::LinePainter(const TEXTLAYOUT& layout, const TEXTDRAWTARGET& target)
       background_(target.dc, TRANSPARENT) {
   const auto angle = static_cast<int16_t>(layout.GetStyle().angle);
   if (angle != 0) rotation_.Set({CPoint(), layout.GetBox()}, angle);
+  // Turned or not, the text of a box stays well within the box widened by its larger side.
+  const CSize box = layout.GetBox();
+  const int reach = std::max(box.cx, box.cy) + kTextReachBeyondBox;
+  far_ = !FitsGdi(CRect(target.origin, box).Inflated(reach, reach));
 }
 
 LinePainter::~LinePainter() { GetFontPool().RestoreFont(font_target_); }
@@ -31,7 +41,7 @@ void LinePainter::Draw(const TEXTLINE& line, std::optional<CRect> erase, TextRan
 }
 
 void LinePainter::DrawRuns(const LineText& text, int baseline, std::optional<CRect> erase) {
-  if (erase) *erase = *erase + target_.origin;
+  if (erase) *erase = HoldTo(*erase + target_.origin, kGdiReach);
   for (const LineText::Run& run : text.GetRuns()) {
     DrawRun(text, run, baseline, erase && run.first == 0 ? &*erase : nullptr);
     DrawDecorations(text, run, baseline);
@@ -47,7 +57,7 @@ void LinePainter::InvertSelection(const LineText& text, const TEXTLINE& line, Te
                        line.GetBottom());
   if (selected.IsRectEmpty()) return;
   ClipDevice();
-  const CRect placed = selected + target_.origin;
+  const CRect placed = HoldTo(selected + target_.origin, kGdiReach);
   InvertRect(target_.dc, &placed);
 }
 
@@ -56,14 +66,25 @@ void LinePainter::DrawRun(const LineText& text, const LineText::Run& run, int ba
   characters = characters.substr(0, characters.find_last_not_of(' ') + 1);
   if (characters.empty() && !erase) return;
 
+  // Characters that start or end beyond GDI's coordinates lie far off any page; the rest keep their places.
+  size_t first = run.first;
+  size_t end = run.first + characters.size();
+  const auto reaches = [&](size_t index) { return FitsGdi(Place({text.GetEdge(index), baseline})); };
+  if (far_ && (!reaches(first) || !reaches(end))) {
+    while (first < end && !(reaches(first) && reaches(first + 1))) ++first;
+    while (end > first && !(reaches(end) && reaches(end - 1))) --end;
+    if (first == end && !erase) return;
+    characters = text.GetCharacters().substr(first, end - first);
+  }
+
   GetFontPool().SelectFont(font_target_, run.format, layout_.GetStyle().angle);
-  const CPoint start = Place({text.GetEdge(run.first), baseline});
+  const CPoint start = Place({text.GetEdge(first), baseline});
   if (erase) ClipDevice();
   // The rectangle clips exactly as the same rectangle in the device's clipping would.
   const bool clips = target_.clip && !clipped_;
   const UINT options = erase ? ETO_OPAQUE : clips ? ETO_CLIPPED : 0;
   ExtTextOut(target_.dc, start.x, start.y, options, clips ? &*target_.clip : erase, characters.data(),
-             static_cast<UINT>(characters.size()), &text.GetWidths()[run.first]);
+             static_cast<UINT>(characters.size()), &text.GetWidths()[first]);
 }
 
 void LinePainter::DrawDecorations(const LineText& text, const LineText::Run& run, int baseline) {
@@ -100,8 +121,13 @@ void LinePainter::DrawUnderline(const LineText& text, const LineText::Run& run, 
 }
 
 void LinePainter::DrawRule(int left, int right, int y) {
-  const CPoint from = Place({left, y});
-  const CPoint to = Place({right, y});
+  CPoint from = Place({left, y});
+  CPoint to = Place({right, y});
+  if (far_) {
+    const auto shown = ClipSegment(from, to, kGdiReach);
+    if (!shown) return;
+    std::tie(from, to) = *shown;
+  }
   MoveToEx(target_.dc, from.x, from.y, nullptr);
   LineTo(target_.dc, to.x, to.y);
 }

@@ -36,6 +36,7 @@ class LinePainter {
   const TEXTDRAWTARGET& target_;
   FontTarget font_target_;
   ROTATION rotation_;
+  bool far_ = false;  // Whether the text may reach beyond GDI's coordinates, and must be cut to them.
   TextAlignScope alignment_;
   BkModeScope background_;
   std::optional<ScreenClipScope> clipped_;  // Once the clipping is narrowed to the target's clip rectangle.

@@ -2,7 +2,7 @@
 
 #include "filling/document/fill_document.h"
 #include "framework/base/text.h"
-#include "framework/io/compound_file_check.h"
+#include "framework/io/compound_file_layout.h"
 #include "framework/windows/message_box.h"
 #include "framework/windows/scopes.h"
 #include "model/system/modal_wait.h"

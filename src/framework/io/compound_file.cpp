@@ -4,7 +4,7 @@
 
 #include "framework/base/exception.h"
 #include "framework/base/text.h"
-#include "framework/io/compound_file_check.h"
+#include "framework/io/compound_file_layout.h"
 
 namespace {
 
@@ -50,6 +50,7 @@ Bytes MemoryCompoundFile::GetBytes() const {
   Bytes bytes(status.cbSize.LowPart);
   ULONG count = 0;
   ThrowIfFailed(memory_->ReadAt({}, bytes.data(), bytes.size(), &count));
+  ClearUnusedParts(bytes);
   return bytes;
 }
 

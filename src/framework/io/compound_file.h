@@ -15,6 +15,8 @@ class MemoryCompoundFile {
   MemoryCompoundFile();
 
   const ComPtr<IStorage>& storage() const { return storage_; }
+  // Commits the storage. Of the bytes, those that the file does not use are zero, so that what the memory held before
+  // does not go out with the file.
   Bytes GetBytes() const;
 
  private:

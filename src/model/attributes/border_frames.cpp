@@ -9,6 +9,7 @@
 #include "model/attributes/shade.h"
 #include "model/attributes/stroke_painter.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ Rings ComputeFrameRects(const BORDER& frame, const DRAWCONTEXT& context, const C
   // Where pixels are not square, the sides take the width converted along y, the top and the bottom that along x.
   const auto [ends, sides] = SnapFrame(frame, context);
   const CSize stroke(sides.thickness, ends.thickness);
-  CRect edges = context.SnapToDevice(rect);
+  CRect edges = context.SnapToFarDevice(rect);
   if (centred) {
     edges = CRect(edges.TopLeft() - CSize(sides.GetTotal() / 2, ends.GetTotal() / 2),
                   CSize(edges.Width() + sides.GetTotal(), edges.Height() + ends.GetTotal()));
@@ -93,7 +94,8 @@ void DrawSides(const Painter& painter, const Ring& ring, CSize radius = {}) {
 // Paints the sides as unbroken strips of pixels on the screen, where every pixel has a place in twips. That spares the
 // switch to device units and back, which takes many times longer than painting a frame. The strips go to twips in one
 // call, and the brush is selected once for all of them: a strip is filled as FillRect fills, by PATCOPY.
-void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> rings) {
+void PaintScreenRings(const DRAWCONTEXT& context, COLORREF colour, std::span<const Ring> rings) {
+  const CDC& dc = context.GetDC();
   std::array<CRect, kMostStrips> strips;
   const size_t count = std::min(rings.size() * kSides, kMostStrips);
   for (size_t index = 0; index < count; index += kSides) {
@@ -101,6 +103,13 @@ void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> ring
   }
   std::array<CRect, kMostStrips> logical = strips;
   dc.DPtoLP(std::span(logical).first(count));
+  // Strips that reach beyond what GDI takes are cut to just outside what shows.
+  if (!std::ranges::all_of(std::span(logical).first(count), [](const CRect& strip) { return FitsGdi(strip); })) {
+    const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
+    for (CRect& strip : std::span(strips).first(count)) strip = HoldTo(strip, shown);
+    logical = strips;
+    dc.DPtoLP(std::span(logical).first(count));
+  }
   const SolidBrush brush(colour);
   const SelectScope selection(dc, brush);
   for (size_t index = 0; index < count; ++index) {
@@ -109,11 +118,13 @@ void PaintScreenRings(const CDC& dc, COLORREF colour, std::span<const Ring> ring
   }
 }
 
-// All of a ring's rectangle but its four corners.
-CRgn MakeCross(const CRect& edges, CSize radius) {
+// All of a ring's rectangle but its four corners. Bars that reach beyond GDI's coordinates are cut to `shown`.
+CRgn MakeCross(const CRect& edges, CSize radius, const CRect& shown) {
   CRgn cross(CreateRectRgn(0, 0, 0, 0));
-  for (const CRect& bar : {edges.Inflated(-radius.cx, 0), edges.Inflated(0, -radius.cy)}) {
-    if (!bar.IsRectEmpty()) CombineRgn(cross, cross, CRgn(CreateRectRgnIndirect(&bar)), RGN_OR);
+  for (CRect bar : {edges.Inflated(-radius.cx, 0), edges.Inflated(0, -radius.cy)}) {
+    if (bar.IsRectEmpty()) continue;
+    if (!FitsGdi(bar)) bar = HoldTo(bar, shown);
+    CombineRgn(cross, cross, CRgn(CreateRectRgnIndirect(&bar)), RGN_OR);
   }
   return cross;
 }
@@ -121,7 +132,8 @@ CRgn MakeCross(const CRect& edges, CSize radius) {
 // The corners stay solid. False if they cannot be drawn on their own.
 bool DrawDashedRoundRing(const DRAWCONTEXT& context, const StrokePainter& painter, const Ring& ring, CSize corner) {
   const CSize radius(corner.cx / 2, corner.cy / 2);
-  if (const ClipScope corners_only{context, MakeCross(ring.edges, radius), RGN_DIFF}) {
+  const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
+  if (const ClipScope corners_only{context, MakeCross(ring.edges, radius, shown), RGN_DIFF}) {
     painter.DrawRoundRect(ring.edges, corner, ring.stroke.cx);
   } else {
     return false;
@@ -132,7 +144,7 @@ bool DrawDashedRoundRing(const DRAWCONTEXT& context, const StrokePainter& painte
 
 void DrawEllipseFrame(const BORDER& frame, DRAWCONTEXT& context, const CRect& rect) {
   const auto [x, y] = SnapFrame(frame, context);
-  const CRect outer = context.SnapToDevice(rect).Inflated(x.GetTotal() / 2, y.GetTotal() / 2);
+  const CRect outer = context.SnapToFarDevice(rect).Inflated(x.GetTotal() / 2, y.GetTotal() / 2);
   const StrokePainter painter(context, frame);
   painter.DrawEllipse(outer, x.thickness);
   if (x.count > 1) painter.DrawEllipse(outer.Inflated(-x.GetStep(), -y.GetStep()), x.thickness);
@@ -167,8 +179,7 @@ void BORDER::Draw(DRAWCONTEXT& context, const CRect& rect, Figure figure, Force 
   if (IsLeftToRules(context, force)) return;
 
   const Rings rings = ComputeFrameRects(*this, context, rect, figure == Figure::Box);
-  if (context.output_kind == OutputKind::Screen && !IsDashed(style_))
-    return PaintScreenRings(context.GetDC(), colour_, rings);
+  if (context.output_kind == OutputKind::Screen && !IsDashed(style_)) return PaintScreenRings(context, colour_, rings);
   const StrokePainter painter(context, *this);
   for (const Ring& ring : rings) DrawSides(painter, ring);
 }

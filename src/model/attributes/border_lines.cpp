@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "framework/base/arithmetic_scope.h"
@@ -33,13 +34,13 @@ bool IsLineVisible(const BORDER& frame, const DRAWCONTEXT& context, const CRect&
 void BORDER::DrawOrthoLine(DRAWCONTEXT& context, const CRect& span) const {
   if (IsLeftToRules(context, Force::No) || !IsLineVisible(*this, context, span)) return;
 
-  const CRect logical = context.PageToLogical(span);
-  const CRect line = context.SnapToDevice(span);
+  const CRect line = context.SnapToFarDevice(span);
+  const bool vertical = int64_t{span.right} - span.left < int64_t{span.bottom} - span.top;
   const StrokeSpacing spacing = SnapLine(*this, context);
   const StrokePainter painter(context, *this);
   for (int i = 0; i < spacing.count; ++i) {
     const int offset = i * spacing.GetStep() - spacing.GetTotal() / 2;
-    if (logical.Width() < logical.Height()) {
+    if (vertical) {
       painter.DrawVertStrip({CPoint(line.left + offset, line.top), CSize(spacing.thickness, line.Height())});
     } else {
       painter.DrawHorzStrip({CPoint(line.left, line.top + offset), CSize(line.Width(), spacing.thickness)});
@@ -50,8 +51,8 @@ void BORDER::DrawOrthoLine(DRAWCONTEXT& context, const CRect& span) const {
 void BORDER::DrawLine(DRAWCONTEXT& context, CPoint from, CPoint to) const {
   const LibraryArithmetic arithmetic;
   if (!IsLineVisible(*this, context, CRect(from, to))) return;
-  from = context.SnapToDevice(from);
-  to = context.SnapToDevice(to);
+  from = context.SnapToFarDevice(from);
+  to = context.SnapToFarDevice(to);
   if (from == to) return;
 
   // The strokes of a double line are spread along the line's normal.

@@ -5,6 +5,7 @@
 #include "model/attributes/attribute_tables.h"
 #include "model/attributes/pattern_table.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/drawing/solid_brush.h"
 #include "model/records/record_archive.h"
 #include "model/system/user_settings.h"
@@ -37,7 +38,7 @@ void FillWithTiles(DRAWCONTEXT& context, const CRect& rect, const BASICSHADE& sh
   const auto scale = [&](int axis) { return std::max(MulDiv(dc.GetDeviceCaps(axis), 1, dots_per_inch), 1); };
   const auto& tile = GetPatternTable().GetScaledTile(shade.GetPattern(), {scale(LOGPIXELSX), scale(LOGPIXELSY)});
 
-  const CRect area = context.SnapToDevice(rect);
+  const CRect area = context.SnapToFarDevice(rect);
   const SAVEDMAPPING device_units(context);
   const CRect visible = area & device_units.GetClipBox();
   const UniqueDC source(CreateCompatibleDC(dc));
@@ -139,8 +140,9 @@ void BASICSHADE::FillEllipse(DRAWCONTEXT& context, const CRect& device_rect) con
   const CRect rect = context.SnappedToPage(device_rect);
   if (IsTransparent() || !context.IsVisible(rect)) return;
 
-  const CRgn outline(CreateEllipticRgnIndirect(&device_rect));
+  const CRgn outline = CreateEllipseRegion(device_rect, context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin));
   if (const ClipScope inside{context, outline, RGN_AND}) return FillRect(context, rect, Figure::Ellipse);
+  if (!FitsGdi(device_rect)) return;
 
   const HDC dc = context.GetDC();
   const SAVEDMAPPING device_units(context);

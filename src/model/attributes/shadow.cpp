@@ -4,6 +4,7 @@
 
 #include "model/attributes/attribute_tables.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/drawing/solid_brush.h"
 #include "model/records/record_archive.h"
 
@@ -76,6 +77,19 @@ void SHADOW::DrawRect(DRAWCONTEXT& context, const CRect& rect, int rounding, For
 
 void SHADOW::DrawEllipse(DRAWCONTEXT& context, const CRect& rect) const {
   if (!HasShadow()) return;
+  const CRect held = context.PageToFarLogical(rect) + context.scroll_origin;  // Leaves room for the offset.
+  const CRect moved_rect = held + CPoint(x_offset_, y_offset_);
+  if (!FitsGdi(context.PageToFarLogical(held | moved_rect))) {
+    // Both ellipses as far as they show, in pixels.
+    const CRect shown = context.GetDeviceClipBox().Inflated(kCutMargin, kCutMargin);
+    // An elliptic region comes out one pixel smaller than the ellipse drawn in the same rectangle.
+    const CRect moved = context.SnapToFarDevice(moved_rect);
+    const CRgn region = CreateEllipseRegion({moved.left, moved.top, moved.right + 1, moved.bottom + 1}, shown);
+    const CRgn object = CreateEllipseRegion(context.SnapToFarDevice(held), shown);
+    const SAVEDMAPPING device_units(context);  // A region is filled in logical units.
+    if (CombineRgn(region, region, object, RGN_DIFF) != ERROR) FillRgn(context.GetDC(), region, SolidBrush(colour_));
+    return;
+  }
   const CRect object = context.PageToDevice(rect);
   const ClipScope outside(context, CRgn(CreateEllipticRgnIndirect(&object)), RGN_DIFF);
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "model/attributes/dashes.h"
+#include "model/drawing/far_geometry.h"
 
 namespace {
 
@@ -92,6 +95,8 @@ StrokePainter::StrokePainter(DRAWCONTEXT& context, const BORDER& frame)
       clip_box_(device_units_.GetClipBox()) {}
 
 void StrokePainter::DrawHorzStrip(const CRect& strip) const {
+  // Dashes are laid out along the whole strip, however far it reaches, and only those that show are drawn.
+  if ((strip & clip_box_).IsRectEmpty()) return;
   const CRect visible = (strip & clip_box_) - strip.TopLeft();
   for (const Stretch dash : LayOutDashes(style_, strip.Width(), strip.Height(), {visible.left, visible.right})) {
     const CRect ink(strip.left + dash.begin, strip.top, strip.left + dash.end, strip.bottom);
@@ -100,6 +105,7 @@ void StrokePainter::DrawHorzStrip(const CRect& strip) const {
 }
 
 void StrokePainter::DrawVertStrip(const CRect& strip) const {
+  if ((strip & clip_box_).IsRectEmpty()) return;
   const CRect visible = (strip & clip_box_) - strip.TopLeft();
   for (const Stretch dash : LayOutDashes(style_, strip.Height(), strip.Width(), {visible.top, visible.bottom})) {
     const CRect ink(strip.left, strip.top + dash.begin, strip.right, strip.top + dash.end);
@@ -111,13 +117,19 @@ void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
   if (from == to) return;
   const bool thin = thickness < kThinnestPolygon;
   if (style_ == LineStyle::Solid || (thin && !IsDashed(style_))) {
+    if (!FitsGdi(from) || !FitsGdi(to)) {
+      // Cut along its own slope, beyond the pen's round ends.
+      const auto shown = ClipSegment(from, to, clip_box_.Inflated(thickness + kCutMargin, thickness + kCutMargin));
+      if (!shown) return;
+      std::tie(from, to) = *shown;
+    }
     const PenScope pen(dc_, PS_SOLID, thickness, colour_);
     return DrawSegment(dc_, from, to);
   }
 
   // A dash that is cut short has slightly other pixels, so the cut is made a whole dash beyond what shows.
   const StrokeAxes axes(from, to);
-  const int margin = 4 * thickness + 2;
+  const int margin = 4 * thickness + kCutMargin;
   const Stretch visible = axes.Project(clip_box_.Inflated(margin, margin));
   const PenScope hairline(dc_, PS_SOLID, 1, colour_);
   for (const Stretch dash : LayOutDashes(style_, axes.GetLength(), thickness, visible)) {
@@ -130,11 +142,29 @@ void StrokePainter::DrawStroke(CPoint from, CPoint to, int thickness) const {
 }
 
 void StrokePainter::DrawEllipse(const CRect& rect, int thickness) const {
+  if (!FitsGdi(rect)) {
+    // The ring between the outline and the same one drawn a pen's width further in, as far as it shows.
+    const CRect box = clip_box_.Inflated(kCutMargin, kCutMargin);
+    const std::vector<POINT> outer = ClipEllipse(rect, box);
+    if (outer.size() < 3) return;
+    const CRgn ring(CreatePolygonRgn(outer.data(), static_cast<int>(outer.size()), WINDING));
+    const std::vector<POINT> inner = ClipEllipse(rect.Inflated(-thickness, -thickness), box);
+    if (inner.size() >= 3) {
+      CombineRgn(ring, ring, CRgn(CreatePolygonRgn(inner.data(), static_cast<int>(inner.size()), WINDING)), RGN_DIFF);
+    }
+    FillRgn(dc_, ring, brush_);
+    return;
+  }
   const PenScope pen(dc_, PS_INSIDEFRAME, thickness, colour_);
   Ellipse(dc_, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void StrokePainter::DrawRoundRect(const CRect& rect, CSize corner, int thickness) const {
   const PenScope pen(dc_, PS_INSIDEFRAME, thickness, colour_);
-  RoundRect(dc_, rect.left, rect.top, rect.right, rect.bottom, corner.cx, corner.cy);
+  // Edges that lie beyond the box take their corners with them, so they may be moved to just outside it.
+  const CRect held =
+      FitsGdi(rect)
+          ? rect
+          : HoldTo(rect, clip_box_.Inflated(corner.cx + thickness + kCutMargin, corner.cy + thickness + kCutMargin));
+  RoundRect(dc_, held.left, held.top, held.right, held.bottom, corner.cx, corner.cy);
 }

@@ -4,14 +4,16 @@
 #include <array>
 #include <cstdlib>
 
+#include "model/drawing/far_geometry.h"
+
 namespace {
 
 // Windows 95 keeps GDI's coordinates, logical and device ones alike, in 16 bits, and one beyond them wraps around.
-// A frame's strokes are drawn a little beyond the coordinates converted here, well within half an inch. The largest
-// paper, 22 inches long, still ends inside these limits, so only what lies off the page is moved in.
-constexpr int64_t kRoomAround = 720;
-constexpr int64_t kFarthestTwips = INT16_MAX - kRoomAround;
-constexpr int64_t kFarthestCoordinate = INT16_MAX - kRoomAround;
+// Only what lies off the page is moved in.
+constexpr int64_t kFarthestTwips = kFarthestGdiCoordinate;
+constexpr int64_t kFarthestCoordinate = kFarthestGdiCoordinate;
+// Figures kept in full range are held to this, so that differences of their coordinates still fit an int.
+constexpr int64_t kFarthestFigure = int64_t{1} << 29;
 
 LONG Limit(int64_t value, int64_t farthest) { return static_cast<LONG>(std::clamp(value, -farthest, farthest)); }
 
@@ -26,17 +28,31 @@ struct Space {
   CSize extent;
 };
 
-void MapPoints(std::span<POINT> points, const Space& from, const Space& to) {
+void MapPoints(std::span<POINT> points, const Space& from, const Space& to, int64_t farthest = kFarthestCoordinate) {
   if (from.extent.cx == 0 || from.extent.cy == 0) return;
   for (POINT& point : points) {
     const int64_t x = (int64_t{point.x} - from.origin.x) * to.extent.cx / from.extent.cx + to.origin.x;
     const int64_t y = (int64_t{point.y} - from.origin.y) * to.extent.cy / from.extent.cy + to.origin.y;
-    point = {Limit(x, kFarthestCoordinate), Limit(y, kFarthestCoordinate)};
+    point = {Limit(x, farthest), Limit(y, farthest)};
   }
 }
 
 Space WindowOf(const DRAWCONTEXT& context) { return {context.GetWindowOrg(), context.GetWindowExt()}; }
 Space ViewportOf(const DRAWCONTEXT& context) { return {context.GetViewportOrg(), context.GetViewportExt()}; }
+
+// A preview's mapping is its device context's own, with signed extents.
+Space DeviceWindowOf(HDC dc) {
+  Space window;
+  GetWindowOrgEx(dc, &window.origin);
+  GetWindowExtEx(dc, &window.extent);
+  return window;
+}
+Space DeviceViewportOf(HDC dc) {
+  Space viewport;
+  GetViewportOrgEx(dc, &viewport.origin);
+  GetViewportExtEx(dc, &viewport.extent);
+  return viewport;
+}
 
 // The device whose mapping counts: a preview maps only the screen, and a metafile cannot be asked.
 HDC GetMappedDevice(const DRAWCONTEXT& context) {
@@ -123,6 +139,33 @@ CSize DRAWCONTEXT::SnapToDevice(CSize twips) const {
   return CRect(ends[0], ends[1]).Size();
 }
 
+CRect DRAWCONTEXT::PageToFarLogical(const CRect& rect) const {
+  return {Limit(int64_t{rect.left} - scroll_origin.x, kFarthestFigure),
+          Limit(int64_t{rect.top} - scroll_origin.y, kFarthestFigure),
+          Limit(int64_t{rect.right} - scroll_origin.x, kFarthestFigure),
+          Limit(int64_t{rect.bottom} - scroll_origin.y, kFarthestFigure)};
+}
+
+CPoint DRAWCONTEXT::SnapToFarDevice(CPoint page_point) const {
+  const CPoint logical = PageToFarLogical(CRect(page_point, page_point)).TopLeft();
+  if (FitsGdi(logical)) return SnapToDevice(page_point);
+  std::array<POINT, 1> point{logical};
+  if (output_kind == OutputKind::Preview) {
+    MapPoints(point, DeviceWindowOf(GetDC()), DeviceViewportOf(GetDC()), kFarthestFigure);
+  } else {
+    MapPoints(point, WindowOf(*this), ViewportOf(*this), kFarthestFigure);
+  }
+  return point[0];
+}
+
+CRect DRAWCONTEXT::SnapToFarDevice(const CRect& page_rect) const {
+  return {SnapToFarDevice(page_rect.TopLeft()), SnapToFarDevice(page_rect.BottomRight())};
+}
+
+CRect DRAWCONTEXT::PageToFarDevice(const CRect& page_rect) const {
+  return FitsGdi(PageToFarLogical(page_rect)) ? PageToDevice(page_rect) : SnapToFarDevice(page_rect);
+}
+
 CRect DRAWCONTEXT::SnappedToPage(const CRect& device_rect) const {
   const auto to_page = [&](CPoint pixel) {
     std::array<POINT, 1> logical{pixel};
@@ -142,6 +185,14 @@ bool DRAWCONTEXT::IsVisible(const CRect& page_rect, int margin) const {
   if (!RectVisible(*dc_, &logical)) return false;
   last_visible_ = logical;
   return true;
+}
+
+CRect DRAWCONTEXT::GetDeviceClipBox() const {
+  if (output_kind == OutputKind::Presentation) return {CPoint(), presentation_extent};
+  const CRect logical = dc_->GetClipBox();
+  std::array<POINT, 2> corners{logical.TopLeft(), logical.BottomRight()};
+  LogicalToDevicePoints(*this, corners);
+  return CRect(corners[0], corners[1]).Normalized();
 }
 
 CRect DRAWCONTEXT::GetPageRect() const { return {-scroll_origin, page_size}; }
@@ -202,7 +253,7 @@ void DeviceToLogicalPoints(const DRAWCONTEXT& context, std::span<POINT> points) 
   if (context.output_kind == OutputKind::Preview) {
     DPtoLP(context.GetDC(), points.data(), static_cast<int>(points.size()));
   } else {
-    MapPoints(points, ViewportOf(context), WindowOf(context));
+    MapPoints(points, ViewportOf(context), WindowOf(context), kFarthestFigure);
   }
 }
 

@@ -66,11 +66,20 @@ class DRAWCONTEXT {
   CPoint SnapToDevice(CPoint page_point) const;
   CSize SnapToDevice(CSize twips) const;
   CRect SnappedToPage(const CRect& device_rect) const;
+  // The same in full range, for a figure that is cut to what shows before GDI sees it (see far_geometry.h). Only what
+  // lies absurdly far is held back, to leave room for arithmetic.
+  CRect PageToFarLogical(const CRect& rect) const;
+  CPoint SnapToFarDevice(CPoint page_point) const;
+  CRect SnapToFarDevice(const CRect& page_rect) const;
+  // As `PageToDevice` where the rectangle fits GDI's coordinates.
+  CRect PageToFarDevice(const CRect& page_rect) const;
   // Whether drawing on the rectangle, or within `margin` twips of it, could show. An object and its frame and fill ask
   // about the same rectangle, so the last one found visible is answered without asking the device again: should the
   // clipping have narrowed since, the device still clips what is drawn there.
   bool IsVisible(const CRect& page_rect, int margin = 0) const;
 
+  // The pixels outside which nothing can show.
+  CRect GetDeviceClipBox() const;
   // In logical coordinates.
   CRect GetPageRect() const;
   int GetPageWidthDevice() const;

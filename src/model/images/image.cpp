@@ -4,6 +4,7 @@
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/fonts/font_pool.h"
 #include "model/images/image_list.h"
 #include "model/records/record_archive.h"
@@ -70,6 +71,7 @@ void IMAGE::WriteListRecord(RECORDARCHIVE& records) const {
 }
 
 void DrawImageExcuse(DRAWCONTEXT& context, const CRect& rect, UINT text_id) {
+  if (!FitsGdi(rect.TopLeft())) return;  // Written from there, it cannot reach the page.
   const PooledFontScope font(context, kExcuseFormat);
   const BkModeScope transparent(context.GetDC(), TRANSPARENT);
   CRect place = rect;

@@ -2,8 +2,16 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <numeric>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "framework/base/arithmetic_scope.h"
 #include "framework/base/int_exception.h"
@@ -13,6 +21,7 @@
 #include "framework/io/archive.h"
 #include "framework/windows/message_box.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/images/metafile_bits.h"
 #include "resources/drawing_ids.h"
 
@@ -41,16 +50,125 @@ Bytes ReadPlaceableMetafile(CArchive& archive) {
   return bits;
 }
 
+// A picture that reaches beyond GDI's coordinates is played through a mapping of its own, set again after each record
+// that sets the window: the viewport's origin lies near what shows, and the window's origin moves with it in the
+// metafile's units. Where the whole periods of the mapping fit GDI's coordinates, every unit lands on the pixel that
+// the whole picture puts it on; otherwise the scale is the nearest that fits, within a small part of a pixel over a
+// page.
+class ShiftedPlay {
+ public:
+  ShiftedPlay(HDC dc, const CRect& pixels, const CRect& shown) : dc_(dc), pixels_(pixels), shown_(shown) {}
+
+  void Play(HMETAFILE metafile) {
+    Place();
+    EnumMetaFile(dc_, metafile, &ShiftedPlay::PlayRecord, reinterpret_cast<LPARAM>(this));
+  }
+
+ private:
+  // One axis of a mapping from the metafile's units to pixels.
+  struct Axis {
+    int64_t viewport_origin;
+    int64_t viewport_extent;
+    int64_t window_origin;
+    int64_t window_extent;
+  };
+
+  static int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, METARECORD* record, int handles, LPARAM self) {
+    auto& play = *reinterpret_cast<ShiftedPlay*>(self);
+    PlayMetaFileRecord(dc, table, record, static_cast<UINT>(handles));
+    // Records are aligned to words only, so their fields are copied out. A record holds as many parameters as its size
+    // says, and those of the window's records come in reverse order.
+    const auto* bytes = reinterpret_cast<const std::byte*>(record);
+    const auto word = [&](size_t offset) {
+      int16_t value;
+      std::memcpy(&value, bytes + offset, sizeof value);
+      return int64_t{value};
+    };
+    const auto parameter = [&](int index) { return word(offsetof(METARECORD, rdParm) + index * sizeof(WORD)); };
+    switch (static_cast<WORD>(word(offsetof(METARECORD, rdFunction)))) {
+      case META_SETWINDOWORG:
+        play.origin_ = {parameter(1), parameter(0)};
+        break;
+      case META_OFFSETWINDOWORG:
+        play.origin_ = {play.origin_.first + parameter(1), play.origin_.second + parameter(0)};
+        break;
+      case META_SETWINDOWEXT:
+        play.extent_ = {parameter(1), parameter(0)};
+        break;
+      case META_SCALEWINDOWEXT:
+        if (parameter(2) == 0 || parameter(0) == 0) return 1;
+        play.extent_ = {play.extent_.first * parameter(3) / parameter(2),
+                        play.extent_.second * parameter(1) / parameter(0)};
+        break;
+      case META_SAVEDC:
+        play.saved_.push_back({play.origin_, play.extent_});
+        return 1;
+      case META_RESTOREDC:
+        // Counted back from the last saved, or from the first.
+        for (int64_t count = parameter(0) < 0 ? -parameter(0) : int64_t(play.saved_.size()) - parameter(0) + 1;
+             count > 0 && !play.saved_.empty(); --count) {
+          std::tie(play.origin_, play.extent_) = play.saved_.back();
+          play.saved_.pop_back();
+        }
+        break;
+      default:
+        return 1;
+    }
+    play.Place();
+    return 1;
+  }
+
+  static int Hold(int64_t value, int64_t farthest) { return static_cast<int>(std::clamp(value, -farthest, farthest)); }
+
+  // The picture spans `extent` pixels from `first` and the metafile's window `units` from `origin`.
+  static Axis PlaceAxis(int64_t first, int64_t extent, int64_t origin, int64_t units, int64_t shown) {
+    if (extent == 0 || units == 0) return {first, extent, origin, units};
+    const int64_t common = std::gcd(std::abs(extent), std::abs(units));
+    const int64_t pixel_period = extent / common;
+    const int64_t unit_period = units / common;
+    if (std::abs(pixel_period) <= kFarthestGdiCoordinate && std::abs(unit_period) <= INT16_MAX) {
+      const int64_t periods = (shown - first) / pixel_period;
+      return {first + periods * pixel_period, pixel_period, origin + periods * unit_period, unit_period};
+    }
+    const double scale = double(extent) / double(units);  // Pixels for each unit.
+    const int64_t window = std::clamp<int64_t>(std::llround(kFarthestGdiCoordinate / std::fabs(scale)), 1, INT16_MAX);
+    const int64_t unit = origin + std::llround((shown - first) / scale);
+    return {first + std::llround((unit - origin) * scale),
+            std::llround(window * std::fabs(scale)) * (extent < 0 ? -1 : 1), unit, window * (units < 0 ? -1 : 1)};
+  }
+
+  void Place() const {
+    const Axis x = PlaceAxis(pixels_.left, pixels_.Width(), origin_.first, extent_.first, shown_.left);
+    const Axis y = PlaceAxis(pixels_.top, pixels_.Height(), origin_.second, extent_.second, shown_.top);
+    SetWindowExtEx(dc_, Hold(x.window_extent, INT16_MAX), Hold(y.window_extent, INT16_MAX), nullptr);
+    SetViewportExtEx(dc_, Hold(x.viewport_extent, kFarthestGdiCoordinate),
+                     Hold(y.viewport_extent, kFarthestGdiCoordinate), nullptr);
+    SetWindowOrgEx(dc_, Hold(x.window_origin, INT16_MAX), Hold(y.window_origin, INT16_MAX), nullptr);
+    SetViewportOrgEx(dc_, Hold(x.viewport_origin, kFarthestGdiCoordinate),
+                     Hold(y.viewport_origin, kFarthestGdiCoordinate), nullptr);
+  }
+
+  HDC dc_;
+  CRect pixels_;
+  CRect shown_;
+  // The metafile's own window, as its records set it, and as it saved it.
+  using Pair = std::pair<int64_t, int64_t>;
+  Pair origin_{0, 0};
+  Pair extent_{1, 1};
+  std::vector<std::pair<Pair, Pair>> saved_;
+};
+
 // The metafile's own window records map its picture onto the viewport. What it does not set itself, such as the font of
 // a text, it takes from the device: from its own state, not from whatever the page drew before the picture.
-void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels) {
+void PlayInto(HDC dc, HMETAFILE metafile, const CRect& pixels, const CRect* shown = nullptr) {
   const SaveDCScope saved(dc);
   SelectDefaultState(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
+  if (shown) return ShiftedPlay(dc, pixels, *shown).Play(metafile);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 1, 1, nullptr);
-  SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
   SetViewportExtEx(dc, pixels.Width(), pixels.Height(), nullptr);
+  SetViewportOrgEx(dc, pixels.left, pixels.top, nullptr);
   PlayMetaFile(dc, metafile);
 }
 
@@ -70,14 +188,18 @@ bool PlayThroughBitmap(HDC dc, HMETAFILE metafile, const CRect& rect, CSize pixe
 }
 
 bool Play(DRAWCONTEXT& context, HMETAFILE metafile, const CRect& rect) {
-  const CRect pixels = context.SnapToDevice(rect + context.scroll_origin);
+  const CRect pixels = context.SnapToFarDevice(rect + context.scroll_origin);
   if (pixels.IsRectEmpty()) return true;
   if (context.output_kind == OutputKind::Presentation) {
     const CSize page = context.presentation_extent;
     const CSize size(std::min<int>(pixels.Width(), page.cx), std::min<int>(pixels.Height(), page.cy));
     return PlayThroughBitmap(context.GetDC(), metafile, rect, size);
   }
-  PlayInto(context.GetDC(), metafile, pixels);
+  if (FitsGdi(pixels)) {
+    PlayInto(context.GetDC(), metafile, pixels);
+  } else if (const CRect shown = context.GetDeviceClipBox() & pixels; !shown.IsRectEmpty()) {
+    PlayInto(context.GetDC(), metafile, pixels, &shown);
+  }
   return true;
 }
 

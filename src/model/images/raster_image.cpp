@@ -5,6 +5,7 @@
 #include "framework/base/text.h"
 #include "framework/io/path.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/images/packed_dib.h"
 
 namespace {
@@ -40,12 +41,30 @@ int VIC_IMAGE::GetRasterKind(const std::string& path) {
   return found == std::end(kExtensions) ? 0 : found - std::begin(kExtensions) + 1;
 }
 
+namespace {
+
+// Only the source pixels whose stretched images show, stretched over where the whole picture puts them.
+void DrawFarDib(HDC dc, const PackedDib& dib, const CRect& rect) {
+  CRect shown;
+  GetClipBox(dc, &shown);
+  const CSize pixels(dib.GetWidth(), dib.GetHeight());
+  const std::optional<PictureCut> cut = ClipPicture(pixels, rect, HoldTo(shown, kGdiReach));
+  if (!cut) return;
+  const CRect& to = cut->destination;
+  // The rows of a packed bitmap are counted from its bottom.
+  StretchDIBits(dc, to.left, to.top, to.Width(), to.Height(), cut->source.left, pixels.cy - cut->source.bottom,
+                cut->source.Width(), cut->source.Height(), dib.GetBits(), dib.GetInfo(), DIB_RGB_COLORS, SRCCOPY);
+}
+
+}  // namespace
+
 void VIC_IMAGE::Draw(DRAWCONTEXT& context, const CRect& rect) const {
   const std::optional<PackedDib> dib = PackedDib::Parse(GetDataHandle());
   if (!dib) return DrawMissingImage(context, rect);
 
   const HDC dc = context.GetDC();
   const SettingScope<int, ::SetStretchBltMode> stretching(dc, COLORONCOLOR);
+  if (!FitsGdi(rect)) return DrawFarDib(dc, *dib, rect);
   const int rows = StretchDIBits(dc, rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, dib->GetWidth(),
                                  dib->GetHeight(), dib->GetBits(), dib->GetInfo(), DIB_RGB_COLORS, SRCCOPY);
   if ((rows == 0 || rows == static_cast<int>(GDI_ERROR)) && dib->CanBeBanded()) DrawDibInBands(dc, *dib, rect);

@@ -4,6 +4,7 @@
 #include "model/document/form_document.h"
 #include "model/document/form_model.h"
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/images/image_list.h"
 #include "model/objects/core/object_view.h"
 #include "resources/drawing_ids.h"
@@ -25,12 +26,12 @@ bool KeepsProportions(const std::string& application) {
 void DrawPresentation(const COleClientItem& item, DRAWCONTEXT& context, const CRect& rect) {
   const std::optional<StoredPresentation>& stored = item.stored_presentation();
   if (!stored) {
-    item.Draw(context.GetDC(), rect);
+    item.Draw(context.GetDC(), HoldTo(rect, kGdiReach));
     return;
   }
   const auto image = IMAGELIST::CreateImage(stored->format == CF_DIB ? ImageKind::Raster : ImageKind::Metafile, 0);
   image->SetDataHandle(stored->data);
-  image->Draw(context, rect);
+  image->Draw(context, rect);  // As a picture of the same size, however far it reaches.
 }
 
 }  // namespace
@@ -162,7 +163,7 @@ void FORMOLE::RefreshFromItem() {
 }
 
 CRect FORMOLE::GetItemRect(const DRAWCONTEXT& context, bool stretch) const {
-  const CRect area = context.PageToLogical(GetExtentRect(context));
+  const CRect area = context.PageToFarLogical(GetExtentRect(context));
   if (!fixed_aspect_ || natural_size_.cx <= 0 || natural_size_.cy <= 0) return area;
 
   CSize size(area.Width(), MulDiv(area.Width(), natural_size_.cy, natural_size_.cx));
@@ -175,7 +176,8 @@ CRect FORMOLE::GetItemRect(const DRAWCONTEXT& context, bool stretch) const {
 
 CRect FORMOLE::GetItemPositionOnView(ObjectView& view) const {
   DRAWCONTEXT context(view.hwnd(), view.GetSharedDC());
-  return view.PrepareDrawContextDefault(context) ? context.GetDC().LPtoDP(GetItemRect(context, true)) : CRect();
+  return view.PrepareDrawContextDefault(context) ? context.GetDC().LPtoDP(HoldTo(GetItemRect(context, true), kGdiReach))
+                                                 : CRect();
 }
 
 bool FORMOLE::Draw(DRAWCONTEXT& context) {
@@ -194,7 +196,7 @@ bool FORMOLE::Draw(DRAWCONTEXT& context) {
 // Hatching tells the user that the item is being edited in its own application.
 void FORMOLE::DrawOpenHatch(DRAWCONTEXT& context) const {
   if (item_->GetState() == COleClientItem::State::Loaded) return;
-  const CRect rect = GetItemRect(context, false);
+  const CRect rect = HoldTo(GetItemRect(context, false), kGdiReach);
   const CBrush hatch(CreateHatchBrush(HS_BDIAGONAL, GetSysColor(COLOR_WINDOWFRAME)));
   const BkModeScope transparent(context.GetDC(), TRANSPARENT);
   FillRect(context.GetDC(), &rect, hatch);

@@ -76,9 +76,9 @@ bool FPICTURE::Draw(DRAWCONTEXT& context) {
 
   if (const CRect inside = GetExtentRect(context); context.IsVisible(inside)) {
     if (substituted_file_) {
-      image_.DrawFile(context, context.PageToLogical(inside), *substituted_file_);
+      image_.DrawFile(context, context.PageToFarLogical(inside), *substituted_file_);
     } else {
-      image_.Draw(context, context.PageToLogical(inside));
+      image_.Draw(context, context.PageToFarLogical(inside));
     }
   }
 

@@ -128,7 +128,8 @@ bool FTEXTOBJ::Draw(DRAWCONTEXT& context) {
 }
 
 void FTEXTOBJ::DrawText(DRAWCONTEXT& context) const {
-  const CRect box = context.PageToLogical(GetContentRect(context));
+  // The text is placed from the whole box, however far it reaches; only what of it lies within GDI's reach is drawn.
+  const CRect box = context.PageToFarLogical(GetContentRect(context));
   const TextStyle style{GetCharFormat().value_or(format_), GetTextOption().value_or(alignment_), GetLineHeight(),
                         GetAngle()};
   if (!GetAngle()) return DrawFormattedTextInBox(context, GetText(), style, box);

@@ -176,6 +176,8 @@ class FORMOBJ : public CObject {
 
   // In device units: all that the object covers, its shadow included.
   virtual CRect GetInvalidRect(const DRAWCONTEXT& context, bool with_handles) const;
+  // The same in twips on the page.
+  CRect GetCoveredRect(const DRAWCONTEXT& context, bool with_handles) const;
   virtual CRgn GetRegion(const DRAWCONTEXT& context, bool with_handles, std::array<CPoint, 4>* corners = nullptr) const;
   virtual bool HitTest(const DRAWCONTEXT& context, CPoint device_point) const;
   // The object that a click at the point is meant for. Plain objects let clicks through.

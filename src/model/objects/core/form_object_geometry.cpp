@@ -1,8 +1,10 @@
 // The rectangles that an object reports, and its hit test.
 
 #include <algorithm>
+#include <vector>
 
 #include "model/drawing/draw_context.h"
+#include "model/drawing/far_geometry.h"
 #include "model/objects/core/form_object.h"
 #include "model/objects/core/outline.h"
 
@@ -80,18 +82,31 @@ CRect FORMOBJ::IncludeHandles(const CRect& rect, bool with_handles) const {
   return rect.Inflated(reach, reach);
 }
 
-CRect FORMOBJ::GetInvalidRect(const DRAWCONTEXT& context, bool with_handles) const {
+CRect FORMOBJ::GetCoveredRect(const DRAWCONTEXT& context, bool with_handles) const {
   const CRect outline = GetLineRect(context);
   const CSize shift = GetShadow().value_or(SHADOW()).GetOffset();
-  return context.PageToDevice(
-      AddToOutline(IncludeHandles(outline, with_handles), outline + CPoint(shift.cx, shift.cy)));
+  return AddToOutline(IncludeHandles(outline, with_handles), outline + CPoint(shift.cx, shift.cy));
+}
+
+CRect FORMOBJ::GetInvalidRect(const DRAWCONTEXT& context, bool with_handles) const {
+  return context.PageToDevice(GetCoveredRect(context, with_handles));
 }
 
 CRgn FORMOBJ::GetRegion(const DRAWCONTEXT& context, bool with_handles, std::array<CPoint, 4>* corners) const {
-  const CRect upright = GetInvalidRect(context, with_handles).Inflated(kRegionMarginPixels, kRegionMarginPixels);
+  // An object that reaches beyond GDI's coordinates is turned about its own centre, and then cut to them.
+  const CRect covered = GetCoveredRect(context, with_handles);
+  const bool reaches_far = !FitsGdi(context.PageToFarLogical(covered));
+  const CRect upright = (reaches_far ? context.PageToFarDevice(covered) : GetInvalidRect(context, with_handles))
+                            .Inflated(kRegionMarginPixels, kRegionMarginPixels);
   region_rotation_.Set(upright, static_cast<int16_t>(angle_));
   const auto turned = region_rotation_.ApplyToCorners(upright);
   if (corners) *corners = turned;
+  if (reaches_far) {
+    const std::array<POINT, 4> outline{turned[0], turned[1], turned[2], turned[3]};
+    const std::vector<POINT> shown = ClipPolygon(outline, kGdiReach);
+    if (shown.size() < 3) return CRgn(CreateRectRgn(0, 0, 0, 0));
+    return CRgn(CreatePolygonRgn(shown.data(), static_cast<int>(shown.size()), WINDING));
+  }
   return CRgn(CreatePolygonRgn(turned.data(), turned.size(), WINDING));
 }
 

@@ -20,6 +20,10 @@ const FGROUP* AsGroup(const FORMOBJ& object) {
 bool ReachesPage(const FORMOBJ& object, const DRAWCONTEXT& context) {
   if (context.page_size.cx <= 0 || context.page_size.cy <= 0) return true;
   CRect reach = object.GetRotatedExtent(context).Normalized();
+  // A line's extent is that of its centre line, and its pen reaches beyond it.
+  if (const std::optional<BORDER> frame = object.GetBorder()) {
+    reach.InflateRect(frame->GetDrawnWidth(), frame->GetDrawnWidth());
+  }
   if (const std::optional<SHADOW> shadow = object.GetShadow()) {
     const CSize offset = shadow->GetOffset();
     reach = reach | (reach + CPoint(offset.cx, offset.cy));

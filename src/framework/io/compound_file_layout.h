@@ -14,5 +14,10 @@
 // still passes: reading it gives what the chain holds.
 bool IsWholeCompoundFile(CFileBase& file);
 
+// Makes zero what a whole compound file holds outside its header, its tables, the entries of its directory's tree and
+// the bytes of their streams, and makes its other entries empty. The system's storage builds a file in memory that the
+// process used before and leaves in those places what that memory held: parts of other files and of other forms.
+void ClearUnusedParts(Bytes& file);
+
 // Whether the file can be read and is not whole. One that cannot be read is left to the system to report.
 bool IsDamagedCompoundFile(const std::string& path);

@@ -1,9 +1,12 @@
-#include "framework/io/compound_file_check.h"
+#include "framework/io/compound_file_layout.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
+#include "framework/base/exception.h"
 #include "framework/io/compound_file.h"
 #include "support/compound_file_bytes.h"
 #include "support/files.h"
@@ -94,6 +97,32 @@ TEST_F(CompoundFileCheck, RefusesEveryCutOfTheFile) {
   CompoundFileBytes file(sound_);
   file.PutTablesLast();
   for (size_t kept = 0; kept < file.bytes.size(); kept += 4) EXPECT_FALSE(IsWhole(file.CutTo(kept))) << kept;
+}
+
+// The system's storage leaves behind the sectors of a stream that is gone and its entry, and the end of a stream that
+// was made shorter, in sectors and in the mini stream.
+TEST(ClearedCompoundFile, KeepsOnlyWhatItsStreamsAndEntriesUse) {
+  const MemoryCompoundFile file;
+  const ComPtr<IStorage> inner = CreateStorage(file.storage(), "Inner");
+  WriteWholeStream(file.storage(), "Gone", Bytes(9000, 'G'));
+  WriteWholeStream(file.storage(), "Large", Bytes(10000, 'L'));
+  WriteWholeStream(inner, "Small", Bytes(300, 'S'));
+  ThrowIfFailed(file.storage()->DestroyElement(L"Gone"));
+  for (const auto& [storage, name, size] : {std::tuple(file.storage().get(), "Large", 9000), {inner, "Small", 100}}) {
+    ThrowIfFailed(OpenStream(storage, name, kStorageReadWrite)->SetSize({.QuadPart = static_cast<ULONGLONG>(size)}));
+  }
+
+  const Bytes bytes = file.GetBytes();
+  EXPECT_THAT(CompoundFileBytes(bytes).Leftovers(), testing::IsEmpty());
+  const Bytes gone(CompoundFileBytes::kSectorSize, 'G');
+  EXPECT_EQ(std::ranges::search(bytes, gone).begin(), bytes.end());
+
+  const TemporaryFolder folder;
+  ReplaceFileWith(folder / "cleared", bytes);
+  const ComPtr<IStorage> opened = OpenCompoundFile(folder / "cleared");
+  EXPECT_EQ(ReadWholeStream(opened, "Large"), Bytes(9000, 'L'));
+  EXPECT_EQ(ReadWholeStream(OpenStorage(opened, "Inner"), "Small"), Bytes(100, 'S'));
+  EXPECT_FALSE(OpenStream(opened, "Gone"));
 }
 
 }  // namespace
