@@ -10,6 +10,7 @@ class PRINT_ACTION : public ActionKind<PRINT_ACTION, ActionCode::Print> {
   std::string GetDisplayText(const FDOCUMENT& document) const override;
 };
 
+// Closes the form, offering to save its changes first. Not in the browser, where the page owns the form.
 class CLOSE_ACTION : public ActionKind<CLOSE_ACTION, ActionCode::Close> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
@@ -28,6 +29,7 @@ class VALIDATE_ACTION : public ActionKind<VALIDATE_ACTION, ActionCode::Validate>
   std::string GetDisplayText(const FDOCUMENT& document) const override;
 };
 
+// Has the form's frame run its Attach File command.
 class ATTACHFILE_ACTION : public ActionKind<ATTACHFILE_ACTION, ActionCode::AttachFile> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;

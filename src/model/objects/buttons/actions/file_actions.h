@@ -20,16 +20,19 @@ class FileAction : public STRING_ACTION {
   std::string completed_path_;
 };
 
+// Reads values into the form from a file that the user has chosen.
 class IMPORT_ACTION : public ActionKind<IMPORT_ACTION, ActionCode::Import, FileAction> {
  public:
   using ActionKind::ActionKind;
 };
 
+// Writes the form's values to a file that the user has chosen.
 class EXPORT_ACTION : public ActionKind<EXPORT_ACTION, ActionCode::Export, FileAction> {
  public:
   using ActionKind::ActionKind;
 };
 
+// Opens another form, or the file dialog when it names none. Not in the browser.
 class OPENFORM_ACTION : public ActionKind<OPENFORM_ACTION, ActionCode::OpenForm, FileAction> {
  public:
   using ActionKind::ActionKind;

@@ -22,12 +22,13 @@ class SendAction : public STRING_ACTION {
   std::string address_;
 };
 
+// Mails the form to its recipient.
 class EMAIL_ACTION : public ActionKind<EMAIL_ACTION, ActionCode::Email, SendAction> {
  public:
   using ActionKind::ActionKind;
 };
 
-// Its address is the bare fax number.
+// Faxes the form to its recipient, whose address is the bare fax number.
 class FAX_ACTION : public ActionKind<FAX_ACTION, ActionCode::Fax, SendAction> {
  public:
   using ActionKind::ActionKind;
