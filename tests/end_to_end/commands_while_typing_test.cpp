@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
+#include "model/objects/buttons/actions/command_actions.h"
 #include "peers/mail_library/mailbox.h"
 #include "resources/command_ids.h"
 #include "resources/mail_ids.h"
