@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ reaches what its layer may not know. docs/architecture.md gives the reasons.
+"""Fails when a file under src/ reaches a folder that comes after its own in ORDER below: a higher layer, or a later
+group of its own layer. docs/architecture.md states the order and gives the reasons.
 
     check_layers.py [OBJECTS]
 
 Without OBJECTS it reads the include lines and the forward declarations of the sources. With OBJECTS, a build's folder
 of the library's object files (build/win32/src/CMakeFiles/vellum_objects.dir), it also reads what each object needs
-and defines, so that a call, a dynamic_cast, a virtual table or a member definition that goes up fails the check even
-where no include line shows it.
+and defines, so that a call, a dynamic_cast, a virtual table or a member definition that goes up, or forward in its
+layer, fails the check even where no include line shows it.
 """
 import re
 import subprocess
@@ -15,12 +16,28 @@ from collections import defaultdict
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
-LEVEL = {"resources": 0, "framework": 1, "formula": 2, "model": 3, "fielddata": 3, "filling": 4, "links": 4, "host": 5}
+ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
 
-# The only classes whose files (header and source) may reach a higher layer, and why.
-BRIDGES = {
-    "model/objects/buttons/action_button": "an action button stores and copies its actions, which filling runs",
-}
+# The order of src/, from the bottom: each line a layer, each list in it a group of folders. A file may reach its own
+# group and those before it, in its layer and below; the folders of one group use each other freely. A folder stands for
+# all that lies under it. docs/architecture.md states this same table, and the check fails when it does not.
+ORDER = [
+    ("resources", [["resources"]]),
+    ("framework", [["framework/base"], ["framework/io"], ["framework/gdi"], ["framework/commands"],
+                   ["framework/windows", "framework/documents", "framework/bars", "framework/printing",
+                    "framework/ole"]]),
+    ("formula", [["formula"]]),
+    ("model", [["model/drawing"], ["model/system"],
+               ["model/records", "model/pages", "model/attributes", "model/fonts", "model/rules", "model/images",
+                "fielddata/text", "fielddata/types", "fielddata/editing", "fielddata/drawing", "model/objects",
+                "model/document"]]),
+    ("filling", [["links/dde"], ["links/mail", "links/fax"], ["filling/math_tool"],
+                 ["filling/views", "filling/document", "filling/bars", "filling/tips", "filling/printing",
+                  "links/database", "filling/actions"]]),
+    ("host", [["host"]]),
+]
+RANK = {folder: (layer, group) for layer, (_, groups) in enumerate(ORDER)
+        for group, folders in enumerate(groups) for folder in folders}
 
 CLASS_DEFINITION = re.compile(r"^\s*(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\b(?!::)[^;()=]*\{", re.MULTILINE)
 ENUM_DEFINITION = re.compile(r"^\s*enum\s+(?:class|struct)?\s*(\w+)\b(?!::)[^;()=]*\{", re.MULTILINE)
@@ -29,50 +46,55 @@ FORWARD_DECLARATION = re.compile(r"^\s*(?:class|struct|enum class|enum)\s+(\w+)\
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*(?!\w|\(|\[abi)")
 
 
-def layer_of(path):
-    return path.parts[0]
+def rank_of(path):
+    """The layer and the group of a path under src/."""
+    parts = Path(path).parts
+    for length in range(len(parts), 0, -1):
+        if "/".join(parts[:length]) in RANK:
+            return RANK["/".join(parts[:length])]
+    sys.exit(f"src/{Path(path).as_posix()} lies in no folder of the order in {Path(__file__).name}")
 
 
-def is_bridge(path):
-    return Path(path).with_suffix("").as_posix() in BRIDGES
+def above(rank, level):
+    """Why what has `rank` lies out of reach of what has `level`, or None."""
+    if rank[0] > level[0]:
+        return "from a higher layer"
+    if rank[0] == level[0] and rank[1] > level[1]:
+        return "from a later group of its layer"
+    return None
 
 
 def sources():
     return sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")])
 
 
-def type_layers():
-    """Each type that the sources define, with the lowest layer that defines one of that name."""
+def type_ranks():
+    """Each type that the sources define, with the lowest rank that defines one of that name."""
     lowest = {}
     for path in sources():
         relative = path.relative_to(SOURCES)
         text = path.read_text(errors="replace")
         for name in [*CLASS_DEFINITION.findall(text), *ENUM_DEFINITION.findall(text)]:
-            level = LEVEL[layer_of(relative)]
-            if lowest.get(name, (99,))[0] > level:
-                lowest[name] = (level, relative.as_posix())
+            rank = rank_of(relative)
+            if name not in lowest or lowest[name][0] > rank:
+                lowest[name] = (rank, relative.as_posix())
     return lowest
 
 
 def include_faults():
     for path in sources():
         relative = path.relative_to(SOURCES)
-        if is_bridge(relative):
-            continue
         for header in re.findall(r'^#include "(.+)"', path.read_text(errors="replace"), re.MULTILINE):
-            if LEVEL[header.split("/")[0]] > LEVEL[layer_of(relative)]:
-                yield f"src/{relative} includes {header}, from a higher layer"
+            if why := above(rank_of(header), rank_of(relative)):
+                yield f"src/{relative} includes {header}, {why}"
 
 
 def declaration_faults(types):
-    for path in SOURCES.rglob("*.h"):
+    for path in sorted(SOURCES.rglob("*.h")):
         relative = path.relative_to(SOURCES)
-        if is_bridge(relative):
-            continue
         for name in FORWARD_DECLARATION.findall(path.read_text(errors="replace")):
-            level, home = types.get(name, (0, ""))
-            if level > LEVEL[layer_of(relative)]:
-                yield f"src/{relative} declares {name}, a class of src/{home}"
+            if name in types and (why := above(types[name][0], rank_of(relative))):
+                yield f"src/{relative} declares {name}, a class of src/{types[name][1]} {why}"
 
 
 def symbols(objects):
@@ -101,29 +123,43 @@ def symbol_faults(objects, types):
     needed, defined = symbols(objects)
     homes = defaultdict(set)
     for source, names in defined.items():
-        for name in names:
-            homes[name].add(LEVEL[layer_of(Path(source))])
+        if (SOURCES / source).exists():
+            for name in names:
+                homes[name].add(rank_of(source))
     for source in sorted({*needed, *defined}):
-        if is_bridge(source) or not (SOURCES / source).exists():  # The build may keep objects of removed files.
+        if not (SOURCES / source).exists():  # The build may keep objects of removed files.
             continue
-        level = LEVEL[layer_of(Path(source))]
+        level = rank_of(source)
         seen = set()
         for name in sorted(needed[source]):
-            if min(homes.get(name, {0})) > level:
+            if name in homes and (why := above(min(homes[name]), level)):
                 seen.add(name)
-                yield f"src/{source} needs {name}, which only a higher layer defines"
+                yield f"src/{source} needs {name}, which only a folder {why} defines"
         # Type information, virtual tables and inline members of a higher class are made where they are used.
         for name in sorted(needed[source] | defined[source]):
-            higher = sorted({word for word in IDENTIFIER.findall(name) if types.get(word, (0,))[0] > level})
+            higher = sorted({word for word in IDENTIFIER.findall(name)
+                             if word in types and above(types[word][0], level)})
             if higher and name not in seen:
-                yield f"src/{source} needs {name}, of {', '.join(higher)} from a higher layer"
+                yield f"src/{source} needs {name}, of {', '.join(higher)} from a higher layer or a later group"
+
+
+def order_table():
+    """ORDER as the rows of the table in docs/architecture.md."""
+    return [f"| {layer} | {' · '.join(', '.join(f'`{folder}`' for folder in group) for group in groups)} |"
+            for layer, groups in ORDER]
+
+
+def document_faults():
+    lines = ARCHITECTURE.read_text().splitlines()
+    rows = order_table()
+    if any(row not in lines for row in rows):
+        yield "\n".join([f"{ARCHITECTURE.relative_to(SOURCES.parent)} does not state ORDER; its table should read:",
+                          "| Layer | Groups, from the bottom |", "|---|---|", *rows])
 
 
 def main():
-    types = type_layers()
-    faults = [*include_faults(), *declaration_faults(types)]
-    faults += [f"src/{bridge} is named a bridge but is missing" for bridge in BRIDGES
-               if not (SOURCES / f"{bridge}.cpp").exists()]
+    types = type_ranks()
+    faults = [*include_faults(), *declaration_faults(types), *document_faults()]
     if len(sys.argv) > 1:
         faults += symbol_faults(Path(sys.argv[1]).resolve(), types)
     sys.exit("\n".join(faults) or 0)

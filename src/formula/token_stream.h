@@ -13,6 +13,7 @@ struct FormulaOperation;
 // Failures are thrown as `CIntException`.
 using TokenBytes = std::span<const uint8_t>;
 
+// One item of a compiled formula: an operation, a number, a text, a field or the end.
 struct FormulaToken {
   // The values are the stored codes; an operation has a code of its own.
   enum class Kind : uint16_t {

@@ -2,12 +2,12 @@
 
 #include <mapi.h>
 
-#include "filling/actions/send_actions.h"
-#include "filling/actions/set_field_action.h"
 #include "framework/base/module.h"
 #include "framework/io/compound_file.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/window.h"
+#include "model/objects/buttons/actions/send_actions.h"
+#include "model/objects/buttons/actions/set_field_action.h"
 #include "model/objects/field/field.h"
 #include "model/system/file_name.h"
 #include "peers/mail_library/mailbox.h"

@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "filling/actions/send_actions.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
+#include "model/objects/buttons/actions/send_actions.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
 

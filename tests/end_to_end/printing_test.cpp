@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "fielddata/text/format_codes.h"
-#include "filling/actions/command_actions.h"
 #include "framework/base/module.h"
 #include "framework/windows/window.h"
+#include "model/objects/buttons/actions/command_actions.h"
 #include "model/objects/core/object_type.h"
 #include "model/objects/shapes/free_line.h"
 #include "model/pages/layout.h"

@@ -3,11 +3,6 @@
 #include <algorithm>
 
 #include "fielddata/text/format_codes.h"
-#include "filling/actions/command_actions.h"
-#include "filling/actions/file_actions.h"
-#include "filling/actions/send_actions.h"
-#include "filling/actions/set_field_action.h"
-#include "filling/actions/web_actions.h"
 #include "filling/document/values_file.h"
 #include "formula/formula_set.h"
 #include "framework/base/text.h"
@@ -18,6 +13,11 @@
 #include "model/document/file/form_file.h"
 #include "model/document/filling_order.h"
 #include "model/images/metafile_bits.h"
+#include "model/objects/buttons/actions/command_actions.h"
+#include "model/objects/buttons/actions/file_actions.h"
+#include "model/objects/buttons/actions/send_actions.h"
+#include "model/objects/buttons/actions/set_field_action.h"
+#include "model/objects/buttons/actions/web_actions.h"
 #include "model/objects/buttons/encrypt_button.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/ole_object.h"

@@ -4,10 +4,10 @@
 
 #include "fielddata/text/text_style.h"
 #include "fielddata/types/dates/date_type.h"
-#include "filling/actions/action_list.h"
-#include "filling/actions/command_actions.h"
-#include "filling/actions/web_actions.h"
 #include "model/fonts/typeface_table.h"
+#include "model/objects/buttons/actions/action_list.h"
+#include "model/objects/buttons/actions/command_actions.h"
+#include "model/objects/buttons/actions/web_actions.h"
 #include "model/objects/field/field_values.h"
 #include "sample/form_builder.h"
 

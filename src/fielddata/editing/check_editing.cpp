@@ -5,8 +5,6 @@
 #include "fielddata/editing/check_window.h"
 #include "fielddata/editing/value_editor.h"
 #include "fielddata/types/check_type.h"
-#include "model/document/form_document.h"
-#include "model/document/form_model.h"
 #include "model/document/formula_bridge.h"
 #include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
@@ -73,7 +71,7 @@ void CHECK_DATATYPE::ToggleValue(ObjectView& view, FFIELD& field) {
   MarkChanged();
   if (IsExclusive()) field.UncheckGroupSiblings(&view, true);
   field.InvalidateValue(&view);
-  view.GetFormDocument()->GetFormModel().GetFormulas().Calculate(field.GetFieldId());
+  view.GetFormulas().Calculate(field.GetFieldId());
 }
 
 bool CHECK_DATATYPE::OpenEditor(ObjectView& view, FFIELD& field, CPoint device_point) {

@@ -31,6 +31,7 @@ class InlineRoom {
   size_t used_ = 0;
 };
 
+// Lets a standard container take its elements from an `InlineRoom`.
 template <class T>
 class RoomAllocator {
  public:

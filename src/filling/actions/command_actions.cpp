@@ -1,53 +1,41 @@
-#include "filling/actions/command_actions.h"
+// Running the actions that have no parameters.
 
+#include "model/objects/buttons/actions/command_actions.h"
+
+#include "filling/actions/action_run.h"
 #include "filling/document/fill_document.h"
-#include "framework/base/text.h"
 #include "framework/documents/frame_window.h"
 #include "resources/command_ids.h"
-#include "resources/filling_ids.h"
 
-std::string PRINT_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_PRINT); }
-
-bool PRINT_ACTION::Execute(FDOCUMENT& document, bool&) {
-  ShowActionProgress(document);
-  if (CView* view = document.GetFirstView()) view->SendMessage(WM_COMMAND, ID_PRINT_DIRECT);
-  return true;
+void ActionRun::Visit(PRINT_ACTION& action) {
+  ShowProgress(action);
+  if (CView* view = document_.GetFirstView()) view->SendMessage(WM_COMMAND, ID_PRINT_DIRECT);
 }
 
-std::string CLOSE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_CLOSE); }
-
-bool CLOSE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
-  ShowActionProgress(document);
-  keep_field = false;
-  if (document.SaveModified()) {
-    document.OnCloseDocument();
-  } else if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) {
-    filler->ResumeFilling();  // The press has left no field current.
+void ActionRun::Visit(CLOSE_ACTION& action) {
+  ShowProgress(action);
+  keep_field_ = false;
+  go_on_ = false;
+  if (document_.SaveModified()) {
+    document_.OnCloseDocument();
+  } else {
+    document_.ResumeFilling();  // The press has left no field current.
   }
-  return false;
 }
 
-std::string INITFIELDS_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_INIT_FIELDS); }
-
-bool INITFIELDS_ACTION::Execute(FDOCUMENT& document, bool&) {
-  ShowActionProgress(document);
+void ActionRun::Visit(INITFIELDS_ACTION& action) {
+  ShowProgress(action);
   // Not to the main window: in the browser that may be another form's frame.
-  if (CFrameWnd* frame = document.GetFirstFrame()) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
-  return true;
+  if (CFrameWnd* frame = document_.GetFirstFrame()) frame->PostMessage(WM_COMMAND, ID_CLEAR_VALUES);
 }
 
-std::string VALIDATE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_VALIDATE); }
-
-bool VALIDATE_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
-  ShowActionProgress(document);
-  if (document.ValidateFields(true, true)) return true;
-  keep_field = false;  // The invalid field has become current.
-  return false;
+void ActionRun::Visit(VALIDATE_ACTION& action) {
+  ShowProgress(action);
+  if (document_.ValidateFields(true, true)) return;
+  keep_field_ = false;  // The invalid field has become current.
+  go_on_ = false;
 }
 
-std::string ATTACHFILE_ACTION::GetDisplayText(const FDOCUMENT&) const { return LoadText(IDS_ACTION_ATTACH_FILE); }
-
-bool ATTACHFILE_ACTION::Execute(FDOCUMENT& document, bool&) {
-  if (CFrameWnd* frame = document.GetFirstFrame()) frame->SendMessage(WM_COMMAND, ID_ATTACH_FILE);
-  return true;
+void ActionRun::Visit(ATTACHFILE_ACTION&) {
+  if (CFrameWnd* frame = document_.GetFirstFrame()) frame->SendMessage(WM_COMMAND, ID_ATTACH_FILE);
 }

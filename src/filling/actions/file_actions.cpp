@@ -1,5 +1,8 @@
+// Running the actions that work on a file.
+
 #include "filling/actions/file_actions.h"
 
+#include "filling/actions/action_run.h"
 #include "filling/actions/dialogs/file_action_dialog.h"
 #include "filling/document/fill_document.h"
 #include "filling/document/filler_files.h"
@@ -9,9 +12,9 @@
 #include "framework/documents/view.h"
 #include "framework/io/path.h"
 #include "framework/windows/file_dialog.h"
+#include "model/objects/buttons/actions/file_actions.h"
 #include "model/system/application_services.h"
 #include "model/system/file_name.h"
-#include "resources/filling_ids.h"
 #include "resources/framework_ids.h"
 
 namespace {
@@ -40,6 +43,42 @@ std::nullopt_t RefuseName(const std::string& path) {
   return std::nullopt;
 }
 
+// The page may be any site's, and the folders hold what every form has kept there, so nothing is read or written
+// before the user has chosen the file. The form's name is only proposed, in the folder for its kind of file.
+std::optional<std::string> ConfirmFile(const FileAction& action, FDOCUMENT& document) {
+  const std::string name = LastPartOf(action.text());
+  const std::string proposal = ResolveActionFilePath(name, false);
+  if (IsDeviceName(name)) return proposal;  // Refused before anything is asked.
+  if (!CFileDialog::HoldsPath(FolderOf(proposal), name, kDataExtension)) return RefuseName(proposal);
+  const bool import = action.GetTypeCode() == ActionCode::Import;
+  if (!import) CreateStandardFolderOf(proposal);  // So that the dialog starts there.
+  const CView* view = document.GetFirstView();
+  return PromptForContentsFile(import, name, FolderOf(proposal), view ? view->hwnd() : nullptr);
+}
+
+std::optional<std::string> FindPath(FileAction& action, FDOCUMENT& document) {
+  const bool open_form = action.GetTypeCode() == ActionCode::OpenForm;
+  if (action.text().empty()) {
+    std::string name;
+    if (CFileActionDlg(name, action.GetTypeCode()).DoModal() != IDOK || name.empty()) return std::nullopt;
+    return ResolveActionFilePath(name, open_form);
+  }
+  if (document.IsPlugInDocument()) return ConfirmFile(action, document);
+  if (action.completed_path().empty()) action.SetCompletedPath(ResolveActionFilePath(action.text(), open_form));
+  return action.completed_path();
+}
+
+// The full path to work on. The user is asked for it when the form names none, and in the browser always. None when
+// the user declines, and for a device or a path too long for the system, which are refused with a message.
+std::optional<std::string> ChoosePath(FileAction& action, FDOCUMENT& document) {
+  std::optional<std::string> path = FindPath(action, document);
+  if (!path) return path;
+  // A name that the form stores or the user types has been completed with a folder, which may make it longer than a
+  // path that the system takes.
+  const bool too_long = !CFileDialog::HoldsPath(FolderOf(*path), FileNameOf(*path), {});
+  return too_long || IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
+}
+
 }  // namespace
 
 std::string ResolveActionFilePath(const std::string& name, bool open_form) {
@@ -49,81 +88,28 @@ std::string ResolveActionFilePath(const std::string& name, bool open_form) {
   return PathIn(is_data ? GetDataFolder() : GetFormsFolder(), name);
 }
 
-std::string FileAction::GetDisplayText(const FDOCUMENT&) const {
-  const UINT kind_text = GetTypeCode() == ActionCode::Import   ? IDS_ACTION_IMPORT
-                         : GetTypeCode() == ActionCode::Export ? IDS_ACTION_EXPORT
-                                                               : IDS_ACTION_OPEN_FORM;
-  return FormatKindText(kind_text, text_.empty() ? text_ : '\'' + FILENAME::GetNameAndExt(text_) + '\'');
-}
-
-bool FileAction::Edit(FDOCUMENT&) {
-  completed_path_.clear();
-  return EditName(text_);
-}
-
-bool FileAction::EditName(std::string& name) const { return CFileActionDlg(name, GetTypeCode()).DoModal() == IDOK; }
-
-std::optional<std::string> FileAction::ChoosePath(FDOCUMENT& document) {
-  std::optional<std::string> path = FindPath(document);
-  if (!path) return path;
-  // A name that the form stores or the user types has been completed with a folder, which may make it longer than a
-  // path that the system takes.
-  const bool too_long = !CFileDialog::HoldsPath(FolderOf(*path), FileNameOf(*path), {});
-  return too_long || IsDeviceName(LastPartOf(*path)) ? RefuseName(*path) : path;
-}
-
-std::optional<std::string> FileAction::FindPath(FDOCUMENT& document) {
-  const bool open_form = GetTypeCode() == ActionCode::OpenForm;
-  if (text_.empty()) {
-    std::string name;
-    if (!EditName(name) || name.empty()) return std::nullopt;
-    return ResolveActionFilePath(name, open_form);
-  }
-  if (document.IsPlugInDocument()) return ConfirmFile(document);
-  if (completed_path_.empty()) completed_path_ = ResolveActionFilePath(text_, open_form);
-  return completed_path_;
-}
-
-// The page may be any site's, and the folders hold what every form has kept there, so nothing is read or written
-// before the user has chosen the file. The form's name is only proposed, in the folder for its kind of file.
-std::optional<std::string> FileAction::ConfirmFile(FDOCUMENT& document) const {
-  const std::string name = LastPartOf(text_);
-  const std::string proposal = ResolveActionFilePath(name, false);
-  if (IsDeviceName(name)) return proposal;  // Refused before anything is asked.
-  if (!CFileDialog::HoldsPath(FolderOf(proposal), name, kDataExtension)) return RefuseName(proposal);
-  const bool import = GetTypeCode() == ActionCode::Import;
-  if (!import) CreateStandardFolderOf(proposal);  // So that the dialog starts there.
-  const CView* view = document.GetFirstView();
-  return PromptForContentsFile(import, name, FolderOf(proposal), view ? view->hwnd() : nullptr);
-}
-
-bool IMPORT_ACTION::Execute(FDOCUMENT& document, bool&) {
-  const Watched<FILLDOCUMENT> filler(dynamic_cast<FILLDOCUMENT*>(&document));
-  if (!filler) return true;
-  ShowActionProgress(document);
-  const std::optional<std::string> path = ChoosePath(document);
+void ActionRun::Visit(IMPORT_ACTION& action) {
+  const Watched<FILLDOCUMENT> filler(&document_);
+  ShowProgress(action);
+  const std::optional<std::string> path = ChoosePath(action, document_);
   if (path && filler) filler->ImportAndRecalculate(*path);
-  return true;
 }
 
-bool EXPORT_ACTION::Execute(FDOCUMENT& document, bool&) {
-  const Watched<FILLDOCUMENT> filler(dynamic_cast<FILLDOCUMENT*>(&document));
-  if (!filler) return true;
-  ShowActionProgress(document);
-  const std::optional<std::string> path = ChoosePath(document);
-  if (!path || !filler) return true;
+void ActionRun::Visit(EXPORT_ACTION& action) {
+  const Watched<FILLDOCUMENT> filler(&document_);
+  ShowProgress(action);
+  const std::optional<std::string> path = ChoosePath(action, document_);
+  if (!path || !filler) return;
   CreateStandardFolderOf(*path);
   filler->ExportContents(*path);
-  return true;
 }
 
-bool OPENFORM_ACTION::Execute(FDOCUMENT& document, bool& keep_field) {
-  ShowActionProgress(document);
-  if (text_.empty()) {
+void ActionRun::Visit(OPENFORM_ACTION& action) {
+  ShowProgress(action);
+  if (action.text().empty()) {
     if (CWnd* main_window = AfxGetMainWnd()) main_window->SendMessage(WM_COMMAND, ID_FILE_OPEN);
   } else if (CWinApp* app = AfxGetApp()) {
-    const std::optional<std::string> path = ChoosePath(document);
-    if (path && app->OpenDocumentFile(*path)) keep_field = false;
+    const std::optional<std::string> path = ChoosePath(action, document_);
+    if (path && app->OpenDocumentFile(*path)) keep_field_ = false;
   }
-  return true;
 }

@@ -1,34 +1,22 @@
-#include "filling/actions/send_actions.h"
+// Running the actions that send the form to somebody.
 
-#include "filling/actions/dialogs/mail_action_dialog.h"
+#include "model/objects/buttons/actions/send_actions.h"
+
+#include "filling/actions/action_run.h"
 #include "filling/document/fill_document.h"
 #include "framework/base/text.h"
 #include "resources/filling_ids.h"
 
-std::string SendAction::GetDisplayText(const FDOCUMENT&) const {
-  return FormatKindText(IsFax() ? IDS_ACTION_FAX : IDS_ACTION_EMAIL, text_.empty() ? address_ : text_);
-}
+void ActionRun::Visit(EMAIL_ACTION& action) { Send(action); }
 
-bool SendAction::Edit(FDOCUMENT&) { return CMailActionDlg(text_, address_, IsFax()).DoModal() == IDOK; }
+void ActionRun::Visit(FAX_ACTION& action) { Send(action); }
 
 // A form in a page is the page's, which may be any site's, so what it sends goes only once the user has seen it. The
 // desktop's forms are the user's own files.
-bool SendAction::Execute(FDOCUMENT& document, bool&) {
-  ShowActionProgress(document);
-  const std::string prefix = IsFax() && !address_.empty() ? LoadText(IDS_ACTION_FAX_PREFIX) : std::string();
-  const SendConsent consent = document.IsPlugInDocument() ? SendConsent::Asked : SendConsent::Given;
-  if (auto* filler = dynamic_cast<FILLDOCUMENT*>(&document)) {
-    filler->SendForm(false, IsFax(), text_, prefix + address_, consent);
-  }
-  return true;
-}
-
-void SendAction::WriteParameters(RECORDARCHIVE& records) const {
-  STRING_ACTION::WriteParameters(records);
-  WriteActionText(records, address_);
-}
-
-void SendAction::ReadParameters(RECORDARCHIVE& records) {
-  STRING_ACTION::ReadParameters(records);
-  address_ = ReadActionText(records);
+void ActionRun::Send(const SendAction& action) {
+  ShowProgress(action);
+  const bool fax = action.IsFax();
+  const std::string prefix = fax && !action.address().empty() ? LoadText(IDS_ACTION_FAX_PREFIX) : std::string();
+  const SendConsent consent = document_.IsPlugInDocument() ? SendConsent::Asked : SendConsent::Given;
+  document_.SendForm(false, fax, action.text(), prefix + action.address(), consent);
 }

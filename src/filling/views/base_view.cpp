@@ -43,8 +43,10 @@ void FBASEVIEW::OnNcDestroy() {
 
 FDOCUMENT* FBASEVIEW::GetFormDocument() const { return dynamic_cast<FDOCUMENT*>(GetDocument()); }
 
+CCINTERFACE& FBASEVIEW::GetFormulas() const { return GetFormDocument()->GetFormModel().GetFormulas(); }
+
 std::unique_ptr<ITipTarget> FBASEVIEW::MakeEditorOwner(FORMOBJ& object) {
-  return std::make_unique<CFieldTipTarget>(*this, object);
+  return std::make_unique<CFieldTipTarget>(*this, GetFieldFiller(), object);
 }
 
 FORMS_SPLITTER* FBASEVIEW::GetParentSplitter(bool even_if_iconic) const {

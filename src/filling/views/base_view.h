@@ -11,6 +11,7 @@
 #include "model/drawing/draw_context.h"
 #include "model/objects/core/object_view.h"
 
+class CCINTERFACE;
 class FDOCUMENT;
 class FLAYOUT;
 class FORMOBJ;
@@ -31,6 +32,7 @@ class FBASEVIEW : public ObjectView {
 
   // ObjectView:
   FDOCUMENT* GetFormDocument() const override;
+  CCINTERFACE& GetFormulas() const override;
   bool IsActive() const override { return active_; }
   int GetCurrentPage() const override { return page_; }
   void SetLayout(FLAYOUT* layout) override { layout_ = layout; }

@@ -1,28 +1,30 @@
 #include "filling/views/field_tip_target.h"
 
-#include "filling/views/fill_view.h"
+#include "filling/views/base_view.h"
 #include "framework/documents/application.h"
 #include "model/objects/field/field.h"
+#include "model/objects/field/field_filler.h"
 #include "model/objects/tables/cell.h"
 
-CFieldTipTarget::CFieldTipTarget(FBASEVIEW& view, FORMOBJ& object) : view_(&view), object_(object) {}
+CFieldTipTarget::CFieldTipTarget(FBASEVIEW& view, FieldFiller* filler, FORMOBJ& object)
+    : view_(&view), filler_(filler), object_(object) {}
 
-FFILLVIEW* CFieldTipTarget::GetFillView() const { return dynamic_cast<FFILLVIEW*>(view_.get()); }
+FieldFiller* CFieldTipTarget::GetFiller() const { return view_ ? filler_ : nullptr; }
 
-FFILLVIEW* CFieldTipTarget::GetFillViewOfCell() const {
-  return dynamic_cast<const FCELL*>(&object_) ? GetFillView() : nullptr;
+FieldFiller* CFieldTipTarget::GetFillerOfCell() const {
+  return dynamic_cast<const FCELL*>(&object_) ? GetFiller() : nullptr;
 }
 
 void CFieldTipTarget::OnTabKey(bool backwards) {
-  if (FFILLVIEW* view = GetFillView()) view->MoveToNextField(backwards);
+  if (FieldFiller* filler = GetFiller()) filler->MoveToNextField(backwards);
 }
 
 void CFieldTipTarget::MoveToCellAbove() {
-  if (FFILLVIEW* view = GetFillViewOfCell()) view->MoveToCellAbove();
+  if (FieldFiller* filler = GetFillerOfCell()) filler->MoveToCellAbove();
 }
 
 void CFieldTipTarget::MoveToCellBelow() {
-  if (FFILLVIEW* view = GetFillViewOfCell()) view->MoveToCellBelow();
+  if (FieldFiller* filler = GetFillerOfCell()) filler->MoveToCellBelow();
 }
 
 void CFieldTipTarget::OnPageKeyUp(UINT key, UINT repeat, UINT flags) {

@@ -4,13 +4,14 @@
 #include "framework/base/object.h"
 
 class FBASEVIEW;
-class FFILLVIEW;
+class FieldFiller;
 class FORMOBJ;
 
-// The owner of the editor that is open on an object of a form view: it passes the editor's requests on to the view.
+// The owner of the editor that is open on an object of a form view: it passes the editor's requests on to the view,
+// and the moves to another field to the view as its fields see it, where it fills them.
 class CFieldTipTarget : public ITipTarget {
  public:
-  CFieldTipTarget(FBASEVIEW& view, FORMOBJ& object);
+  CFieldTipTarget(FBASEVIEW& view, FieldFiller* filler, FORMOBJ& object);
 
   // ITipTarget:
   void OnTabKey(bool backwards) override;
@@ -25,9 +26,10 @@ class CFieldTipTarget : public ITipTarget {
   void ScrollObjectIntoView() override;
 
  private:
-  FFILLVIEW* GetFillView() const;
-  FFILLVIEW* GetFillViewOfCell() const;
+  FieldFiller* GetFiller() const;
+  FieldFiller* GetFillerOfCell() const;
 
   Watched<FBASEVIEW> view_;
+  FieldFiller* filler_;  // The view itself, or null; it lives as long as the view.
   FORMOBJ& object_;
 };

@@ -36,6 +36,7 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   void BecomeActiveView() override;
 
   // ObjectView:
+  FieldFiller* GetFieldFiller() override { return this; }
   bool PrepareDrawContextDefault(DRAWCONTEXT& context) override;
 
   FILLDOCUMENT* GetFillDocument() const;

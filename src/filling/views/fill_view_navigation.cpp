@@ -4,11 +4,12 @@
 // a field may show a message, during which the host may close the view and the form with it.
 
 #include "fielddata/types/data_type.h"
+#include "filling/actions/action_run.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
 #include "model/document/filling_order.h"
 #include "model/document/formula_bridge.h"
-#include "model/objects/buttons/button.h"
+#include "model/objects/buttons/action_button.h"
 #include "model/objects/core/object_list.h"
 #include "model/objects/field/field.h"
 
@@ -184,7 +185,9 @@ void FFILLVIEW::PressButton(FBUTTON& button, FILLDOCUMENT& document, DRAWCONTEXT
   if (Leave(LeaveMode::WithMessages, ExitEvent::None)) {
     if (button.GetType() == ObjectType::EncryptButton && !document.ValidateFields(true, true)) return;
     bool keep_field = true;
-    const bool ran = hwnd() && button.TrackPress(*this, context, document, keep_field);
+    auto* action_button = dynamic_cast<FActionButton*>(&button);  // Pressing another button runs nothing.
+    const bool ran = hwnd() && button.TrackPress(*this, context) && action_button &&
+                     RunActionButton(*action_button, document, keep_field);
     if (ran && keep_field && hwnd() && interrupted && !current_field_) {
       current_field_ = interrupted;
       OpenEditor(*interrupted);

@@ -2,8 +2,8 @@
 
 #include "framework/bars/bar_dragging.h"
 #include "framework/bars/control_bar.h"
-#include "framework/base/later_functions.h"
 #include "framework/documents/frame_window.h"
+#include "framework/windows/later_functions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/bars/dock_bar.h"
 #include "framework/bars/floating_bar_window.h"
-#include "framework/base/later_functions.h"
 #include "framework/documents/frame_window.h"
+#include "framework/windows/later_functions.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "framework/base/exception.h"
 
+#include "framework/base/failure_display.h"
 #include "framework/base/text.h"
-#include "framework/windows/message_box.h"
 #include "resources/framework_ids.h"
 
 namespace {
@@ -34,7 +34,7 @@ UINT MessageOfFileError(DWORD error) {
 
 void CException::ReportError() const {
   const std::string message = GetErrorMessage();
-  ShowMessage(message.empty() ? LoadText(IDS_INTERNAL_FAILURE) : message);
+  ShowFailure(message.empty() ? LoadText(IDS_INTERNAL_FAILURE) : message);
 }
 
 std::string CFileException::GetErrorMessage() const {

@@ -10,6 +10,7 @@ inline constexpr int kHimetricPerInch = 2540;
 
 // Value types over the system's SIZE, POINT and RECT; their addresses can be passed to any system call.
 
+// A width and a height.
 struct CSize : SIZE {
   constexpr CSize() : SIZE{0, 0} {}
   constexpr CSize(int width, int height) : SIZE{width, height} {}
@@ -19,6 +20,7 @@ struct CSize : SIZE {
   friend constexpr bool operator==(const CSize& a, const CSize& b) { return a.cx == b.cx && a.cy == b.cy; }
 };
 
+// A point in integer coordinates.
 struct CPoint : POINT {
   constexpr CPoint() : POINT{0, 0} {}
   constexpr CPoint(int left, int top) : POINT{left, top} {}
@@ -37,7 +39,7 @@ struct CPoint : POINT {
   friend constexpr bool operator==(const CPoint& a, const CPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 
-// The right and bottom edges lie outside the rectangle.
+// A rectangle in integer coordinates. The right and bottom edges lie outside the rectangle.
 struct CRect : RECT {
   constexpr CRect() : RECT{0, 0, 0, 0} {}
   constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "framework/base/exception.h"
+#include "framework/base/failure_display.h"
 #include "framework/base/scope.h"
-#include "framework/windows/message_box.h"
+#include "framework/base/text.h"
 #include "resources/framework_ids.h"
 
 namespace {
@@ -43,9 +44,9 @@ void ReportCurrentException() noexcept {
     } catch (const CException& exception) {
       exception.ReportError();
     } catch (const std::bad_alloc&) {
-      ShowMessage(IDS_OUT_OF_MEMORY, MB_ICONSTOP);
+      ShowFailure(LoadText(IDS_OUT_OF_MEMORY), MB_ICONSTOP);
     } catch (...) {
-      ShowMessage(IDS_INTERNAL_FAILURE, MB_ICONSTOP);
+      ShowFailure(LoadText(IDS_INTERNAL_FAILURE), MB_ICONSTOP);
     }
   } catch (...) {
     MessageBeep(MB_ICONSTOP);

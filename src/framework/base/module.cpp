@@ -1,7 +1,5 @@
 #include "framework/base/module.h"
 
-#include "framework/io/path.h"
-
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 HINSTANCE AfxGetInstanceHandle() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
@@ -11,7 +9,11 @@ std::string GetModulePath() {
   return {path, GetModuleFileName(AfxGetInstanceHandle(), path, MAX_PATH)};
 }
 
-std::string GetModuleDirectory() { return FolderOf(GetModulePath()); }
+std::string GetModuleDirectory() {
+  const std::string path = GetModulePath();  // Cut as FolderOf cuts; the base of the framework comes before io.
+  const size_t end = path.rfind('\\');
+  return path.substr(0, end == std::string::npos ? 0 : end);
+}
 
 std::string GetCompanionPath(const std::string& file_name) { return GetModuleDirectory() + '\\' + file_name; }
 

@@ -1,10 +1,10 @@
 #include "framework/documents/view.h"
 
-#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/document.h"
 #include "framework/documents/frame_window.h"
 #include "framework/gdi/device_context.h"
+#include "framework/windows/later_functions.h"
 #include "framework/windows/system_cursor.h"
 
 CView* CView::CreateFromContext(CCreateContext& context, HWND parent, UINT id, const CRect& rect, DWORD style) {

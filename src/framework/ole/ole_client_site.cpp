@@ -1,8 +1,8 @@
 #include "framework/ole/ole_client_site.h"
 
-#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/documents/view.h"
+#include "framework/windows/later_functions.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "framework/base/later_functions.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
@@ -14,6 +13,7 @@
 #include "framework/printing/print_info.h"
 #include "framework/printing/printing_dialog.h"
 #include "framework/windows/file_dialog.h"
+#include "framework/windows/later_functions.h"
 #include "framework/windows/message_box.h"
 #include "resources/printing_ids.h"
 

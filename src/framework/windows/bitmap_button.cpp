@@ -1,7 +1,7 @@
 #include "framework/windows/bitmap_button.h"
 
-#include "framework/base/later_functions.h"
 #include "framework/base/module.h"
+#include "framework/windows/later_functions.h"
 
 namespace {
 

@@ -44,6 +44,7 @@ class ListControl {
   const ListMessages& messages_;
 };
 
+// A borrowed list box.
 class CListBox : public ListControl {
  public:
   explicit CListBox(HWND window) : ListControl(window, kMessages) {}
@@ -54,6 +55,7 @@ class CListBox : public ListControl {
                                           LB_SETITEMDATA, LB_FINDSTRINGEXACT};
 };
 
+// A borrowed combo box, whose list is reached through the combo box's own messages.
 class CComboBox : public ListControl {
  public:
   explicit CComboBox(HWND window) : ListControl(window, kMessages) {}

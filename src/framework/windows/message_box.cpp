@@ -1,9 +1,18 @@
 #include "framework/windows/message_box.h"
 
-#include "framework/base/later_functions.h"
+#include "framework/base/failure_display.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/documents/application.h"
+#include "framework/windows/later_functions.h"
+
+namespace {
+
+// The base of the framework reports its failures through this box, which it cannot include.
+const bool failures_shown_here =
+    (SetFailureDisplay([](const std::string& text, UINT style) { ShowMessage(text, style); }), true);
+
+}  // namespace
 
 int ShowMessage(const std::string& text, UINT style) {
   if (!(style & MB_ICONMASK)) {

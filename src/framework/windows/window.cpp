@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "framework/base/later_functions.h"
 #include "framework/base/library_call.h"
 #include "framework/base/module.h"
 #include "framework/base/scope.h"
 #include "framework/base/text.h"
 #include "framework/gdi/device_context.h"
+#include "framework/windows/later_functions.h"
 #include "framework/windows/system_cursor.h"
 
 namespace {

@@ -23,6 +23,7 @@ class SummaryPage : public CPropertyPage {
   bool read_only_;
 };
 
+// The page of the summary information that describes the form.
 class FormSummaryPage : public SummaryPage {
  public:
   FormSummaryPage(FORMSUMMARY summary, bool read_only);
@@ -38,6 +39,7 @@ class FormSummaryPage : public SummaryPage {
   FORMSUMMARY summary_;
 };
 
+// The page of the summary information that says whom to ask about the form.
 class ContactPage : public SummaryPage {
  public:
   ContactPage(CONTACTINFO contact, bool read_only);

@@ -34,6 +34,7 @@ struct NPP_t {
 };
 using NPP = NPP_t*;
 
+// A stream of data that the browser delivers to an instance.
 struct NPStream {
   void* pdata;
   void* ndata;
@@ -45,10 +46,12 @@ struct NPStream {
 
 struct NPSavedData;
 
+// A rectangle as the browser passes one.
 struct NPRect {
   uint16_t top, left, bottom, right;
 };
 
+// The window or the place in which the browser has an instance draw.
 struct NPWindow {
   void* window;
   int32_t x, y;
@@ -57,17 +60,20 @@ struct NPWindow {
   int32_t type;
 };
 
+// A print request for a full-page instance.
 struct NPFullPrint {
   NPBool pluginPrinted;
   NPBool printOne;
   void* platformPrint;
 };
 
+// A print request for an instance embedded in a page that is being printed.
 struct NPEmbedPrint {
   NPWindow window;
   void* platformPrint;  // The printer's device context.
 };
 
+// What the browser asks an instance to print.
 struct NPPrint {
   uint16_t mode;
   union {
@@ -76,6 +82,7 @@ struct NPPrint {
   } print;
 };
 
+// The plug-in's entries that the browser calls.
 struct NPPluginFuncs {
   uint16_t size;
   uint16_t version;
@@ -93,7 +100,7 @@ struct NPPluginFuncs {
   void* javaClass;
 };
 
-// The entries that this plug-in never calls only keep their places.
+// The browser's entries that the plug-in may call. The entries that this plug-in never calls only keep their places.
 struct NPNetscapeFuncs {
   uint16_t size;
   uint16_t version;

@@ -22,6 +22,7 @@ class CPostDataFile {
   size_t column_ = 0;  // Only the tail of a broken text counts.
 };
 
+// The browser that a form is posted through, as its user agent text tells.
 struct BrowserVersion {
   bool operator==(const BrowserVersion&) const = default;
 

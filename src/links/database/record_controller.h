@@ -7,8 +7,9 @@ class DBLINKLIST;
 class FILLDOCUMENT;
 struct DBLINK;
 
-// Moves a filler document from one record to the next. There is no database engine, so the only record is the form's
-// own values: it sets them up when the form opens, clears, saves and reloads them, and asks before they are lost.
+// The record controller, which moves a filler document from one record to the next. There is no database engine, so the
+// only record is the form's own values: it sets them up when the form opens, clears, saves and reloads them, and asks
+// before they are lost.
 class DATABASECONTROL : public CCmdTarget {
  public:
   explicit DATABASECONTROL(bool stand_alone = false) : stand_alone_(stand_alone) {}

@@ -21,12 +21,14 @@ struct MailText {
   char* chars;
 };
 
+// A recipient of a mail message, as the mail library takes it.
 struct I_VLRecip {
   MailText name;
   MailText address;
   unsigned long role;
 };
 
+// A file attached to a mail message, as the mail library takes it.
 struct I_VLFileDesc {
   MailText path;
   MailText title;

@@ -123,7 +123,15 @@ CView* FDOCUMENT::GetActiveOrFirstView() const {
   return active && active->GetDocument() == this ? active : GetFirstView();
 }
 
-FieldFiller* FDOCUMENT::GetFieldFiller() const { return dynamic_cast<FieldFiller*>(GetActiveOrFirstView()); }
+ObjectView* FDOCUMENT::FindObjectView(const CView* view) const {
+  const auto found = std::ranges::find(object_views_, view);
+  return found != object_views_.end() ? *found : nullptr;
+}
+
+FieldFiller* FDOCUMENT::GetFieldFiller() const {
+  ObjectView* view = FindObjectView(GetActiveOrFirstView());
+  return view ? view->GetFieldFiller() : nullptr;
+}
 
 HWND FDOCUMENT::GetContainerFrame() const {
   if (IsInPlaceActive()) return GetContainerWindow();
@@ -134,13 +142,11 @@ HWND FDOCUMENT::GetContainerFrame() const {
 CWnd* FDOCUMENT::GetOwnerFrame() const { return IsInPlaceActive() ? GetInPlaceFrame() : AfxGetMainWnd(); }
 
 void FDOCUMENT::SetViewLayouts(FLAYOUT* layout) const {
-  for (CView* view : views()) {
-    if (auto* form_view = dynamic_cast<ObjectView*>(view)) form_view->SetLayout(layout);
-  }
+  for (ObjectView* view : object_views_) view->SetLayout(layout);
 }
 
 void FDOCUMENT::OnFieldValueChanged(FFIELD& field) {
-  auto* view = dynamic_cast<ObjectView*>(GetActiveOrFirstView());
+  ObjectView* view = FindObjectView(GetActiveOrFirstView());
   const auto* check_box = dynamic_cast<const CHECK_DATATYPE*>(field.GetDataType());
   if (check_box && check_box->IsChecked()) field.UncheckGroupSiblings(view, false);
   if (!view) return;

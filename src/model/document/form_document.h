@@ -5,15 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fielddata/types/leave_mode.h"
 #include "framework/ole/ole_server_doc.h"
 #include "model/document/form_model.h"
 #include "model/fonts/embedded_fonts.h"
 
+class CView;
 class CWnd;
 class FCONTAINER;
 class FieldFiller;
+class ObjectView;
 
 // The field that was current when an operation on the whole document began, and its view.
 struct InterruptedField {
@@ -64,6 +67,11 @@ class FDOCUMENT : public COleServerDoc {
 
   // The active view, or else the first, as its fields see it; null when it fills no fields.
   FieldFiller* GetFieldFiller() const;
+  // The views that show the form's objects hand themselves in when they join the document and when they leave it.
+  void AddObjectView(ObjectView& view) { object_views_.push_back(&view); }
+  void RemoveObjectView(ObjectView& view) { std::erase(object_views_, &view); }
+  // The object view that the view is; null for one of another kind, such as a print preview.
+  ObjectView* FindObjectView(const CView* view) const;
   virtual HWND GetContainerFrame() const;
   virtual CWnd* GetOwnerFrame() const;
 
@@ -139,6 +147,7 @@ class FDOCUMENT : public COleServerDoc {
   void OnFileSaveCopyAs();
 
   std::unique_ptr<FORMMODEL> model_;
+  std::vector<ObjectView*> object_views_;  // Among the views, in the order in which they joined.
   CEmbeddedFontList embedded_fonts_;
   std::string remembered_path_;
   std::string temp_file_path_;

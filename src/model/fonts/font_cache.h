@@ -10,7 +10,8 @@
 #include "model/drawing/recently_used.h"
 #include "model/fonts/font_key.h"
 
-// Height, ascent, descent and internal leading are in twips; the other fields are in pixels of their device.
+// The measures of a font on the printer and on the screen. Height, ascent, descent and internal leading are in twips;
+// the other fields are in pixels of their device.
 struct FontMetrics {
   TEXTMETRICA tallest;  // The printer's, unless the font is taller on the screen.
   TEXTMETRICA screen;

@@ -36,6 +36,8 @@ void DrawPresentation(const COleClientItem& item, DRAWCONTEXT& context, const CR
 
 }  // namespace
 
+FCONTAINER::FCONTAINER(FDOCUMENT& document) : COleClientItem(document), form_document_(document) {}
+
 FORMOLE* FCONTAINER::GetOwner() const { return owner_; }
 
 void FCONTAINER::SetOwner(FORMOLE* owner) { owner_ = owner; }
@@ -55,7 +57,7 @@ void FCONTAINER::OnChange(Notification notification, DWORD parameter) {
 }
 
 CRect FCONTAINER::OnGetItemPosition() {
-  auto* view = dynamic_cast<ObjectView*>(GetActiveView());
+  ObjectView* view = form_document_.FindObjectView(GetActiveView());
   return owner_ && view ? owner_->GetItemPositionOnView(*view) : CRect(10, 10, 410, 410);
 }
 
@@ -96,7 +98,7 @@ std::unique_ptr<FORMOBJ> FORMOLE::Clone() const {
   copy->item_number_ = FCONTAINER::kNoNumber;
   if (!item_) return copy;
 
-  auto& document = dynamic_cast<FDOCUMENT&>(item_->GetDocument());
+  FDOCUMENT& document = item_->GetFormDocument();
   copy->item_number_ = document.GetFormModel().TakeOleObjectNumber();
   auto item = std::make_unique<FCONTAINER>(document);
   if (!item->CreateCloneFrom(*item_)) return nullptr;

@@ -5,6 +5,7 @@
 #include "framework/ole/ole_client_item.h"
 #include "model/objects/core/framed_object.h"
 
+class FDOCUMENT;
 class FORMOLE;
 
 // The OLE item of a `FORMOLE`. The document owns it; a form file pairs the two by their number.
@@ -12,7 +13,9 @@ class FCONTAINER : public COleClientItem {
  public:
   static constexpr uint16_t kNoNumber = 0xFFFF;
 
-  using COleClientItem::COleClientItem;
+  explicit FCONTAINER(FDOCUMENT& document);
+
+  FDOCUMENT& GetFormDocument() const { return form_document_; }
 
   uint16_t GetNumber() const { return number_; }
   void SetNumber(uint16_t number) { number_ = number; }
@@ -28,6 +31,7 @@ class FCONTAINER : public COleClientItem {
   bool OnChangeItemPosition(const CRect& position) override;
 
  private:
+  FDOCUMENT& form_document_;  // Which owns the item.
   uint16_t number_ = kNoNumber;
   Watched<FORMOLE> owner_;
 };

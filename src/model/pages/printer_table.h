@@ -14,6 +14,7 @@
 
 class RECORDARCHIVE;
 
+// A printer that page layouts name by id, with its resolutions.
 struct PRINTERINFO {
   PrinterNames names;
   uint16_t id = 0;

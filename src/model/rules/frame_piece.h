@@ -17,6 +17,7 @@ class FRAMEPIECE;
 CRect ToPieceUnits(const CRect& twips);
 CRect PieceUnitsToTwips(const CRect& units);
 
+// How the printer fills a piece: the class of its rules, and how dark a grey one is, in percent.
 struct RuleFill {
   RuleClass rule_class = RuleClass::Grey;
   uint16_t percent = 100;

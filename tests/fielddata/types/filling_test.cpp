@@ -297,7 +297,7 @@ TEST_F(FieldTest, ASpellCheckerWalksAndReplacesTheWords) {
   ASSERT_NE(field.GetEditorState(view(), word), kNoEditorState);
   EXPECT_EQ(word, "teh");
   field.EditUpdate();
-  field.TakeEditorValue("the");
+  field.TakeEditorValue(view(), "the");
   while (field.GetEditorState(view(), word) != kNoEditorState) continue;
   EXPECT_EQ(word, "end");
   EXPECT_FALSE(field.HasEditor());

@@ -1,10 +1,11 @@
-#include "filling/actions/action_list.h"
-#include "filling/actions/command_actions.h"
-#include "filling/actions/file_actions.h"
-#include "filling/actions/send_actions.h"
-#include "filling/actions/set_field_action.h"
-#include "filling/actions/web_actions.h"
+#include "filling/actions/action_edit.h"
 #include "framework/windows/list_controls.h"
+#include "model/objects/buttons/actions/action_list.h"
+#include "model/objects/buttons/actions/command_actions.h"
+#include "model/objects/buttons/actions/file_actions.h"
+#include "model/objects/buttons/actions/send_actions.h"
+#include "model/objects/buttons/actions/set_field_action.h"
+#include "model/objects/buttons/actions/web_actions.h"
 #include "resources/filling_ids.h"
 #include "support/filler_test.h"
 
@@ -52,7 +53,7 @@ TEST_F(ActionDialogs, AListIsEditedAndTakenOverOnlyOnOk) {
     Push(dialog, IDC_ACTION_DELETE);
     Push(dialog, IDCANCEL);
   });
-  EXPECT_FALSE(button.Edit(*document_, view()));
+  EXPECT_FALSE(EditActionButton(button, *document_, view()));
   EXPECT_THAT(lines(), ElementsAre("Print Form", "Validate All Fields"));
 
   ExpectDialog([](HWND dialog) {
@@ -75,7 +76,7 @@ TEST_F(ActionDialogs, AListIsEditedAndTakenOverOnlyOnOk) {
     Push(dialog, IDC_ACTION_EDIT);
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(button.Edit(*document_, view()));
+  EXPECT_TRUE(EditActionButton(button, *document_, view()));
   EXPECT_THAT(lines(), ElementsAre("Validate All Fields", "Export Form Contents to 'b.vld'.", "Close Form"));
   EXPECT_EQ(button.GetCaption(), "Done");
   EXPECT_TRUE(button.IsPrinted());
@@ -98,7 +99,7 @@ TEST_F(ActionDialogs, SetFieldTakesOnlyWhatItsFieldAccepts) {
     SetDlgItemText(dialog, IDC_ACTION_VALUE, "12");
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(action.Edit(document));
+  EXPECT_TRUE(EditAction(action, document));
   EXPECT_EQ(action.GetDisplayText(document), "Set Qty to '12'.");
 
   ExpectDialog([](HWND dialog) {
@@ -108,7 +109,7 @@ TEST_F(ActionDialogs, SetFieldTakesOnlyWhatItsFieldAccepts) {
     Push(dialog, IDC_ACTION_UNCHECKED);
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(action.Edit(document));
+  EXPECT_TRUE(EditAction(action, document));
   EXPECT_EQ(action.GetDisplayText(document), "Set Paid to 'Unchecked'.");
 }
 
@@ -121,7 +122,7 @@ TEST_F(ActionDialogs, ARecipientIsCheckedOrLeftForLater) {
     SetDlgItemText(dialog, IDC_ACTION_RECIPIENT_ADDRESS, "SMTP:ann@example.com");
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(action.Edit(form_.document()));
+  EXPECT_TRUE(EditAction(action, form_.document()));
   EXPECT_EQ(action.address(), "SMTP:ann@example.com");
 
   ExpectDialog([](HWND dialog) {
@@ -129,7 +130,7 @@ TEST_F(ActionDialogs, ARecipientIsCheckedOrLeftForLater) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_ACTION_RECIPIENT_NAME)));
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(action.Edit(form_.document()));
+  EXPECT_TRUE(EditAction(action, form_.document()));
   EXPECT_EQ(action.text() + action.address(), "");
 }
 
@@ -143,13 +144,13 @@ TEST_F(ActionDialogs, AddressesAndFilesAreEdited) {
   };
   NAVIGATE_ACTION navigate;
   expect_option(IDC_ACTION_PLUGIN_ONLY);
-  EXPECT_TRUE(navigate.Edit(form_.document()));
+  EXPECT_TRUE(EditAction(navigate, form_.document()));
   EXPECT_EQ(navigate.text(), "http://example.com/");
   EXPECT_FALSE(navigate.RunsInFiller());
 
   SUBMIT_ACTION submit;
   expect_option(IDC_ACTION_AS_BINARY);
-  EXPECT_TRUE(submit.Edit(form_.document()));
+  EXPECT_TRUE(EditAction(submit, form_.document()));
   EXPECT_TRUE(submit.IsBinary());
 
   IMPORT_ACTION import;
@@ -158,7 +159,7 @@ TEST_F(ActionDialogs, AddressesAndFilesAreEdited) {
     Push(dialog, IDC_ACTION_BROWSE);
     Push(dialog, IDOK);
   });
-  EXPECT_TRUE(import.Edit(form_.document()));
+  EXPECT_TRUE(EditAction(import, form_.document()));
   EXPECT_EQ(import.text(), folder_ / "chosen.vld");
 }
 

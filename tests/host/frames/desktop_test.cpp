@@ -2,7 +2,6 @@
 #include <mapi.h>
 
 #include "browser/picture.h"
-#include "filling/actions/send_actions.h"
 #include "filling/bars/color_menu.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
@@ -14,6 +13,7 @@
 #include "host/frames/child_frame.h"
 #include "host/frames/main_frame.h"
 #include "model/fonts/typeface_table.h"
+#include "model/objects/buttons/actions/send_actions.h"
 #include "model/objects/field/field.h"
 #include "model/system/user_settings.h"
 #include "peers/mail_library/mailbox.h"

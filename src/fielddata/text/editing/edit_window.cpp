@@ -9,7 +9,7 @@
 #include "fielddata/text/editing/editor_dc.h"
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/editing/tip_target.h"
-#include "framework/base/later_functions.h"
+#include "framework/windows/later_functions.h"
 #include "framework/windows/system_cursor.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "fielddata/text/text_buffer.h"
 
+// A text read from the clipboard, with or without its character formats.
 struct ClipboardText {
   std::string text;
   bool formatted;  // Its typefaces are those of the application's table.

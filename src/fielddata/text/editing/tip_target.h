@@ -5,6 +5,7 @@
 #include "framework/base/geometry.h"
 #include "model/attributes/char_format.h"
 
+// A key, with the state of Alt, Ctrl and Shift as it was pressed.
 struct KeyStroke {
   bool alt;
   bool control;

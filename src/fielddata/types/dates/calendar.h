@@ -5,6 +5,7 @@
 // Dates are day numbers: 2 is 1 January 1900 and 65380 is 31 December 2078. A fraction is the time of day, and 0 stands
 // for no date.
 
+// A day of the calendar, as day, month and year.
 struct CalendarDate {
   friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 

@@ -7,6 +7,7 @@
 
 // Numbers as plain texts. Nothing here follows the C locale, which belongs to the browser.
 
+// The characters that part the decimals and group the thousands.
 struct NumberSeparators {
   static NumberSeparators OfUser();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "filling/actions/action_edit.h"
 #include "filling/actions/dialogs/action_kind_dialog.h"
 #include "framework/windows/message_box.h"
 #include "model/objects/buttons/action_button.h"
@@ -90,7 +91,7 @@ void CActionButtonDlg::OnDelete() {
 void CActionButtonDlg::OnEdit() {
   BUTTON_ACTION* action = GetAction(lines().GetCurSel());
   if (!action) return;
-  action->Edit(document_);
+  EditAction(*action, document_);
   ShowActions(-1);
 }
 

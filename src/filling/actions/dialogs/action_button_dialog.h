@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "filling/actions/action_list.h"
 #include "framework/windows/dialog.h"
 #include "framework/windows/list_controls.h"
+#include "model/objects/buttons/actions/action_list.h"
 
 class FActionButton;
 

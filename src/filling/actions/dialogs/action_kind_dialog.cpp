@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "filling/actions/string_action.h"
+#include "filling/actions/action_edit.h"
 #include "framework/windows/list_controls.h"
 #include "model/document/scripting_hooks.h"
+#include "model/objects/buttons/actions/string_action.h"
 #include "resources/filling_ids.h"
 
 namespace {
@@ -76,7 +77,7 @@ void CActionKindDlg::OnOK() {
   const auto text_id = static_cast<UINT>(list.GetItemData(list.GetCurSel()));
   std::unique_ptr<BUTTON_ACTION> action =
       BUTTON_ACTION::Create(std::ranges::find(kKinds, text_id, &KindEntry::text_id)->code);
-  if (!action->Edit(document_)) return;
+  if (!EditAction(*action, document_)) return;
   action_ = std::move(action);
   CDialog::OnOK();
 }

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "filling/actions/button_action.h"
 #include "framework/windows/dialog.h"
+#include "model/objects/buttons/actions/button_action.h"
 
 // The pop-up list from which the kind of a new action is chosen. It ends with OK once that action has its parameters.
 class CActionKindDlg : public CDialog {

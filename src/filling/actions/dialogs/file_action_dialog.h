@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "filling/actions/button_action.h"
 #include "framework/windows/dialog.h"
+#include "model/objects/buttons/actions/button_action.h"
 
 // Asks for the file of an import, export or open-form action. The name is taken as typed, and only on OK.
 class CFileActionDlg : public CDialog {

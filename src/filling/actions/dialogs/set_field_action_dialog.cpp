@@ -2,11 +2,11 @@
 
 #include "fielddata/types/dates/date_type.h"
 #include "fielddata/types/numbers/number_type.h"
-#include "filling/actions/set_field_action.h"
 #include "framework/windows/list_controls.h"
 #include "framework/windows/message_box.h"
 #include "model/document/filling_order.h"
 #include "model/document/form_document.h"
+#include "model/objects/buttons/actions/set_field_action.h"
 #include "model/objects/field/field.h"
 #include "resources/filling_ids.h"
 

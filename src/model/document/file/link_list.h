@@ -25,6 +25,7 @@ struct DBCOLUMNLINK {
 
 using DBCOLUMNLINKLIST = std::vector<DBCOLUMNLINK>;
 
+// The name of a connection, with its description.
 struct DBLINKNAME {
   void Read(RECORDARCHIVE& records);
 
@@ -32,6 +33,7 @@ struct DBLINKNAME {
   std::string text;
 };
 
+// The data source of a connection: its three names, with its description.
 struct DBDATASOURCE {
   void Read(RECORDARCHIVE& records);
 

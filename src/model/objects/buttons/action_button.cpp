@@ -1,7 +1,8 @@
 #include "model/objects/buttons/action_button.h"
 
-#include "filling/actions/action_list.h"
 #include "framework/base/text.h"
+#include "model/document/scripting_hooks.h"
+#include "model/objects/buttons/actions/action_list.h"
 #include "resources/objects_ids.h"
 
 namespace {
@@ -51,3 +52,5 @@ void FActionButton::Read(RECORDARCHIVE& records, const TYPEFACETABLE& typefaces)
     }
   });
 }
+
+void FActionButton::FireClick(void* /*script_host*/) { SDKEnhValid(); }

@@ -4,7 +4,8 @@
 
 class ACTION_LIST;
 
-// A button that runs a list of actions.
+// A button that runs a list of actions, which it stores and copies with itself. The filler runs them when the view
+// presses the button (`RunActionButton`), and the designer edits them (`EditActionButton`).
 class FActionButton : public FBUTTON {
  public:
   FActionButton();
@@ -21,10 +22,7 @@ class FActionButton : public FBUTTON {
   std::string GetCaption() const override { return caption_; }
   void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
-  // These three are defined beside the actions, in filling/actions.
-  bool Edit(FDOCUMENT& document, ObjectView& view) override;
   void FireClick(void* script_host) override;
-  bool Run(FDOCUMENT& document, bool& keep_going) override;
 
  private:
   std::string caption_;

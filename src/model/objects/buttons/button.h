@@ -7,18 +7,13 @@ class FBUTTON : public FilledObject {
  public:
   bool Init(const BASICSHADE& fill, const BORDER& frame, const SHADOW& shadow, const CHARFORMAT& format);
 
-  // Lets the form's designer change the button; true when it was changed.
-  virtual bool Edit(FDOCUMENT& document, ObjectView& view) = 0;
   // Tells the scripting layer of a click.
   virtual void FireClick(void* script_host) = 0;
-  // Does what a completed press does. `keep_going` is cleared when the view must not go back to its field. The form,
-  // and this button with it, may be closed afterwards.
-  virtual bool Run(FDOCUMENT& document, bool& keep_going) = 0;
   virtual std::string GetCaption() const = 0;
 
-  // Follows the mouse from the press to the release, and runs the button when that comes over it. Answers what `Run`
-  // answered, or false when the press was given up.
-  bool TrackPress(ObjectView& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going);
+  // Follows the mouse from the press to the release. True when the release came over the button, which then still
+  // exists; what the press then does is the view's to run.
+  bool TrackPress(ObjectView& view, const DRAWCONTEXT& context);
   bool IsPressed() const { return pressed_; }
   void SetPressed(bool pressed) { pressed_ = pressed; }
 

@@ -62,7 +62,6 @@ class PressTracker : public CWnd {
 
 }  // namespace
 
-bool FBUTTON::TrackPress(ObjectView& view, const DRAWCONTEXT& context, FDOCUMENT& document, bool& keep_going) {
-  const bool completed = PressTracker(*this, view).Track(context.PageToDevice(GetBounds()));
-  return completed && Run(document, keep_going);
+bool FBUTTON::TrackPress(ObjectView& view, const DRAWCONTEXT& context) {
+  return PressTracker(*this, view).Track(context.PageToDevice(GetBounds()));
 }

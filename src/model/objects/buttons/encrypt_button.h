@@ -18,9 +18,7 @@ class FEncryptButton : public FBUTTON {
   void SetRecordId(uint32_t id) { record_id_ = id; }
   void SetEncrypted(bool encrypted) { encrypted_ = encrypted; }
 
-  bool Edit(FDOCUMENT&, ObjectView&) override { return false; }
   void FireClick(void*) override {}
-  bool Run(FDOCUMENT&, bool&) override { return false; }
   std::string GetCaption() const override { return encrypted_ ? decrypt_caption_ : encrypt_caption_; }
 
  private:

@@ -233,7 +233,7 @@ class FORMOBJ : public CObject {
 
   // A spell checker's walk over the words: fetch the next one, replace it, show it, stop.
   virtual uint8_t GetEditorState(ObjectView&, std::string& /*word*/) { return kNoEditorState; }
-  virtual void TakeEditorValue(std::string_view /*replacement*/) {}
+  virtual void TakeEditorValue(ObjectView&, std::string_view /*replacement*/) {}
   virtual void EditUpdate() {}
   virtual void CloseEditor() {}
 

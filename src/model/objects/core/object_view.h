@@ -6,16 +6,23 @@
 #include "framework/documents/view.h"
 #include "model/drawing/draw_context.h"
 
+class CCINTERFACE;
 class FDOCUMENT;
+class FieldFiller;
 class FLAYOUT;
 class FORMOBJ;
 class ITipTarget;
 
 // A view as the objects of a form and the editors of its fields see it: a window that shows one page of the form, in
-// which they draw, invalidate and open editors.
+// which they draw, invalidate and open editors. It joins its form document's object views when its window is made, and
+// leaves them when the window has gone, so that the document knows it as one.
 class ObjectView : public CView {
  public:
   virtual FDOCUMENT* GetFormDocument() const = 0;
+  // The view as its fields see it where they are filled in; null in a view that fills none.
+  virtual FieldFiller* GetFieldFiller() { return nullptr; }
+  // The formulas of the form shown, which a field sets off once a change to its value has been accepted.
+  virtual CCINTERFACE& GetFormulas() const = 0;
   virtual bool IsActive() const = 0;
 
   // The page shown, counted from 1.
@@ -40,4 +47,8 @@ class ObjectView : public CView {
 
   // An editor passes on the keys that it does not use.
   using CView::OnKeyUp;
+
+ protected:
+  int OnCreate(CREATESTRUCT& create) override;
+  void PostNcDestroy() override;
 };

@@ -127,7 +127,7 @@ class FFIELD : public FilledObject {
   void RedrawEditor() override;
 
   uint8_t GetEditorState(ObjectView& view, std::string& word) override;
-  void TakeEditorValue(std::string_view replacement) override;
+  void TakeEditorValue(ObjectView& view, std::string_view replacement) override;
   void EditUpdate() override;
   void CloseEditor() override;
 

@@ -6,7 +6,6 @@
 #include "framework/windows/message_box.h"
 #include "framework/windows/system_cursor.h"
 #include "model/document/form_document.h"
-#include "model/document/form_model.h"
 #include "model/document/formula_bridge.h"
 #include "model/objects/core/object_view.h"
 #include "model/objects/field/field.h"
@@ -21,8 +20,6 @@ namespace {
 constexpr uint8_t kWordFound = 0;
 
 CHECK_DATATYPE* CheckBoxOf(const FFIELD& field) { return dynamic_cast<CHECK_DATATYPE*>(field.GetDataType()); }
-
-CCINTERFACE& FormulasOf(const ObjectView& view) { return view.GetFormDocument()->GetFormModel().GetFormulas(); }
 
 void* ScriptHostOf(const ObjectView* view) {
   const FDOCUMENT* document = view ? view->GetFormDocument() : nullptr;
@@ -80,13 +77,13 @@ bool FFIELD::LeaveField(ObjectView& view, LeaveMode mode) {
 
 // The script hears of the change while no field is current, so that it can make another one current.
 bool FFIELD::AcceptChange(ObjectView& view) {
-  auto* fill_view = dynamic_cast<FieldFiller*>(&view);
+  FieldFiller* fill_view = view.GetFieldFiller();
   if (fill_view) fill_view->SetCurrentField(nullptr);
   const bool accepted = FireChange(ScriptHostOf(&view));
   if (fill_view && (accepted || !fill_view->GetCurrentField())) fill_view->SetCurrentFieldPtr(this);
 
   if (accepted) {
-    FormulasOf(view).Calculate(id_);
+    view.GetFormulas().Calculate(id_);
     view.UpdateWindow();
   } else {
     BeginEdit(view);
@@ -125,7 +122,7 @@ void FFIELD::UncheckGroupSiblings(ObjectView* view, bool mark_formulas) {
     box->SetChecked(false);
     box->SetDirty(true);
     sibling->InvalidateValue(view);
-    if (view && mark_formulas) FormulasOf(*view).SetFieldDependantsOOD(sibling->id_);
+    if (view && mark_formulas) view->GetFormulas().SetFieldDependantsOOD(sibling->id_);
   }
 }
 
@@ -230,12 +227,11 @@ uint8_t FFIELD::GetEditorState(ObjectView& view, std::string& word) {
   return kNoEditorState;
 }
 
-void FFIELD::TakeEditorValue(std::string_view replacement) {
-  const CWnd* editor = GetEditorWindow();
-  if (!editor) return;
+void FFIELD::TakeEditorValue(ObjectView& view, std::string_view replacement) {
+  if (!GetEditorWindow()) return;
   data_type_->TakeEditorValue(replacement);
   data_type_->SetDirty(true);
-  InvalidateValue(dynamic_cast<ObjectView*>(editor->GetParent()));
+  InvalidateValue(&view);
 }
 
 void FFIELD::EditUpdate() {

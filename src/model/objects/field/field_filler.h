@@ -14,7 +14,8 @@ struct LeaveResult {
   FieldFiller* view = nullptr;  // The view in which a field was left.
 };
 
-// A view in which fields are filled, as its fields and their editors see it. At most one field is current.
+// A view in which fields are filled, as its fields, the form's document and the field editor's owner see it. At most
+// one field is current.
 class FieldFiller {
  public:
   virtual FFIELD* GetCurrentField() const = 0;
@@ -25,7 +26,7 @@ class FieldFiller {
   // Asks the current field to accept being left, and closes its editor when it does.
   virtual LeaveResult LeaveCurrentField(LeaveMode mode) = 0;
 
-  // These close the current editor, so an editor that calls one may not survive the call.
+  // These close the current editor, so an editor whose key led here may not survive the call.
   virtual void MoveToNextField(bool backwards) = 0;
   virtual void MoveToCellAbove() = 0;
   virtual void MoveToCellBelow() = 0;

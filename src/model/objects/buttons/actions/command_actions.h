@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filling/actions/button_action.h"
+#include "model/objects/buttons/actions/button_action.h"
 
 // The actions that have no parameters.
 
@@ -8,32 +8,29 @@
 class PRINT_ACTION : public ActionKind<PRINT_ACTION, ActionCode::Print> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Closes the form, offering to save its changes first. Not in the browser, where the page owns the form.
 class CLOSE_ACTION : public ActionKind<CLOSE_ACTION, ActionCode::Close> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
   bool RunsInPlugIn() const override { return false; }
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
 // Has the values cleared once the button's list has run.
 class INITFIELDS_ACTION : public ActionKind<INITFIELDS_ACTION, ActionCode::InitFields> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
 // Stops the button's list at the first field that is not valid.
 class VALIDATE_ACTION : public ActionKind<VALIDATE_ACTION, ActionCode::Validate> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };
 
+// Has the form's frame run its Attach File command.
 class ATTACHFILE_ACTION : public ActionKind<ATTACHFILE_ACTION, ActionCode::AttachFile> {
  public:
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };

@@ -1,13 +1,13 @@
-#include "filling/actions/action_list.h"
+#include "model/objects/buttons/actions/action_list.h"
 
 #include <gmock/gmock.h>
 
-#include "filling/actions/command_actions.h"
-#include "filling/actions/file_actions.h"
-#include "filling/actions/send_actions.h"
-#include "filling/actions/set_field_action.h"
-#include "filling/actions/web_actions.h"
 #include "framework/base/exception.h"
+#include "model/objects/buttons/actions/command_actions.h"
+#include "model/objects/buttons/actions/file_actions.h"
+#include "model/objects/buttons/actions/send_actions.h"
+#include "model/objects/buttons/actions/set_field_action.h"
+#include "model/objects/buttons/actions/web_actions.h"
 #include "sample/form_builder.h"
 #include "support/files.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "filling/actions/button_action.h"
+#include "model/objects/buttons/actions/button_action.h"
 
 // Base of the actions whose first parameter is a text: a recipient's name, a file name or a web address.
 class STRING_ACTION : public BUTTON_ACTION {
@@ -12,6 +12,7 @@ class STRING_ACTION : public BUTTON_ACTION {
   explicit STRING_ACTION(std::string text = {}) : text_(std::move(text)) {}
 
   const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
 
  protected:
   bool HasParameters() const override { return true; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filling/actions/string_action.h"
+#include "model/objects/buttons/actions/string_action.h"
 
 // Base of the actions that have a web address and one option.
 class WebAction : public STRING_ACTION {
@@ -20,9 +20,8 @@ class NAVIGATE_ACTION : public ActionKind<NAVIGATE_ACTION, ActionCode::Navigate,
       : ActionKind(std::move(url), runs_in_filler) {}
 
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Edit(FDOCUMENT& document) override;
   bool RunsInFiller() const override { return option_; }
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
+  void SetRunsInFiller(bool runs_in_filler) { option_ = runs_in_filler; }
 };
 
 // Posts the values to a web server.
@@ -31,9 +30,8 @@ class SUBMIT_ACTION : public ActionKind<SUBMIT_ACTION, ActionCode::Submit, WebAc
   explicit SUBMIT_ACTION(std::string url = {}, bool binary = false) : ActionKind(std::move(url), binary) {}
 
   bool IsBinary() const { return option_; }
+  void SetBinary(bool binary) { option_ = binary; }
 
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Edit(FDOCUMENT& document) override;
   bool RunsInFiller() const override { return false; }
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 };

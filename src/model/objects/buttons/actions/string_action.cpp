@@ -1,4 +1,4 @@
-#include "filling/actions/string_action.h"
+#include "model/objects/buttons/actions/string_action.h"
 
 #include "framework/base/text.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "filling/actions/button_action.h"
+#include "model/objects/buttons/actions/button_action.h"
 
-// The actions of a button, in the order in which they run.
+// The actions of a button, in the order in which they run, with their stored form.
 class ACTION_LIST : public ListOf<BUTTON_ACTION> {
  public:
   // Replaces the actions by copies of the other list's.
@@ -11,8 +11,4 @@ class ACTION_LIST : public ListOf<BUTTON_ACTION> {
   void Write(RECORDARCHIVE& records, RecordTag tag) const;
   // Appends the actions of a group whose tag has been consumed. Unknown kinds are skipped.
   void Read(RECORDARCHIVE& records);
-
-  // Runs the actions that apply to the document until one answers false, which is then the answer. It also ends, with
-  // false, when the document is closed meanwhile.
-  bool Run(FDOCUMENT& document, bool& keep_field);
 };

@@ -1,16 +1,10 @@
-#include "filling/actions/button_action.h"
+#include "model/objects/buttons/actions/button_action.h"
 
-#include "filling/actions/command_actions.h"
-#include "filling/actions/file_actions.h"
-#include "filling/actions/send_actions.h"
-#include "filling/actions/set_field_action.h"
-#include "filling/actions/web_actions.h"
-#include "filling/bars/frame_widgets.h"
-#include "filling/bars/status_bar.h"
-#include "framework/base/text.h"
-#include "framework/documents/view.h"
-#include "model/document/form_document.h"
-#include "resources/filling_ids.h"
+#include "model/objects/buttons/actions/command_actions.h"
+#include "model/objects/buttons/actions/file_actions.h"
+#include "model/objects/buttons/actions/send_actions.h"
+#include "model/objects/buttons/actions/set_field_action.h"
+#include "model/objects/buttons/actions/web_actions.h"
 
 namespace {
 
@@ -63,10 +57,4 @@ void BUTTON_ACTION::Read(RECORDARCHIVE& records) {
     ReadParameters(records);
     return true;
   });
-}
-
-void BUTTON_ACTION::ShowActionProgress(const FDOCUMENT& document) const {
-  if (QLStatusBar* status_bar = GetStatusBar(document.GetFirstView())) {
-    status_bar->SetWindowText(LoadText(IDS_ACTION_PROGRESS) + GetDisplayText(document));
-  }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/base/intrusive_list.h"
+#include "model/objects/buttons/actions/action_visitor.h"
 #include "model/records/record_archive.h"
 
 class FDOCUMENT;
@@ -28,7 +29,8 @@ enum class ActionCode : RecordTag {
   Submit = 66,
 };
 
-// One step of what an action button does when it is pressed.
+// One step of what an action button does when it is pressed, as the form stores it. What the step does is the
+// filler's, which runs and edits each kind through an `ActionVisitor`.
 class BUTTON_ACTION : public QLELEMENT {
  public:
   // A new action of that kind; null for a code that names none.
@@ -36,17 +38,14 @@ class BUTTON_ACTION : public QLELEMENT {
 
   virtual ActionCode GetTypeCode() const = 0;
   virtual std::unique_ptr<BUTTON_ACTION> Clone() const = 0;
+  // Hands the action, as its own kind, to the visitor.
+  virtual void Accept(ActionVisitor& visitor) = 0;
 
   // The action's line in the list of the Action Button dialog.
   virtual std::string GetDisplayText(const FDOCUMENT& document) const = 0;
-  // Lets the designer change the parameters; false when cancelled.
-  virtual bool Edit(FDOCUMENT& /*document*/) { return true; }
 
   virtual bool RunsInPlugIn() const { return true; }
   virtual bool RunsInFiller() const { return true; }
-  // False stops the button's list. `keep_field` is cleared when the view must not go back to the field that was current
-  // before the press. The document may have been closed by the time this returns.
-  virtual bool Execute(FDOCUMENT& document, bool& keep_field) = 0;
 
   // The action is a group under its code, which the reader's caller has consumed.
   void Write(RECORDARCHIVE& records) const { WriteRecord(records, GetTypeCode()); }
@@ -57,12 +56,9 @@ class BUTTON_ACTION : public QLELEMENT {
   virtual bool HasParameters() const { return false; }
   virtual void WriteParameters(RECORDARCHIVE&) const {}
   virtual void ReadParameters(RECORDARCHIVE&) {}
-
-  // Says on the status bar, if there is one, that this action is running.
-  void ShowActionProgress(const FDOCUMENT& document) const;
 };
 
-// Gives a kind of action its code and its way of being copied.
+// Gives a kind of action its code, its way of being copied and its place among the visitor's kinds.
 template <class Kind, ActionCode kCode, class Base = BUTTON_ACTION>
 class ActionKind : public Base {
  public:
@@ -72,4 +68,5 @@ class ActionKind : public Base {
   std::unique_ptr<BUTTON_ACTION> Clone() const override {
     return std::make_unique<Kind>(static_cast<const Kind&>(*this));
   }
+  void Accept(ActionVisitor& visitor) override { visitor.Visit(static_cast<Kind&>(*this)); }
 };

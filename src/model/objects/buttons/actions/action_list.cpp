@@ -1,6 +1,4 @@
-#include "filling/actions/action_list.h"
-
-#include "model/document/form_document.h"
+#include "model/objects/buttons/actions/action_list.h"
 
 void ACTION_LIST::Copy(const ACTION_LIST& other) {
   if (&other == this) return;
@@ -21,16 +19,4 @@ void ACTION_LIST::Read(RECORDARCHIVE& records) {
     Add(std::move(action)).Read(records);
     return true;
   });
-}
-
-bool ACTION_LIST::Run(FDOCUMENT& document, bool& keep_field) {
-  const Watched<FDOCUMENT> open_document(&document);
-  keep_field = true;
-  for (BUTTON_ACTION& action : *this) {
-    if (!(document.IsPlugInDocument() ? action.RunsInPlugIn() : action.RunsInFiller())) continue;
-    const bool go_on = action.Execute(document, keep_field);
-    if (!open_document) keep_field = false;  // The button and this list have gone with it.
-    if (!go_on || !open_document) return false;
-  }
-  return true;
 }

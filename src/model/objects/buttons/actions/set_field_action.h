@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "filling/actions/button_action.h"
 #include "formula/formula_value.h"
+#include "model/objects/buttons/actions/button_action.h"
 
 class DATATYPE;
 
@@ -19,8 +19,6 @@ class SETFIELD_ACTION : public ActionKind<SETFIELD_ACTION, ActionCode::SetField>
   void SetValue(uint16_t field_id, const FORMULA_VALUE& value);
 
   std::string GetDisplayText(const FDOCUMENT& document) const override;
-  bool Edit(FDOCUMENT& document) override;
-  bool Execute(FDOCUMENT& document, bool& keep_field) override;
 
  protected:
   bool HasParameters() const override { return true; }

@@ -1,4 +1,4 @@
-#include "framework/base/later_functions.h"
+#include "framework/windows/later_functions.h"
 
 #include "framework/gdi/gdi_objects.h"
 
