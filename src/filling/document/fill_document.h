@@ -149,6 +149,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   bool AskForOtherForm();
   void LoadDataFileValues(const std::string& path);
   ComPtr<IStorage> OpenFormFileStorage();
+  void AfterCounterWritten(ComPtr<IStorage> storage);
   void StartFilling(ModifiedFlags modified_flags);
 
   void TakeInTypedValue();

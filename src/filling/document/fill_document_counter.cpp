@@ -7,6 +7,7 @@
 #include "framework/windows/scopes.h"
 #include "model/system/modal_wait.h"
 #include "resources/filling_ids.h"
+#include "resources/framework_ids.h"
 
 namespace {
 
@@ -48,16 +49,35 @@ ComPtr<IStorage> FILLDOCUMENT::OpenFormFileStorage() {
 
 std::optional<uint32_t> FILLDOCUMENT::TakeAutoIncrementNumber(bool take) {
   taken_number_.reset();
-  const ComPtr<IStorage> storage = OpenFormFileStorage();
+  ComPtr<IStorage> storage = OpenFormFileStorage();
   const std::optional<uint32_t> number = storage ? ReadCounter(*storage) : std::nullopt;
   if (!number || !take) return number;
-  if (WriteCounter(*number + 1, *storage)) taken_number_ = number;
+  if (WriteCounter(*number + 1, *storage)) {
+    taken_number_ = number;
+    AfterCounterWritten(std::move(storage));
+  }
   return taken_number_;
 }
 
 bool FILLDOCUMENT::ReleaseAutoIncNumber() {
   const std::optional<uint32_t> number = std::exchange(taken_number_, std::nullopt);
   if (!number) return false;
-  const ComPtr<IStorage> storage = OpenFormFileStorage();
-  return storage && ReadCounter(*storage) == *number + 1 && WriteCounter(*number, *storage);
+  ComPtr<IStorage> storage = OpenFormFileStorage();
+  const bool released = storage && ReadCounter(*storage) == *number + 1 && WriteCounter(*number, *storage);
+  if (released) AfterCounterWritten(std::move(storage));
+  return released;
+}
+
+// When the document works in the form file itself, the counter is committed into the document's storage, which
+// writes the file in place; so the file is written again. A form file that others share is opened for the counter
+// alone, directly, and such a commit leaves no earlier entry or stream in it.
+void FILLDOCUMENT::AfterCounterWritten(ComPtr<IStorage> storage) {
+  const bool in_own_file = storage.get() == GetRootStorage();
+  storage.reset();
+  if (!in_own_file) return;
+  try {
+    RewriteOwnFile();
+  } catch (const std::exception& exception) {
+    ReportSaveLoadException(GetPathName(), exception, IDS_FAILED_TO_OPEN_DOCUMENT);
+  }
 }

@@ -131,6 +131,7 @@ bool COleDocument::OnSaveDocument(const std::string& path) {
   try {
     if (path.empty() || IsOwnFile(path)) {
       SaveToStorage(root_storage_, false);
+      RewriteOwnFile();
     } else {
       SaveToFile(path, copy_requested_);
     }
@@ -148,6 +149,24 @@ void COleDocument::SaveToFile(const std::string& path, bool is_copy) {
   SaveToStorage(file.storage(), is_copy);
   ReplaceFileWith(path, file.GetBytes());
   if (!is_copy) OpenFile(path);
+}
+
+void COleDocument::RewriteOwnFile() {
+  if (storage_path_.empty()) return;
+  const std::string path = storage_path_;
+  Bytes bytes;
+  {
+    const MemoryCompoundFile file;
+    ThrowIfFailed(root_storage_->CopyTo(0, nullptr, nullptr, file.storage()));
+    bytes = file.GetBytes();
+  }
+  SetRootStorage(nullptr);  // The file cannot be replaced while it is open.
+  try {
+    ReplaceFileWith(path, bytes);
+  } catch (const CFileException&) {
+    // It holds what was committed.
+  }
+  OpenFile(path);
 }
 
 void COleDocument::SaveToStorage(IStorage* storage, bool is_copy, const ContentsWriter& write) {

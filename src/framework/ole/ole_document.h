@@ -57,6 +57,12 @@ class COleDocument : public CDocument {
   void LoadFromStorage();
   using ContentsWriter = std::function<void(CArchive&)>;  // Takes the place of `Serialize`.
   void SaveToStorage(IStorage* storage, bool is_copy, const ContentsWriter& write = {});
+  // After a commit into the file that the document works in: the system's storage commits in place and leaves in the
+  // file what its earlier entries and streams held, so the file is put together again in memory, as a save under
+  // another name is, and replaces itself; the root storage is then opened anew. A file that cannot be replaced, such as
+  // one that somebody else has open, stays as it was committed. Nothing is done for a storage of memory or of a
+  // container. Throws when the file cannot be opened again.
+  void RewriteOwnFile();
 
   // A document holds one class of items; a file that names another is refused.
   virtual std::string_view GetItemClassName() const { return {}; }

@@ -23,6 +23,7 @@
 #include "resources/mail_ids.h"
 #include "sample/form_builder.h"
 #include "support/browser_test.h"
+#include "support/compound_file_bytes.h"
 #include "support/printed_pages.h"
 
 namespace {
@@ -209,6 +210,45 @@ TEST_F(Desktop, StartsWithItsSplashAndKnowsItsCommands) {
   LONG size = sizeof command;
   RegQueryValue(HKEY_CLASSES_ROOT, "VellumcraftFill.Document\\shell\\print\\command", command, &size);
   EXPECT_THAT(command, testing::AllOf(testing::StartsWith("\""), testing::EndsWith(R"(.exe" /p "%1")")));
+}
+
+// The counter of a form with a number that counts lies in the form's own file, and a form that works in its own file,
+// as it does once a container has had it saved there, is saved into it. Neither may leave what the file held before.
+TEST_F(Desktop, FormFilesWrittenInPlaceHoldOnlyWhatTheyUse) {
+  const std::string numbered = folder_ / "numbered.vlm";
+  FormBuilder form;
+  form.Number("Serial").Default("100").AutoIncrement();
+  form.summary().title = "Orders";  // Its entry fills the directory's sector, so the counter's needs another.
+  form.Save(numbered);
+  const auto expect_clean = [](const std::string& path) {
+    SCOPED_TRACE(path);
+    const std::string file = ReadWholeFile(path);
+    EXPECT_THAT(CompoundFileBytes(Bytes(file.begin(), file.end())).Leftovers(), testing::IsEmpty());
+  };
+  Start();
+  FILLDOCUMENT* document = Open(numbered);
+  ASSERT_TRUE(document);
+  EXPECT_EQ(document->FindFillOrderFieldByName("Serial")->GetDataType()->GetValueText(), "101");
+  expect_clean(numbered);
+  Send(ID_FILE_CLOSE);  // Gives the number back.
+  expect_clean(numbered);
+
+  const std::string saved = folder_ / "saved.vlm";
+  document = Open(form_path_);
+  ASSERT_TRUE(document);
+  Type("Ann Lee");
+  ASSERT_TRUE(document->DoSave(saved));
+  Press(VK_END);
+  Type(" and Bo");
+  ASSERT_TRUE(document->DoSave(saved));
+  ExpectMessage("Save current contents ?", IDNO);  // Values in a form are a copy of them, not saved values.
+  Send(ID_FILE_CLOSE);
+  expect_clean(saved);
+
+  document = Open(saved);
+  ASSERT_TRUE(document);
+  Send(ID_RELOAD_VALUES);
+  EXPECT_EQ(document->FindFillOrderFieldByName("Name")->GetDataType()->GetValueText(), "Ann Lee and Bo");
 }
 
 TEST_F(Desktop, NavigatesThroughTheNavigationLibraryBesideIt) {
