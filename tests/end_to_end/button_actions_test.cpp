@@ -194,7 +194,7 @@ TEST_F(ButtonActions, AFormReadsOrWritesAFileOnlyWhenTheUserChoosesIt) {
   browser_->ClickPage(export_statement);
   EXPECT_TRUE(FileExists(folder_ / "statement.vld"));
 
-  Type("5");
+  Type("\b5");  // The caret is still after the 3.
   for (const auto& [name, button] : steered) {
     ExpectFileDialogProposing(name, IDCANCEL);
     browser_->ClickPage(button);

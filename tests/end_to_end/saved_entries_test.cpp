@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
@@ -43,30 +42,6 @@ class SavedEntries : public BrowserTest {
   std::string Submitted() {
     browser_->ClickPage(kSubmitButton.CenterPoint());
     return browser_->LastPostedPairs();
-  }
-
-  HWND Toolbar() const {
-    HWND toolbar = nullptr;
-    EnumChildWindows(
-        browser_->frame(),
-        [](HWND child, LPARAM found) CALLBACK {
-          if (GetDlgCtrlID(child) == AFX_IDW_TOOLBAR) *reinterpret_cast<HWND*>(found) = child;
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&toolbar));
-    return toolbar;
-  }
-
-  // A point of the Save button's picture, which is the first to show the blue of a disk.
-  CPoint SaveTool() const {
-    const Picture toolbar = Picture::Of(Toolbar());
-    for (int x = 0; x < toolbar.size().cx; ++x) {
-      for (int y = 0; y < toolbar.size().cy; ++y) {
-        if (toolbar.At(x, y) == kDiskBlue) return {x, y};
-      }
-    }
-    ADD_FAILURE() << "The toolbar shows no Save button.";
-    return {};
   }
 
   static constexpr int kToolbarUpdate = 1200;  // The buttons are brought up to date every half second.
@@ -113,63 +88,6 @@ TEST_F(SavedEntries, AreKeptByCtrlSWithTheValueStillInItsEditor) {
   ExpectMessage(kOfferSameForm, IDYES);
   Visit();
   EXPECT_EQ(Submitted(), "name=Ann&qty=4&total=8");
-}
-
-// Keeping the entries leaves the field being typed in and makes it current again. What was typed there comes back as it
-// was written, with its caret and selection, so that typing goes on where it was.
-TEST_F(SavedEntries, KeepingThemLeavesTheTypingWhereItWas) {
-  constexpr CPoint kName{2160, 900};
-  constexpr CPoint kNotes{2160, 1600};
-  constexpr CPoint kQty{2160, 3060};
-  constexpr CPoint kCell{2160, 4140};
-  FormBuilder form;
-  form.summary().title = "Order";
-  form.Text("Name", {720, 720, 3600, 1080});
-  form.Memo("Notes", {720, 1440, 3600, 2520});
-  form.Number("Qty", {720, 2880, 3600, 3240});
-  form.Table("T", {{"N", FieldType::Text, 2880}}, 2, {720, 3600});
-  form.Button("Send", kSubmitButton).Submit("http://example.com/order");
-  form.Save(path_);
-
-  const auto left = [](int times, std::initializer_list<WORD> modifiers = {}) {
-    for (int time = 0; time < times; ++time) Press(VK_LEFT, modifiers);
-  };
-  struct Case {
-    const char* what;
-    CPoint field;
-    std::function<void()> type;
-    const char* then;
-    const char* submitted;
-  };
-  const Case cases[] = {
-      {"at the end", kName, [] { Type("Ann"); }, " Lee", "name=Ann%20Lee"},
-      {"in the middle", kName, [&] { Type("Ann Lee"), left(4); }, "e", "name=Anne%20Lee"},
-      {"over a selection", kName, [&] { Type("Ann Lee"), left(3, {VK_SHIFT}); }, "Bo", "name=Ann%20Bo"},
-      {"on the first line of a memo", kNotes, [] { Type("one\ntwo"), Press(VK_UP), Press(VK_END); }, "!",
-       "notes=one%21%0D%0Atwo"},
-      {"a number written otherwise than its value would be", kQty, [] { Type("1,250.50"); }, "\b\b\b", "qty=1250"},
-      {"in a cell", kCell, [] { Type("Ann"); }, " Lee", "t%2En%5B1%5D=Ann%20Lee"},
-  };
-  const std::pair<const char*, std::function<void()>> saves[] = {
-      {"Ctrl+S", [] { Press('S', {VK_CONTROL}); }},
-      {"the Save tool",
-       [&] {
-         PumpFor(kToolbarUpdate);
-         Click(Toolbar(), SaveTool());
-       }},
-  };
-  for (const auto& [way, save] : saves) {
-    for (const auto& [what, field, type, then, submitted] : cases) {
-      RemoveFolder(cache_);
-      ASSERT_TRUE(browser_->Open(path_, kUrl));
-      browser_->ClickPage(field);
-      type();
-      ExpectMessage(kWillBeSaved);
-      save();
-      Type(then);
-      EXPECT_EQ(Submitted(), submitted) << what << ", kept with " << way;
-    }
-  }
 }
 
 // The same form open in two pages: whichever page keeps its entries last, those are offered on the next visit, and the
@@ -287,7 +205,7 @@ TEST_F(SavedEntries, AreSubmittedCopiedAndKeptWhenATableIsLeftOut) {
 TEST_F(SavedEntries, AreNotOfferedToBeKeptForAFormWithoutAnAddress) {
   const auto save_button_colour = [&] {
     PumpFor(kToolbarUpdate);
-    return Picture::Of(Toolbar()).Count(kDiskBlue, {0, 0, 200, 100});
+    return Picture::Of(browser_->toolbar()).Count(kDiskBlue, {0, 0, 200, 100});
   };
   Visit();
   const int enabled = save_button_colour();

@@ -34,6 +34,18 @@ HWND TestBrowser::frame() const { return plugin_window() ? GetTopWindow(plugin_w
 
 HWND TestBrowser::view() const { return GetDlgItem(frame(), AFX_IDW_PANE_FIRST); }
 
+HWND TestBrowser::toolbar() const {
+  HWND toolbar = nullptr;
+  EnumChildWindows(
+      frame(),
+      [](HWND child, LPARAM found) CALLBACK {
+        if (GetDlgCtrlID(child) == AFX_IDW_TOOLBAR) *reinterpret_cast<HWND*>(found) = child;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&toolbar));
+  return toolbar;
+}
+
 void TestBrowser::SendCommand(UINT id) {
   SendMessage(frame(), WM_COMMAND, id, 0);
   PumpMessages();

@@ -25,6 +25,7 @@ class TestBrowser : public BrowserWindow {
 
   HWND frame() const;
   HWND view() const;
+  HWND toolbar() const;
   void SendCommand(UINT id);
 
   // Where a point of the page, in twips, lies in the view at 100 %; the page is found by its colour.

@@ -44,7 +44,7 @@ bool FILLDOCUMENT::SaveBetweenFields(const std::function<bool()>& save) {
 
   const bool saved = save();
   if (view && interrupted.field) {
-    view->ReturnToField(*interrupted.field, typed);
+    view->ReturnToField(interrupted.field, typed);
   } else {
     ResumeFilling();
   }
@@ -70,8 +70,9 @@ bool FILLDOCUMENT::DoSaveData(const std::string& path) {
 void FILLDOCUMENT::OnFileExport() {
   const Watched<FFILLVIEW> view(GetFormView());
   FFIELD* current = view ? view->GetCurrentField() : nullptr;
+  const std::optional<EditorSnapshot> typed = view ? view->TakeTyping() : std::nullopt;
   if (current && !view->LeaveCurrentField(GetAppMode())) return;
 
   if (const std::optional<std::string> path = PromptForCsvFile()) CSVEXPORT(*path).Write(GetFormModel());
-  if (view && current) view->SetCurrentField(current);
+  if (view && current) view->ReturnToField(current, typed);
 }

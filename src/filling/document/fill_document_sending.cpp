@@ -100,12 +100,13 @@ SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string&
   const Watched<FILLDOCUMENT> self(this);
   const Watched<FFILLVIEW> view = GetFormView();
   FFIELD* interrupted = view ? view->GetCurrentField() : nullptr;
+  const std::optional<EditorSnapshot> typed = view ? view->TakeTyping() : std::nullopt;
   if (!ConfirmLeaveField(GetAppMode())) return SendResult::FieldRefused;
 
   std::optional<Recipient> recipient = Recipient{name, address};
   if (recipient->IsEmpty()) recipient = FindRecipient(GetFormModel(), fax);
   const SendResult result = recipient && self ? SendTo(*recipient, other_route, fax, consent) : SendResult::NoRecipient;
-  if (view) view->SetCurrentField(interrupted);
+  if (view) view->ReturnToField(interrupted, typed);
   return result;
 }
 

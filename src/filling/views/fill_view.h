@@ -44,9 +44,9 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   CWnd* GetCurrentEditorWindow() const;
 
   // A command that has to leave the current field takes what is being typed in it, and once it has made the field
-  // current again, its editor goes on from there.
+  // current again, its editor goes on from there. Null, as `SetCurrentField` takes it, leaves no field current.
   std::optional<EditorSnapshot> TakeTyping() const;
-  void ReturnToField(FFIELD& field, const std::optional<EditorSnapshot>& typed);
+  void ReturnToField(FFIELD* field, const std::optional<EditorSnapshot>& typed);
 
   // Unless a field is current, recalculates and makes the first field that can take input current.
   void ActivateFirstField(ModifiedFlags modified_flags = ModifiedFlags::Clear);
@@ -96,6 +96,7 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   void EnterByClick(FFIELD& clicked, CPoint point);
   void ShowFormatOf(const FFIELD& field);
   void OpenEditor(FFIELD& field, std::optional<CPoint> click = std::nullopt);
+  void ResumeTyping(FFIELD& field, const std::optional<EditorSnapshot>& typed);
 
   void OnInsertDateTime();
   void OnUpdateInsertDateTime(CCmdUI& command);
@@ -109,5 +110,6 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   std::optional<std::string> PromptContentsFile(bool open) const;
 
   Watched<FFIELD> current_field_;
-  Watched<FFIELD> preview_field_;  // Made current again when the preview closes.
+  Watched<FFIELD> preview_field_;  // Made current again when the preview closes, going on with what was typed.
+  std::optional<EditorSnapshot> preview_typing_;
 };

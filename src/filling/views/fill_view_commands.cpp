@@ -68,9 +68,10 @@ void FFILLVIEW::CommitAndPrint(void (FBASEVIEW::*print)()) {
   FILLDOCUMENT* document = GetFillDocument();
   document->MarkNumberUsed();
   const Watched<FFIELD> interrupted = current_field_;
+  const std::optional<EditorSnapshot> typed = TakeTyping();
   if (!document->ConfirmLeaveField(GetAppMode())) return;
   (this->*print)();
-  SetCurrentField(interrupted);
+  ReturnToField(interrupted, typed);
   if (ApplicationServices* app = GetApplicationServices()) app->SetPrinterCopies(1);
 }
 
@@ -82,8 +83,10 @@ void FFILLVIEW::OnPrint(CDC& dc, CPrintInfo& info) {
 void FFILLVIEW::OnFilePrintPreview() {
   if (IsPreviewOpen()) return;
   const Watched<FFIELD> interrupted = current_field_;
+  std::optional<EditorSnapshot> typed = TakeTyping();
   if (!GetFillDocument()->ConfirmLeaveField(GetAppMode())) return;
   preview_field_ = interrupted;
+  preview_typing_ = std::move(typed);
 
   // A child frame steps aside, so that the preview fills the main frame.
   auto* stepping_aside = dynamic_cast<StepAsideFrame*>(GetParentFrame());
@@ -96,7 +99,8 @@ void FFILLVIEW::OnFilePrintPreview() {
 
 void FFILLVIEW::OnEndPrintPreview() {
   FBASEVIEW::OnEndPrintPreview();
-  if (FFIELD* field = std::exchange(preview_field_, nullptr)) SetCurrentField(field);
+  const std::optional<EditorSnapshot> typed = std::exchange(preview_typing_, std::nullopt);
+  if (FFIELD* field = std::exchange(preview_field_, nullptr)) ReturnToField(field, typed);
 }
 
 void FFILLVIEW::OnPrintPreviewAndWait() {
@@ -119,9 +123,12 @@ void FFILLVIEW::OnUpdateImportContents(CCmdUI& command) { command.Enable(!IsInAn
 
 void FFILLVIEW::OnExportContents() {
   FILLDOCUMENT* document = GetFillDocument();
+  const std::optional<EditorSnapshot> typed = TakeTyping();
   InterruptedField interrupted;
   if (!document->ConfirmLeaveField(LeaveMode::WithMessages, &interrupted)) return;
-  if (interrupted.field && interrupted.view) {
+  if (interrupted.field && interrupted.view == this) {
+    ReturnToField(interrupted.field, typed);
+  } else if (interrupted.field && interrupted.view) {
     interrupted.view->SetCurrentField(interrupted.field);
   } else {
     document->ResumeFilling();
@@ -129,12 +136,14 @@ void FFILLVIEW::OnExportContents() {
   if (document->InDatabaseMode()) return;
 
   const Watched<FFIELD> field = current_field_;
+  const std::optional<EditorSnapshot> retyped = TakeTyping();
   if (!Leave(LeaveMode::WithMessages, ExitEvent::None)) return;
   if (const std::optional<std::string> path = PromptContentsFile(false); path && hwnd())
     document->ExportContents(*path);
   if (!field || !hwnd()) return;
   current_field_ = field;
   OpenEditor(*field);
+  ResumeTyping(*field, retyped);
 }
 
 void FFILLVIEW::OnUpdateExportContents(CCmdUI& command) { command.Enable(!GetFillDocument()->InDatabaseMode()); }

@@ -56,8 +56,13 @@ std::optional<EditorSnapshot> FFILLVIEW::TakeTyping() const {
   return type ? type->TakeTyping() : std::nullopt;
 }
 
-void FFILLVIEW::ReturnToField(FFIELD& field, const std::optional<EditorSnapshot>& typed) {
-  SetCurrentField(&field);
+void FFILLVIEW::ReturnToField(FFIELD* field, const std::optional<EditorSnapshot>& typed) {
+  SetCurrentField(field);
+  if (field) ResumeTyping(*field, typed);
+}
+
+// Only while the field's editor is the one that has just been opened on it: its enter event may have moved elsewhere.
+void FFILLVIEW::ResumeTyping(FFIELD& field, const std::optional<EditorSnapshot>& typed) {
   DATATYPE* type = field.GetDataType();
   if (typed && type && current_field_ == &field && hwnd()) type->ResumeTyping(*typed);
 }
@@ -182,6 +187,7 @@ void FFILLVIEW::EnterByClick(FFIELD& clicked, CPoint point) {
 void FFILLVIEW::PressButton(FBUTTON& button, FILLDOCUMENT& document, DRAWCONTEXT& context) {
   const Watched<FBUTTON> still_there(&button);
   const Watched<FFIELD> interrupted = current_field_;
+  const std::optional<EditorSnapshot> typed = TakeTyping();
   if (Leave(LeaveMode::WithMessages, ExitEvent::None)) {
     if (button.GetType() == ObjectType::EncryptButton && !document.ValidateFields(true, true)) return;
     bool keep_field = true;
@@ -191,6 +197,7 @@ void FFILLVIEW::PressButton(FBUTTON& button, FILLDOCUMENT& document, DRAWCONTEXT
     if (ran && keep_field && hwnd() && interrupted && !current_field_) {
       current_field_ = interrupted;
       OpenEditor(*interrupted);
+      ResumeTyping(*interrupted, typed);
     }
   }
   if (still_there && hwnd()) button.FireClick(document.GetScriptHost());
