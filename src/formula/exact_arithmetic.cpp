@@ -1,6 +1,5 @@
 #include "formula/exact_arithmetic.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -9,30 +8,9 @@
 
 namespace {
 
-constexpr int kFractionBits = 52;
-constexpr int kExponentBias = 1023;
-constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
 constexpr int kLastSubnormalBit = -1074;  // The power of two of the smallest subnormal.
 constexpr double kSmallestSubnormal = 0x1p-1074;
 constexpr double kTwoToTheFractionBits = 0x1p52;
-
-// A finite magnitude other than 0 as a significand in [1, 2) times a power of two, read from its bits.
-struct BinaryNumber {
-  explicit BinaryNumber(double magnitude) {
-    constexpr int kSubnormalScale = 54;  // Makes every subnormal normal.
-    uint64_t bits = std::bit_cast<uint64_t>(magnitude);
-    int biased = static_cast<int>(bits >> kFractionBits);
-    if (biased == 0) {
-      bits = std::bit_cast<uint64_t>(magnitude * PowerOfTwo(kSubnormalScale));
-      biased = static_cast<int>(bits >> kFractionBits) - kSubnormalScale;
-    }
-    significand = std::bit_cast<double>((bits & kFractionMask) | uint64_t{kExponentBias} << kFractionBits);
-    exponent = biased - kExponentBias;
-  }
-
-  double significand;
-  int exponent;
-};
 
 // The subnormal (or 0, or the smallest normal) nearest to an exact result that is below the normal range. The result
 // is `approximation` times 2 to `exponent`, where `approximation` lies in [0.5, 4) and is the exact value rounded to 53

@@ -73,3 +73,24 @@ inline double PowerOfTwo(int exponent) {
   constexpr int kMantissaBits = 52;
   return std::bit_cast<double>(static_cast<uint64_t>(exponent + kExponentBias) << kMantissaBits);
 }
+
+// A finite magnitude other than 0 as a significand in [1, 2) times 2 to a power, read from its bits.
+struct BinaryNumber {
+  explicit BinaryNumber(double magnitude) {
+    constexpr int kExponentBias = 1023;
+    constexpr int kMantissaBits = 52;
+    constexpr int kSubnormalScale = 54;  // Makes every subnormal normal.
+    constexpr uint64_t kMantissaMask = (uint64_t{1} << kMantissaBits) - 1;
+    uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+    int biased = static_cast<int>(bits >> kMantissaBits);
+    if (biased == 0) {
+      bits = std::bit_cast<uint64_t>(magnitude * PowerOfTwo(kSubnormalScale));
+      biased = static_cast<int>(bits >> kMantissaBits) - kSubnormalScale;
+    }
+    significand = std::bit_cast<double>((bits & kMantissaMask) | uint64_t{kExponentBias} << kMantissaBits);
+    exponent = biased - kExponentBias;
+  }
+
+  double significand;
+  int exponent;
+};

@@ -1,6 +1,5 @@
 #include "formula/functions/power.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -44,11 +43,6 @@ constexpr DoubleDouble kReciprocalOddNumbers[] = {
 // The last term of the exponential's series that counts within half of ln 2 of 0.
 constexpr int kLastExponentialTerm = 24;
 
-constexpr double kSmallestNormal = 0x1p-1022;
-constexpr int kSubnormalScale = 54;
-constexpr int kMantissaBits = 52;
-constexpr uint64_t kMantissaMask = (uint64_t{1} << kMantissaBits) - 1;
-constexpr int kExponentBias = 1023;
 constexpr int kLargestExponent = 1023;
 constexpr int kSmallestExponent = -1022;
 
@@ -97,14 +91,9 @@ bool IsOdd(double whole_number) {
 }  // namespace
 
 DoubleDouble Logarithm(double x) {
-  int exponent = 0;
-  if (x < kSmallestNormal) {
-    x *= PowerOfTwo(kSubnormalScale);
-    exponent -= kSubnormalScale;
-  }
-  const uint64_t bits = std::bit_cast<uint64_t>(x);
-  exponent += static_cast<int>(bits >> kMantissaBits) - kExponentBias;
-  double mantissa = std::bit_cast<double>((bits & kMantissaMask) | uint64_t{kExponentBias} << kMantissaBits);
+  const BinaryNumber number(x);
+  int exponent = number.exponent;
+  double mantissa = number.significand;
   if (mantissa > kSquareRootOfTwo) {
     mantissa /= 2;
     ++exponent;
