@@ -3,7 +3,10 @@
 
     run_tests.py [--filter PATTERN] KIND...      KIND is a folder of build/: checked or win32
 
-A test that crashes or stays silent too long fails, and the run goes on with the next one. Suites whose names end in
+A test that crashes or stays silent too long fails, and the run goes on with the next one. Under the emulator a process
+with more than one thread, Wine's own services among them, can lose all but its newest thread to a system exception and
+then waits for ever; so there a test that hangs is run once more, in a slot started anew, and fails if it hangs again.
+Suites whose names end in
 "OnPrinter" run where a PostScript printer is installed; all others run where there is no printer. The 32-bit tests run
 on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them. The tests
 that install carried fonts, whose files are made in the programs' folder, run one after another, those of every
@@ -29,10 +32,12 @@ ROOT = Path(__file__).resolve().parent.parent
 LOCKS = Path.home() / ".cache/vellum-wine"
 PROGRAMS = ("vellum_tests.exe", "export_tests.exe", "mutation_tests.exe")
 WINE_OPTIONS = {"win64": [], "win32": ["--pentium2"]}
+EMULATED = {"win32"}
 SILENCE_LIMIT = {"win64": 90, "win32": 400}  # Seconds.
 TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
 RESTART_REQUEST = "The program ended with code 75."  # See tests/support/main.cpp.
+HUNG = "The program hung for {} seconds."
 # These install the fonts that forms carry, whose files are made beside the programs of a width, and some count those
 # files; so they run one after another, never beside each other, whichever program holds them.
 BESIDE_THE_LIBRARY = ("EmbeddedFonts.", "CarriedFonts.", "Mutation.")
@@ -81,7 +86,7 @@ def output_of(command, folder, silence_limit):
             yield f"The program ended with code {process.returncode}."
     except queue.Empty:
         process.kill()
-        yield f"The program hung for {silence_limit} seconds."
+        yield HUNG.format(silence_limit)
 
 
 def with_source_lines(log, folder):
@@ -125,7 +130,7 @@ class Program:
         if result != "passed":
             print("\n    ".join([f"{result}: {self.kind} {test}", *with_source_lines(log, self.folder)]), flush=True)
 
-    def run_until_it_ends(self, wine, waiting, counts):
+    def run_until_it_ends(self, wine, waiting, counts, retried):
         """Runs the waiting tests in one process and removes those that got a result."""
         with tempfile.NamedTemporaryFile("w") as flags:
             print("--gtest_filter=" + ":".join(waiting), file=flags, flush=True)
@@ -144,6 +149,12 @@ class Program:
             return
         if running or waiting:
             culprit = running or waiting[0]
+            hung = log[-1:] == [HUNG.format(SILENCE_LIMIT[self.width])]
+            if hung and self.width in EMULATED and culprit not in retried:
+                print(f"hung, run once more in a slot started anew: {self.kind} {culprit}", flush=True)
+                retried.add(culprit)
+                subprocess.run([wine[0], "--fresh", *wine[1:]], check=True, stdout=subprocess.DEVNULL)
+                return
             waiting.remove(culprit)
             self.report("failed", culprit, log, counts)
         elif log and log[-1].startswith("The program ") and counts["failed"] == before:
@@ -151,11 +162,11 @@ class Program:
 
     def run(self, tests, printer, turn=contextlib.nullcontext()):
         """Runs the tests in one prefix; with a turn, only while it holds that lock."""
-        counts = Counter()
+        counts, retried = Counter(), set()
         with turn:
             with free_slot(self.width, printer) as wine:
                 while tests:
-                    self.run_until_it_ends(wine, tests, counts)
+                    self.run_until_it_ends(wine, tests, counts, retried)
         return counts
 
 

@@ -282,6 +282,7 @@ TEST_F(EmbeddingTest, LinksFindAnOpenFormByItsPath) {
   ComPtr<IMoniker> name;
   ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
   ASSERT_EQ(CreateFileMoniker(ToWide(form_path_).c_str(), name.put()), S_OK);
+  EXPECT_EQ(running->IsRunning(name), S_FALSE);
   OpenForm();
   EXPECT_EQ(running->IsRunning(name), S_OK);
   document_->OnCloseDocument();
