@@ -126,7 +126,6 @@ TEST_F(MailAndFax, AFormInThePageIsMailedOnlyFromTheMailSystemsSendDialog) {
   OpenAndFill();
   constexpr char kToSales[] = "To: Sales <SMTP:sales@example.com>\r\nAttached: Order.vld";
   ExpectMessageAnsweredByKey(kToSales, VK_ESCAPE);
-  ExpectMessage("Send Mail failed to send message.");
   browser_->ClickPage(kMailButton.CenterPoint());
   EXPECT_TRUE(box_.mails.empty());
 
@@ -188,6 +187,38 @@ TEST_F(MailAndFax, TheDialogAsksForAUsableAddress) {
 
   ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
   browser_->SendCommand(ID_FILE_SEND_MAIL);
+  Press(VK_END);
+  Type("2");
+  EXPECT_EQ(Values(), "name=Ann&qty=42&total=84");
+}
+
+// The user who cancels the mail system's dialog chose not to send: nothing failed, so nothing is said and the form
+// stays as it was, whichever way the send began.
+TEST_F(MailAndFax, ACancelledSendIsNoFailure) {
+  OpenAndFill();
+  const auto later = [](HWND dialog) {
+    SendDlgItemMessage(dialog, IDC_RECIPIENT_LATER, BM_CLICK, 0, 0);
+    PushButton(dialog, IDOK);
+  };
+  const struct {
+    std::function<void()> begin;
+    bool asks_recipient;
+  } kRoads[] = {
+      {[&] { browser_->ClickPage(kMailButton.CenterPoint()); }, false},
+      {[&] { browser_->ClickPage(kFaxButton.CenterPoint()); }, false},  // By mail, without a fax manager.
+      {[&] { browser_->ClickPage(kAnybodyButton.CenterPoint()); }, true},
+      {[&] { browser_->SendCommand(ID_FILE_SEND_MAIL); }, true},
+      {[&] { browser_->SendCommand(ID_FILE_FAX); }, true},
+  };
+  for (const auto& road : kRoads) {
+    if (road.asks_recipient) ExpectDialog(later);
+    ExpectMessageAnsweredByKey("Attached: Order.vl", VK_ESCAPE);
+    road.begin();
+  }
+  box_.send_result = MAPI_USER_ABORT;  // The user cancels the mail system's logon, which the send itself asks for.
+  ExpectRecipientDialog("Bob", "SMTP:bob@example.com");
+  browser_->SendCommand(ID_FILE_SEND_MAIL);
+  EXPECT_TRUE(box_.mails.empty());
   Press(VK_END);
   Type("2");
   EXPECT_EQ(Values(), "name=Ann&qty=42&total=84");

@@ -88,8 +88,9 @@ SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window, SendConsen
     return mailer.VLSendMail(&message, flags, HandleToUlong(owner));
   }();
   if (result == VLMailer::kSuccess) return SendResult::Sent;
+  if (result == VLMailer::kCancelled) return SendResult::MailCancelled;  // The user chose not to send.
   ShowMessage(IDS_SEND_MAIL_FAILED);
-  return result == VLMailer::kCancelled ? SendResult::MailCancelled : SendResult::MailFailed;
+  return SendResult::MailFailed;
 }
 
 }  // namespace
