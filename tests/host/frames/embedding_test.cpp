@@ -63,6 +63,17 @@ class EmbeddingTest : public FillerTest {
 
   void Deactivate() { ASSERT_EQ(container_->object().Query<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK); }
 
+  // What the container gets when it copies the object, as for the clipboard.
+  ComPtr<IStorage> CopyOfObject() const {
+    FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr, DVASPECT_CONTENT, -1,
+                     TYMED_ISTORAGE};
+    STGMEDIUM copy{};
+    EXPECT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
+    ComPtr<IStorage> storage(copy.pstg);
+    ReleaseStgMedium(&copy);
+    return storage;
+  }
+
   // What another run of the container would find in that storage.
   std::string NameStoredIn(const ComPtr<IStorage>& storage) {
     container_->object()->Close(OLECLOSE_NOSAVE);
@@ -157,16 +168,7 @@ TEST_F(EmbeddingTest, TheContainerTakesWhatIsBeingTypedAndTheTypingGoesOn) {
          EXPECT_EQ(persistent->IsDirty(), S_FALSE);
          return copy_of(storage);
        }},
-      {"the container takes a copy",
-       [&](const ComPtr<IStorage>&) {
-         FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr,
-                          DVASPECT_CONTENT, -1, TYMED_ISTORAGE};
-         STGMEDIUM copy{};
-         EXPECT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
-         ComPtr<IStorage> taken(copy.pstg);
-         ReleaseStgMedium(&copy);
-         return taken;
-       }},
+      {"the container takes a copy", [&](const ComPtr<IStorage>&) { return CopyOfObject(); }},
   };
   for (const auto& [road, take] : roads) {
     for (const auto& [what, type, then, stored, typed] : cases) {
@@ -214,12 +216,7 @@ TEST_F(EmbeddingTest, ACopyForAnotherContainerHasWhatWasTyped) {
   EmbedForm();
   Activate();
   Type("Ada");
-  FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr, DVASPECT_CONTENT, -1,
-                   TYMED_ISTORAGE};
-  STGMEDIUM copy;
-  ASSERT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
-  EXPECT_EQ(NameStoredIn(ComPtr(copy.pstg)), "Ada");
-  ReleaseStgMedium(&copy);
+  EXPECT_EQ(NameStoredIn(CopyOfObject()), "Ada");
 }
 
 TEST_F(EmbeddingTest, TheContainerLearnsWhichFormatsTheFormComesIn) {
