@@ -30,6 +30,15 @@ constexpr CRect kSeveralButton = kMailButton + CPoint(2000, 0);
 constexpr CRect kAnybodyButton = kMailButton + CPoint(2000, 720);
 constexpr CRect kPicture{6000, 3000, 7440, 4440};
 constexpr char kAskToSave[] = "Do you want to save information";
+constexpr int kMessageBoxText = 0xFFFF;  // The id of a message box's text.
+
+// What `text` holds between `before` and the next `after`.
+std::string Between(const std::string& text, const std::string& before, const std::string& after) {
+  const size_t start = text.find(before);
+  if (start == text.npos) return {};
+  const size_t from = start + before.size();
+  return text.substr(from, text.find(after, from) - from);
+}
 
 class MailAndFax : public BrowserTest {
  protected:
@@ -126,7 +135,6 @@ TEST_F(MailAndFax, AFormInThePageIsMailedOnlyFromTheMailSystemsSendDialog) {
   OpenAndFill();
   constexpr char kToSales[] = "To: Sales <SMTP:sales@example.com>\r\nAttached: Order.vld";
   ExpectMessageAnsweredByKey(kToSales, VK_ESCAPE);
-  ExpectMessage("Send Mail failed to send message.");
   browser_->ClickPage(kMailButton.CenterPoint());
   EXPECT_TRUE(box_.mails.empty());
 
@@ -188,6 +196,38 @@ TEST_F(MailAndFax, TheDialogAsksForAUsableAddress) {
 
   ExpectDialog([](HWND dialog) { PushButton(dialog, IDCANCEL); });
   browser_->SendCommand(ID_FILE_SEND_MAIL);
+  Press(VK_END);
+  Type("2");
+  EXPECT_EQ(Values(), "name=Ann&qty=42&total=84");
+}
+
+// The user who cancels the mail system's dialog chose not to send: nothing failed, so nothing is said and the form
+// stays as it was, whichever way the send began.
+TEST_F(MailAndFax, ACancelledSendIsNoFailure) {
+  OpenAndFill();
+  const auto later = [](HWND dialog) {
+    SendDlgItemMessage(dialog, IDC_RECIPIENT_LATER, BM_CLICK, 0, 0);
+    PushButton(dialog, IDOK);
+  };
+  const struct {
+    std::function<void()> begin;
+    bool asks_recipient;
+  } kRoads[] = {
+      {[&] { browser_->ClickPage(kMailButton.CenterPoint()); }, false},
+      {[&] { browser_->ClickPage(kFaxButton.CenterPoint()); }, false},  // By mail, without a fax manager.
+      {[&] { browser_->ClickPage(kAnybodyButton.CenterPoint()); }, true},
+      {[&] { browser_->SendCommand(ID_FILE_SEND_MAIL); }, true},
+      {[&] { browser_->SendCommand(ID_FILE_FAX); }, true},
+  };
+  for (const auto& road : kRoads) {
+    if (road.asks_recipient) ExpectDialog(later);
+    ExpectMessageAnsweredByKey("Attached: Order.vl", VK_ESCAPE);
+    road.begin();
+  }
+  box_.send_result = MAPI_USER_ABORT;  // The user cancels the mail system's logon, which the send itself asks for.
+  ExpectRecipientDialog("Bob", "SMTP:bob@example.com");
+  browser_->SendCommand(ID_FILE_SEND_MAIL);
+  EXPECT_TRUE(box_.mails.empty());
   Press(VK_END);
   Type("2");
   EXPECT_EQ(Values(), "name=Ann&qty=42&total=84");
@@ -334,6 +374,59 @@ TEST_F(FaxOnPrinter, TheFaxManagerIsStartedToldTheNumberAndPrintedOn) {
   ExpectRecipientDialog("Bob", "555-0199");  // The user's own command asks nothing more.
   browser_->SendCommand(ID_FILE_FAX);
   EXPECT_EQ(ReadWholeFile("C:\\poked.txt"), R"(recipient("555-0199", "", "", "Bob", "", "", "", "", ""))");
+  AllowMessages(IDNO);
+}
+
+// A form may give a name or a number of any length. The question must still fit on the screen, with its buttons, and
+// the fax manager is told just what the user was shown and said Yes to.
+TEST_F(FaxOnPrinter, ALongRecipientIsToldAsTheQuestionShowsIt) {
+  constexpr CSize kSmallestScreen{640, 480};
+  AllowMessages(IDRETRY);
+  std::string words;
+  while (words.size() < 12000) words += "Desk " + std::to_string(words.size()) + " & ";
+  const std::pair<std::string, std::string> kRecipients[] = {
+      {words, "555-0142"},
+      {std::string(3000, 'W'), std::string(300, '5')},
+      {std::string(std::numeric_limits<uint16_t>::max(), 'W'), "555-0142"},  // As long as a form can give it.
+  };
+  CRect screen;
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+  int form = 0;
+  for (const auto& [name, number] : kRecipients) {
+    FormBuilder builder;
+    builder.Button("Fax", kFaxButton).Action(std::make_unique<FAX_ACTION>(name, number));
+    const std::string path = folder_ / ("fax" + std::to_string(++form) + ".vlm");
+    builder.Save(path);
+    ASSERT_TRUE(browser_->Open(path));
+    DeleteFile("C:\\poked.txt");
+
+    std::string shown;
+    ExpectDialog([&](HWND question) {
+      shown = GetWindowTextOf(GetDlgItem(question, kMessageBoxText));
+      CRect box;
+      GetWindowRect(question, &box);
+      EXPECT_EQ(box & screen, box) << name.size() << " characters";
+      EXPECT_LE(box.Width(), kSmallestScreen.cx);
+      EXPECT_LE(box.Height(), kSmallestScreen.cy);
+      if ((box & screen) != box) {  // No click would reach its Yes.
+        EndDialog(question, IDNO);
+        return;
+      }
+      const HWND yes = GetDlgItem(question, IDYES);
+      CRect button;
+      GetClientRect(yes, &button);
+      for (const DWORD flags : {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+        QueueMouse(yes, button.CenterPoint(), flags);
+    });
+    browser_->ClickPage(kFaxButton.CenterPoint());
+    const std::string shown_name = Between(shown, "Recipient: ", "\r\nFax number: ");
+    const std::string shown_number = Between(shown, "Fax number: ", "\r\n");
+    EXPECT_FALSE(shown_name.empty() || shown_number.empty()) << shown;
+    EXPECT_THAT(name, testing::StartsWith(shown_name));
+    EXPECT_THAT(number, testing::StartsWith(shown_number));
+    EXPECT_EQ(ReadWholeFile("C:\\poked.txt"),
+              "recipient(\"" + shown_number + "\", \"\", \"\", \"" + shown_name + "\", \"\", \"\", \"\", \"\", \"\")");
+  }
   AllowMessages(IDNO);
 }
 

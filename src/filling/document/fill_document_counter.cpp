@@ -34,10 +34,13 @@ HRESULT OpenExclusively(const std::string& path, ComPtr<IStorage>& storage) {
 
 }  // namespace
 
+// The document's own storage is the form's when a container keeps the form, when the form was downloaded, and when
+// the document works in the form file, as it does once a container has had it saved into a file: that file it holds
+// open, so nobody else can take a number from it meanwhile.
 ComPtr<IStorage> FILLDOCUMENT::OpenFormFileStorage() {
-  if (IsEmbedded() || opened_directly_) return ComPtr<IStorage>(GetRootStorage());
-
   const std::string path = is_data_file_ ? form_name_ : GetPathName();
+  if (IsEmbedded() || opened_directly_ || IsOwnFile(path)) return ComPtr<IStorage>(GetRootStorage());
+
   for (;;) {
     ComPtr<IStorage> storage;
     const HRESULT result = OpenExclusively(path, storage);

@@ -1,5 +1,8 @@
 // How the filler's document goes out by mail or fax.
 
+#include <algorithm>
+#include <string_view>
+
 #include "fielddata/types/data_type.h"
 #include "filling/document/fill_document.h"
 #include "filling/views/fill_view.h"
@@ -61,6 +64,17 @@ class MailDialogScope {
   CaptureScope capture_;
 };
 
+// A form may give a name or a number of any length, but the question about them must fit on the screen, even one of
+// 640 by 480 pixels: so many of the widest letter do. No real name or number is longer, so a longer one is cut, and the
+// fax manager is told the same as the question shows.
+constexpr size_t kLongestAskedFaxText = 48;
+
+void CutForFaxQuestion(Recipient& recipient) {
+  const size_t longest_address = std::string_view(kFaxAddressPrefix).size() + kLongestAskedFaxText;
+  recipient.name.resize(std::min(recipient.name.size(), kLongestAskedFaxText));
+  recipient.address.resize(std::min(recipient.address.size(), longest_address));
+}
+
 // The fax manager sends at once what it is told, so the user is first shown the number, as the fax manager would be
 // told it. No is the default answer: a key pressed by habit sends nothing.
 bool ConfirmFax(VLMessage& message) {
@@ -88,8 +102,9 @@ SendResult SendThroughMapi(VLMessage& message, bool fax, HWND window, SendConsen
     return mailer.VLSendMail(&message, flags, HandleToUlong(owner));
   }();
   if (result == VLMailer::kSuccess) return SendResult::Sent;
+  if (result == VLMailer::kCancelled) return SendResult::MailCancelled;  // The user chose not to send.
   ShowMessage(IDS_SEND_MAIL_FAILED);
-  return result == VLMailer::kCancelled ? SendResult::MailCancelled : SendResult::MailFailed;
+  return SendResult::MailFailed;
 }
 
 }  // namespace
@@ -113,8 +128,9 @@ SendResult FILLDOCUMENT::SendForm(bool other_route, bool fax, const std::string&
 SendResult FILLDOCUMENT::SendTo(Recipient& recipient, bool other_route, bool fax, SendConsent consent) {
   VLMessage& message = GetMailMessage();
   message.InitMessage((GetMailSubjectPrefix() + GetMailFileName()).c_str(), nullptr);
-  if (!recipient.IsEmpty()) message.AddRecip(recipient.name.data(), recipient.address.data(), VLMessage::kRoleTo);
   const bool by_fax_manager = fax && IsWinFaxInstalled();
+  if (by_fax_manager && consent == SendConsent::Asked) CutForFaxQuestion(recipient);
+  if (!recipient.IsEmpty()) message.AddRecip(recipient.name.data(), recipient.address.data(), VLMessage::kRoleTo);
   if (by_fax_manager && consent == SendConsent::Asked) {
     const Watched<FILLDOCUMENT> self(this);  // The browser may close the form while the question is up.
     if (!ConfirmFax(message) || !self) return SendResult::Declined;

@@ -98,7 +98,9 @@ bool COleDocument::OnNewDocument() {
   return CDocument::OnNewDocument();
 }
 
-bool COleDocument::IsOwnFile(const std::string& path) const { return EqualsNoCase(FullPathOf(path), storage_path_); }
+bool COleDocument::IsOwnFile(const std::string& path) const {
+  return !storage_path_.empty() && EqualsNoCase(FullPathOf(path), storage_path_);
+}
 
 void COleDocument::OpenFile(const std::string& path) {
   if (IsOwnFile(path)) SetRootStorage(nullptr);

@@ -64,6 +64,9 @@ class COleDocument : public CDocument {
   // container. Throws when the file cannot be opened again.
   void RewriteOwnFile();
 
+  // Whether the root storage is that file's.
+  bool IsOwnFile(const std::string& path) const;
+
   // A document holds one class of items; a file that names another is refused.
   virtual std::string_view GetItemClassName() const { return {}; }
   virtual std::unique_ptr<COleClientItem> CreateItem();
@@ -78,7 +81,6 @@ class COleDocument : public CDocument {
  private:
   void LoadItems(CArchive& archive);
   void StoreItems(CArchive& archive);
-  bool IsOwnFile(const std::string& path) const;
   void OpenFile(const std::string& path);
   void SaveToFile(const std::string& path, bool is_copy);
   void WriteContents(const ContentsWriter& write);

@@ -109,9 +109,14 @@ TEST_F(TextEngine, ALineBreakEndsTheWordsAndFormatsOfItsParagraph) {
 TEST_F(TextEngine, AValueThatOverflowsCanOnlyBeShortened) {
   TEXTENGINE& engine = Edit("one two three", BoxFor(5, 1));
   EXPECT_FALSE(engine.InsertChar('x'));
-  EXPECT_FALSE(Key(VK_END, true));
   EXPECT_TRUE(engine.DeleteForward());
   EXPECT_EQ(engine.GetText(), "ne two three");
+  for (const bool control : {false, true}) {
+    Key(VK_HOME, true);
+    EXPECT_TRUE(Key(VK_END, control));
+    EXPECT_EQ(engine.GetCaret(), engine.GetText().size());
+  }
+  Key(VK_HOME, true);
 
   owner_.may_grow = true;
   EXPECT_TRUE(engine.InsertChar('x'));

@@ -303,6 +303,11 @@ TEST_F(Desktop, AFormsMailButtonSendsAsTheCommandDoes) {
   for (const Mailbox::Mail& mail : mail_library.box().mails) sent.emplace_back(mail.recipient, mail.flags);
   EXPECT_THAT(sent, testing::ElementsAre(std::pair("Sales <SMTP:sales@example.com>", MAPI_LOGON_UI),
                                          std::pair("Bob <SMTP:bob@example.com>", MAPI_LOGON_UI)));
+
+  mail_library.box().send_result = MAPI_USER_ABORT;  // The user cancels the mail system's logon: nothing failed.
+  Click(view.hwnd(), view.FormToDeviceRect(kButton).CenterPoint());
+  Settle();
+  EXPECT_EQ(mail_library.box().mails.size(), 2u);
 }
 
 TEST_F(Desktop, OffersTextColoursInAMenu) {

@@ -5,9 +5,12 @@
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
 #include "host/frames/in_place_frame.h"
+#include "model/document/file/form_file.h"
 #include "model/system/user_settings.h"
 #include "peers/ole_container/ole_container.h"
+#include "resources/command_ids.h"
 #include "resources/framework_ids.h"
+#include "support/compound_file_bytes.h"
 #include "support/filler_test.h"
 
 namespace {
@@ -348,6 +351,38 @@ TEST_F(EmbeddingTest, LinksFindAnOpenFormByItsPath) {
   EXPECT_EQ(running->IsRunning(name), S_OK);
   document_->OnCloseDocument();
   EXPECT_EQ(running->IsRunning(name), S_FALSE);
+}
+
+// A program that links to an open form may have it save itself into another file, in which the document then goes on
+// working and which it holds open. The counter of a form with a number that counts is that file's from then on.
+TEST_F(EmbeddingTest, AFormThatALinkSavedElsewhereCountsInTheFileItWorksIn) {
+  form_.Number("Serial").Default("100").AutoIncrement();
+  form_.summary().title = "Orders";  // Its entry fills the directory's sector, so the counter's needs another.
+  OpenForm();
+  EXPECT_EQ(TextOf("Serial"), "101");
+  ComPtr<IRunningObjectTable> running;
+  ComPtr<IMoniker> name;
+  ComPtr<IUnknown> running_form;
+  ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+  ASSERT_EQ(CreateFileMoniker(ToWide(form_path_).c_str(), name.put()), S_OK);
+  ASSERT_EQ(running->GetObject(name, running_form.put()), S_OK);
+  const std::string saved = folder_ / "saved.vlm";
+  ASSERT_EQ(running_form.Query<IPersistFile>()->Save(ToWide(saved).c_str(), TRUE), S_OK);
+  running_form.reset();
+
+  SendCommand(ID_CLEAR_VALUES);  // The new file has counted nothing yet.
+  EXPECT_EQ(TextOf("Serial"), "101");
+  EXPECT_EQ(FDOCUMENT::ReadCounter(*document_->GetRootStorage()), 2u);
+  SendCommand(ID_CLEAR_VALUES);  // Gives the number back and takes it again.
+  EXPECT_EQ(TextOf("Serial"), "101");
+  EXPECT_EQ(FDOCUMENT::ReadCounter(*OpenCompoundFile(form_path_)), 2u);  // The form file's number stays taken.
+
+  SendCommand(ID_FILE_CLOSE);  // Gives it back.
+  const std::string file = ReadWholeFile(saved);
+  EXPECT_THAT(CompoundFileBytes(Bytes(file.begin(), file.end())).Leftovers(), testing::IsEmpty());
+  const ComPtr<IStorage> storage = OpenCompoundFile(saved);
+  EXPECT_TRUE(OpenStream(storage.get(), kCounterStream));
+  EXPECT_EQ(FDOCUMENT::ReadCounter(*storage), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ddeml.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -18,10 +19,10 @@ HDDEDATA CALLBACK OnTransaction(UINT type, UINT format, HCONV, HSZ first, HSZ se
   if (type == XTYP_CONNECT) return reinterpret_cast<HDDEDATA>(TRUE);
   if (type != XTYP_POKE || format != CF_TEXT || DdeCmpStringHandles(second, item) != 0) return nullptr;
 
-  char command[1024] = {};
-  DdeGetData(data, reinterpret_cast<BYTE*>(command), sizeof command - 1, 0);
+  std::string command(DdeGetData(data, nullptr, 0, 0), '\0');
+  DdeGetData(data, reinterpret_cast<BYTE*>(command.data()), command.size(), 0);
   if (std::FILE* file = std::fopen("C:\\poked.txt", "wb")) {
-    std::fputs(command, file);
+    std::fputs(command.c_str(), file);
     std::fclose(file);
   }
   return reinterpret_cast<HDDEDATA>(DDE_FACK);

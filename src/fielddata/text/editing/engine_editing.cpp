@@ -94,12 +94,31 @@ bool TEXTENGINE::CheckFit() {
   return true;
 }
 
+TEXTENGINE::TextRoom TEXTENGINE::MeasureRoom() const {
+  int64_t width = 0;
+  TEXTCURSOR cursor(buffer());
+  for (CharWidths widths = layout_.GetPrinterWidths(cursor.GetFormat()); !cursor.AtEnd();) {
+    if (cursor.AtCode()) {
+      cursor.ApplyCodes();
+      widths = layout_.GetPrinterWidths(cursor.GetFormat());
+    } else {
+      // What is not drawn, a line break or a tab, holds the place of a space.
+      width += widths[cursor.AtVisibleCharacter() ? static_cast<unsigned char>(cursor.Peek()) : ' '];
+      cursor.Advance();
+    }
+  }
+  return {lines_.back().GetBottom(), width};
+}
+
+// A value that is already too big for its box, a default or an imported one, may still be made smaller in any way.
 template <class Edit>
 bool TEXTENGINE::EditIfItFits(Edit&& edit) {
   const UndoCopy undo = SaveUndo();
+  const bool overflowing = !layout_.Shows(lines_.back());
+  const TextRoom before = overflowing ? MeasureRoom() : TextRoom();
   edit();
   Relayout();
-  if (CheckFit()) return true;
+  if (CheckFit() || (overflowing && MeasureRoom().Within(before))) return true;
   RestoreUndo(undo);
   return false;
 }

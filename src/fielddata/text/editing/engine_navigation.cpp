@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/line_text.h"
@@ -113,7 +114,9 @@ bool TEXTENGINE::HandleKey(const CaretKey& key, const TEXTDRAWTARGET& target) {
   }
   const size_t from = caret_;
   size_t to = BehindCodes(FindDestination(key, target));
-  if (key.control && !layout_.Shows(lines_[LineIndexOf(to)])) to = from;
+  // Words out of sight are not stepped into; the end of the text is always reached, even where a value is too wide for
+  // its box, so that all of it can be read and shortened.
+  if (key.control && key.key != VK_END && !layout_.Shows(lines_[LineIndexOf(to)])) to = from;
 
   if (key.shift) {
     ExtendSelection(to);
@@ -143,10 +146,22 @@ size_t TEXTENGINE::FindDestination(const CaretKey& key, const TEXTDRAWTARGET& ta
     case VK_DOWN:
       return key.control || lines_[index].IsLast() ? caret_ : straight_into(index + 1);
     case VK_HOME:
-      return key.control ? 0 : lines_[index].GetStart().GetOffset();
+      return key.control ? 0 : lines_[LinesSeenAsOne(index).first].GetStart().GetOffset();
     case VK_END:
-      return key.control ? buffer().End() : text_of(index).GetPositionAtX(INT_MAX);
+      return key.control ? buffer().End() : text_of(LinesSeenAsOne(index).second).GetPositionAtX(INT_MAX);
     default:
       return caret_;
   }
+}
+
+// In a box that shows a single line, a paragraph that wraps out of sight is all one line to the user, as a value too
+// wide for its field is.
+std::pair<size_t, size_t> TEXTENGINE::LinesSeenAsOne(size_t index) const {
+  size_t first = index;
+  size_t last = index;
+  if (lines_.size() > 1 && !layout_.Shows(lines_[1])) {
+    while (first > 0 && lines_[first - 1].IsWrapped()) --first;
+    while (lines_[last].IsWrapped() && !lines_[last].IsLast()) ++last;
+  }
+  return {first, last};
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fielddata/text/draw_target.h"
@@ -99,6 +101,14 @@ class TEXTENGINE {
     TextRange selection;  // From the start of the line.
   };
 
+  // The room that a text takes: how far down its lines reach, and how wide it is when set on one line.
+  struct TextRoom {
+    bool Within(const TextRoom& other) const { return bottom <= other.bottom && width <= other.width; }
+
+    int bottom = 0;
+    int64_t width = 0;
+  };
+
   struct UndoCopy {
     EditorSnapshot typed;
     TextRange check_word;
@@ -115,6 +125,7 @@ class TEXTENGINE {
   CHARFORMAT TypingFormatAt(size_t position) const;
   size_t BehindCodes(size_t position) const;
   size_t FindDestination(const CaretKey& key, const TEXTDRAWTARGET& target) const;
+  std::pair<size_t, size_t> LinesSeenAsOne(size_t index) const;  // The first and the last, for Home and End.
 
   void Replace(TextRange range, std::string_view bytes);
   void AdjustHeldPositions(const TextEdit& edit);
@@ -124,6 +135,7 @@ class TEXTENGINE {
   template <class Edit>
   bool EditIfItFits(Edit&& edit);
   bool CheckFit();
+  TextRoom MeasureRoom() const;
   UndoCopy SaveUndo() const;
   void RestoreUndo(const UndoCopy& copy);
 
