@@ -156,13 +156,20 @@ bool FILLDOCUMENT::ImportAndRecalculate(const std::string& path) {
   return imported;
 }
 
-// The editor is opened again, so that the user can go on typing.
+// The editor is opened again and goes on from what was typed, with its caret, its selection and the focus, so that the
+// next key goes on where the user was. Inside a container an editor takes no focus by itself, and the one that closes
+// leaves it to the view.
 void FILLDOCUMENT::TakeInTypedValue() {
   FFILLVIEW* view = GetFormView();
   FFIELD* current = view ? view->GetCurrentField() : nullptr;
   if (!current) return;
+  const CWnd* editor = view->GetCurrentEditorWindow();
+  const bool typing = editor && GetFocus() == editor->hwnd();
+  const std::optional<EditorSnapshot> typed = view->TakeTyping();
   current->LeaveField(*view, LeaveMode::Quietly);
   current->BeginEdit(*view);
+  view->ResumeTyping(*current, typed);
+  if (typing && view->GetCurrentField() == current) current->FocusEditor();
 }
 
 bool FILLDOCUMENT::SaveFieldValues(const std::string& path) {

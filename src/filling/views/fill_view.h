@@ -47,6 +47,8 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   // current again, its editor goes on from there. Null, as `SetCurrentField` takes it, leaves no field current.
   std::optional<EditorSnapshot> TakeTyping() const;
   void ReturnToField(FFIELD* field, const std::optional<EditorSnapshot>& typed);
+  // For one that takes the value in while the field stays current, and opens the field's editor again itself.
+  void ResumeTyping(FFIELD& field, const std::optional<EditorSnapshot>& typed);
 
   // Unless a field is current, recalculates and makes the first field that can take input current.
   void ActivateFirstField(ModifiedFlags modified_flags = ModifiedFlags::Clear);
@@ -96,7 +98,6 @@ class FFILLVIEW : public FBASEVIEW, public FieldFiller {
   void EnterByClick(FFIELD& clicked, CPoint point);
   void ShowFormatOf(const FFIELD& field);
   void OpenEditor(FFIELD& field, std::optional<CPoint> click = std::nullopt);
-  void ResumeTyping(FFIELD& field, const std::optional<EditorSnapshot>& typed);
 
   void OnInsertDateTime();
   void OnUpdateInsertDateTime(CCmdUI& command);

@@ -1,5 +1,7 @@
 // A form inside another program's document.
 
+#include <functional>
+
 #include "framework/base/text.h"
 #include "framework/io/compound_file.h"
 #include "host/frames/in_place_frame.h"
@@ -43,10 +45,11 @@ class EmbeddingTest : public FillerTest {
     settings_ = original_settings_;
   }
 
-  void EmbedForm() {
+  void EmbedForm() { EmbedForm(storage_); }
+  void EmbedForm(const ComPtr<IStorage>& storage) {
     form_.Save(form_path_);
-    ASSERT_EQ(OpenCompoundFile(form_path_)->CopyTo(0, nullptr, nullptr, storage_), S_OK);
-    Embed(storage_);
+    ASSERT_EQ(OpenCompoundFile(form_path_)->CopyTo(0, nullptr, nullptr, storage), S_OK);
+    Embed(storage);
   }
 
   void Embed(const ComPtr<IStorage>& storage, bool is_new = false) {
@@ -62,6 +65,17 @@ class EmbeddingTest : public FillerTest {
   }
 
   void Deactivate() { ASSERT_EQ(container_->object().Query<IOleInPlaceObject>()->InPlaceDeactivate(), S_OK); }
+
+  // What the container gets when it copies the object, as for the clipboard.
+  ComPtr<IStorage> CopyOfObject() const {
+    FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr, DVASPECT_CONTENT, -1,
+                     TYMED_ISTORAGE};
+    STGMEDIUM copy{};
+    EXPECT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
+    ComPtr<IStorage> storage(copy.pstg);
+    ReleaseStgMedium(&copy);
+    return storage;
+  }
 
   // What another run of the container would find in that storage.
   std::string NameStoredIn(const ComPtr<IStorage>& storage) {
@@ -124,6 +138,58 @@ TEST_F(EmbeddingTest, AFormIsFilledInPlaceDeactivatedAndSaved) {
   EXPECT_EQ(NameStoredIn(storage_), "WWW Ada");
 }
 
+// The container may save the form, or take a copy of it, while the user is typing in a field. It gets what has been
+// typed, and the typing goes on from the same caret and selection; what is typed next counts as a change again.
+TEST_F(EmbeddingTest, TheContainerTakesWhatIsBeingTypedAndTheTypingGoesOn) {
+  const auto left = [](int times, std::initializer_list<WORD> modifiers = {}) {
+    for (int time = 0; time < times; ++time) Press(VK_LEFT, modifiers);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> type;
+    const char* then;
+    const char* stored;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"at the end", [] { Type("Ann"); }, " Lee", "Ann", "Ann Lee"},
+      {"in the middle", [&] { Type("Ann Lee"), left(4); }, "e", "Ann Lee", "Anne Lee"},
+      {"over a selection", [&] { Type("Ann Lee"), left(3, {VK_SHIFT}); }, "Bo", "Ann Lee", "Ann Bo"},
+  };
+  const auto copy_of = [](const ComPtr<IStorage>& storage) {
+    ComPtr<IStorage> copy = MemoryCompoundFile().storage();
+    EXPECT_EQ(storage->CopyTo(0, nullptr, nullptr, copy), S_OK);
+    return copy;
+  };
+  // Each gives a storage that holds what the container took, as it was then.
+  const std::pair<const char*, std::function<ComPtr<IStorage>(const ComPtr<IStorage>&)>> roads[] = {
+      {"the container saves",
+       [&](const ComPtr<IStorage>& storage) {
+         const auto persistent = container_->object().Query<IPersistStorage>();
+         EXPECT_EQ(persistent->IsDirty(), S_OK);
+         EXPECT_EQ(container_->SaveObject(), S_OK);
+         EXPECT_EQ(persistent->IsDirty(), S_FALSE);
+         return copy_of(storage);
+       }},
+      {"the container takes a copy", [&](const ComPtr<IStorage>&) { return CopyOfObject(); }},
+  };
+  for (const auto& [road, take] : roads) {
+    for (const auto& [what, type, then, stored, typed] : cases) {
+      const ComPtr<IStorage> storage = MemoryCompoundFile().storage();
+      EmbedForm(storage);
+      Activate();
+      type();
+      const ComPtr<IStorage> taken = take(storage);
+      Type(then);
+      EXPECT_EQ(container_->object().Query<IPersistStorage>()->IsDirty(), S_OK) << road << ", " << what;
+      Deactivate();
+      EXPECT_EQ(TextOf("Name"), typed) << road << ", " << what;
+      EXPECT_EQ(NameStoredIn(taken), stored) << road << ", " << what;
+      container_->object()->Close(OLECLOSE_NOSAVE);
+    }
+  }
+}
+
 TEST_F(EmbeddingTest, TheClipboardKeysWorkInPlace) {
   EmbedForm();
   Activate();
@@ -153,12 +219,7 @@ TEST_F(EmbeddingTest, ACopyForAnotherContainerHasWhatWasTyped) {
   EmbedForm();
   Activate();
   Type("Ada");
-  FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormat("Embed Source")), nullptr, DVASPECT_CONTENT, -1,
-                   TYMED_ISTORAGE};
-  STGMEDIUM copy;
-  ASSERT_EQ(container_->object().Query<IDataObject>()->GetData(&format, &copy), S_OK);
-  EXPECT_EQ(NameStoredIn(ComPtr(copy.pstg)), "Ada");
-  ReleaseStgMedium(&copy);
+  EXPECT_EQ(NameStoredIn(CopyOfObject()), "Ada");
 }
 
 TEST_F(EmbeddingTest, TheContainerLearnsWhichFormatsTheFormComesIn) {
