@@ -124,6 +124,7 @@ class FILLDOCUMENT : public FDOCUMENT {
   void OnOpenEmbedding(IStorage& storage) override;
   void OnSaveEmbedding(IStorage& storage) override;
   bool OnUpdateDocument() override;
+  bool SaveForLink(const std::string& path, bool as_copy) override;  // A data file is saved as one.
   void OnShowDocument(bool show) override;
   COleIPFrameWnd* CreateInPlaceFrame(HWND parent) override;
   void OnFrameWindowActivate(bool activate) override;
@@ -156,6 +157,8 @@ class FILLDOCUMENT : public FDOCUMENT {
   void WriteFieldValues(CArchive& archive, const std::string& form_name);
   Bytes EncodeFieldValues(const std::string& form_name = {});
   bool WriteDataStream(ByteSpan values);
+  // Writes a flat file and reports a failure, but leaves the values and the number as they were: for a copy.
+  bool WriteContentsFile(const std::string& path, const std::string& form_name);
   void OnValuesSaved(bool kept);  // Only values that are kept count as saved.
   void MarkValuesSaved();
 

@@ -67,6 +67,15 @@ bool FILLDOCUMENT::DoSaveData(const std::string& path) {
   return true;
 }
 
+// A program that links to a data file has it written as the user's Save Data would write it, never as a form. The
+// form file itself is no place for the values of one of its data files.
+bool FILLDOCUMENT::SaveForLink(const std::string& path, bool as_copy) {
+  if (!is_data_file_) return FDOCUMENT::SaveForLink(path, as_copy);
+  if (EqualsNoCase(FullPathOf(path), FullPathOf(form_name_))) return false;
+  TakeInTypedValue();
+  return as_copy ? WriteContentsFile(path, form_name_) : DoSaveData(path);
+}
+
 void FILLDOCUMENT::OnFileExport() {
   const Watched<FFILLVIEW> view(GetFormView());
   FFIELD* current = view ? view->GetCurrentField() : nullptr;

@@ -115,17 +115,21 @@ bool FILLDOCUMENT::ReadExtraField(CArchive& archive, const std::string& name) {
 bool FILLDOCUMENT::ExportContents(const std::string& path, const std::string& form_name) {
   std::string target = path.empty() ? GetCommandLineSaveName() : path;
   if (target.empty()) target = WithDataExtension(GetPathName());
+  if (!WriteContentsFile(target, form_name)) return false;
+  MarkNumberUsed();
+  OnValuesSaved(true);
+  return true;
+}
 
+bool FILLDOCUMENT::WriteContentsFile(const std::string& path, const std::string& form_name) {
   const CWaitCursor wait;
   const Bytes values = EncodeFieldValues(form_name);
   try {
-    ReplaceFileWith(target, values);
+    ReplaceFileWith(path, values);
   } catch (const CFileException& failure) {
-    ReportSaveLoadException(target, failure, IDS_INVALID_FILE_NAME);
+    ReportSaveLoadException(path, failure, IDS_INVALID_FILE_NAME);
     return false;
   }
-  MarkNumberUsed();
-  OnValuesSaved(true);
   return true;
 }
 

@@ -92,6 +92,10 @@ bool COleServerDoc::OnUpdateDocument() {
   return server_object_ ? server_object_->SaveToContainer() : OnSaveDocument({});
 }
 
+bool COleServerDoc::SaveForLink(const std::string& path, bool as_copy) {
+  return as_copy ? SaveCopyAs(path) : DoSave(path);
+}
+
 bool COleServerDoc::SaveModified() {
   // An embedded document is part of its container's, whose user is asked there.
   return IsEmbedded() ? OnUpdateDocument() : COleDocument::SaveModified();

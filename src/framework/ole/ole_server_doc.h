@@ -44,6 +44,9 @@ class COleServerDoc : public COleDocument {
   virtual void OnSaveEmbedding(IStorage& storage);
 
   virtual bool OnUpdateDocument();  // Saves an embedded document into its container's storage.
+  // Saves the document as a file of its own kind for a program that holds a link to it. A copy leaves the document
+  // working where it is. A file that cannot be written is reported to the user.
+  virtual bool SaveForLink(const std::string& path, bool as_copy);
   virtual void OnSetHostNames(const std::string& host, const std::string& object);
   virtual void OnShowDocument(bool show);  // In its own window.
 

@@ -385,4 +385,73 @@ TEST_F(EmbeddingTest, AFormThatALinkSavedElsewhereCountsInTheFileItWorksIn) {
   EXPECT_EQ(FDOCUMENT::ReadCounter(*storage), 1u);
 }
 
+// A program that links to a data file may have the document save itself, into that file or another. Whatever it
+// names is written as the user's Save Data would write it: the values, in a data file that names the form. The form
+// file is never written.
+TEST_F(EmbeddingTest, ALinkSavesADataFileAsADataFile) {
+  const std::string data_path = folder_ / "mine.vld";
+  const std::string copy_path = folder_ / "copy.vld";
+  const std::string other_path = folder_ / "other.vld";
+  const auto type_over = [](std::string_view text) {
+    Press(VK_END);
+    Press(VK_HOME, {VK_SHIFT});
+    Type(text);
+  };
+  OpenForm();
+  type_over("Ann");
+  ExpectFileDialog(data_path);
+  SendCommand(ID_FILE_SAVE);
+  SendCommand(ID_FILE_CLOSE);
+  const std::string form_file = ReadWholeFile(form_path_);
+  ASSERT_TRUE(Open(data_path));
+  app_.OnIdle();  // Links find it under the data file's path.
+  ComPtr<IRunningObjectTable> running;
+  ComPtr<IMoniker> name;
+  ComPtr<IUnknown> running_form;
+  ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+  ASSERT_EQ(CreateFileMoniker(ToWide(data_path).c_str(), name.put()), S_OK);
+  ASSERT_EQ(running->GetObject(name, running_form.put()), S_OK);
+  ComPtr<IPersistFile> link = running_form.Query<IPersistFile>();
+  const auto current_file = [&] {
+    LPOLESTR path = nullptr;
+    EXPECT_EQ(link->GetCurFile(&path), S_OK);
+    const std::string narrow = path ? ToNarrow(path) : std::string();
+    CoTaskMemFree(path);
+    return narrow;
+  };
+
+  type_over("Bob");  // Still being typed.
+  EXPECT_EQ(link->IsDirty(), S_OK);
+  ASSERT_EQ(link->Save(nullptr, TRUE), S_OK);
+  EXPECT_EQ(link->SaveCompleted(nullptr), S_OK);
+  EXPECT_EQ(link->IsDirty(), S_FALSE);
+  EXPECT_EQ(current_file(), data_path);
+  EXPECT_EQ(FILLDOCUMENT::GetFormNameOfDataFile(data_path), form_path_);
+
+  type_over("Cy");
+  ASSERT_EQ(link->Save(ToWide(copy_path).c_str(), FALSE), S_OK);
+  EXPECT_EQ(link->IsDirty(), S_OK);  // A copy keeps nothing for the document.
+  EXPECT_EQ(current_file(), data_path);
+  EXPECT_EQ(FILLDOCUMENT::GetFormNameOfDataFile(copy_path), form_path_);
+
+  ASSERT_EQ(link->Save(ToWide(other_path).c_str(), TRUE), S_OK);
+  EXPECT_EQ(link->SaveCompleted(ToWide(other_path).c_str()), S_OK);
+  EXPECT_EQ(link->IsDirty(), S_FALSE);
+  EXPECT_EQ(current_file(), other_path);
+  EXPECT_EQ(FILLDOCUMENT::GetFormNameOfDataFile(other_path), form_path_);
+  EXPECT_TRUE(document_->IsDataFile());
+  EXPECT_EQ(link->Save(ToWide(form_path_).c_str(), TRUE), E_FAIL);  // The values are no form.
+  EXPECT_EQ(current_file(), other_path);
+  link.reset();
+  running_form.reset();
+
+  EXPECT_EQ(ReadWholeFile(form_path_), form_file);
+  SendCommand(ID_FILE_CLOSE);
+  for (const auto& [path, expected] : {std::pair{data_path, "Bob"}, {copy_path, "Cy"}, {other_path, "Cy"}}) {
+    ASSERT_TRUE(Open(path)) << path;
+    EXPECT_EQ(TextOf("Name"), expected) << path;
+    SendCommand(ID_FILE_CLOSE);
+  }
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ STDMETHODIMP OleServerObject::Save(LPCOLESTR path, BOOL remember) {
   return WithDocument([&](COleServerDoc& document) {
     const std::string target = path ? ToNarrow(path) : document.GetPathName();
     if (target.empty()) return E_INVALIDARG;
-    return (path && !remember ? document.SaveCopyAs(target) : document.DoSave(target)) ? S_OK : E_FAIL;
+    return document.SaveForLink(target, path && !remember) ? S_OK : E_FAIL;
   });
 }
 
