@@ -5,7 +5,9 @@
 
 A test that crashes or stays silent too long fails, and the run goes on with the next one. Under the emulator a process
 with more than one thread, Wine's own services among them, can lose all but its newest thread to a system exception and
-then waits for ever; so there a test that hangs is run once more, in a slot started anew, and fails if it hangs again.
+then waits for ever, and now and then a process loses its link to the Wine server; so there a test that hangs, or whose
+program loses that link without a crash of its own, is run once more in a slot started anew, and fails if it does so
+again.
 Suites whose names end in
 "OnPrinter" run where a PostScript printer is installed; all others run where there is no printer. The 32-bit tests run
 on an emulated Pentium II, so that an instruction which the processors of Windows 95's time lack fails them. The tests
@@ -38,6 +40,8 @@ TESTS_PER_WORKER = 25
 RESULTS = {"OK": "passed", "FAILED": "failed", "SKIPPED": "skipped"}
 RESTART_REQUEST = "The program ended with code 75."  # See tests/support/main.cpp.
 HUNG = "The program hung for {} seconds."
+LOST_SERVER = "wine client error:"  # Wine's words when a process loses its server.
+CRASH = "Crash: "  # See tests/support/crash_handler.cpp.
 # These install the fonts that forms carry, whose files are made beside the programs of a width, and some count those
 # files; so they run one after another, never beside each other, whichever program holds them.
 BESIDE_THE_LIBRARY = ("EmbeddedFonts.", "CarriedFonts.", "Mutation.")
@@ -130,6 +134,14 @@ class Program:
         if result != "passed":
             print("\n    ".join([f"{result}: {self.kind} {test}", *with_source_lines(log, self.folder)]), flush=True)
 
+    def lost_to_wine(self, log):
+        """Says how the program was lost if it hung, or lost its Wine server while nothing of its own crashed."""
+        if log[-1:] == [HUNG.format(SILENCE_LIMIT[self.width])]:
+            return "hung"
+        if any(LOST_SERVER in line for line in log) and not any(line.startswith(CRASH) for line in log):
+            return "lost its Wine server"
+        return None
+
     def run_until_it_ends(self, wine, waiting, counts, retried):
         """Runs the waiting tests in one process and removes those that got a result."""
         with tempfile.NamedTemporaryFile("w") as flags:
@@ -149,9 +161,9 @@ class Program:
             return
         if running or waiting:
             culprit = running or waiting[0]
-            hung = log[-1:] == [HUNG.format(SILENCE_LIMIT[self.width])]
-            if hung and self.width in EMULATED and culprit not in retried:
-                print(f"hung, run once more in a slot started anew: {self.kind} {culprit}", flush=True)
+            lost = self.width in EMULATED and culprit not in retried and self.lost_to_wine(log)
+            if lost:
+                print(f"{lost}, run once more in a slot started anew: {self.kind} {culprit}", flush=True)
                 retried.add(culprit)
                 subprocess.run([wine[0], "--fresh", *wine[1:]], check=True, stdout=subprocess.DEVNULL)
                 return

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 
 #include "support/crash_handler.h"
 #include "support/dialogs.h"
+#include "support/import_patch.h"
 #include "support/input.h"
 
 namespace {
@@ -40,6 +42,10 @@ class Housekeeping : public testing::EmptyTestEventListener {
   }
 };
 
+// The test library writes each failure to the debugger as well as to the console. Under the emulator that raises a
+// system exception, which ends the program at a test's first failure, so that the rest of it is never seen.
+void WINAPI WriteToNoDebugger(LPCSTR) {}
+
 }  // namespace
 
 int main(int count, char* arguments[]) {
@@ -47,6 +53,8 @@ int main(int count, char* arguments[]) {
   GTEST_FLAG_SET(color, "no");
   testing::InitGoogleMock(&count, arguments);
   InstallCrashHandler();
+  std::optional<ImportPatch> console_only;
+  if (IsEmulated()) console_only.emplace(GetModuleHandle(nullptr), "OutputDebugStringA", WriteToNoDebugger);
   OleInitialize(nullptr);
   SetDoubleClickTime(1);  // Keeps two clicks apart.
   testing::UnitTest::GetInstance()->listeners().Append(new Housekeeping);
