@@ -77,6 +77,17 @@ class EmbeddingTest : public FillerTest {
     return storage;
   }
 
+  // The open document that a program linked to that file reaches, through the table of running objects.
+  static ComPtr<IUnknown> RunningFormAt(const std::string& path) {
+    ComPtr<IRunningObjectTable> running;
+    ComPtr<IMoniker> name;
+    ComPtr<IUnknown> form;
+    EXPECT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
+    EXPECT_EQ(CreateFileMoniker(ToWide(path).c_str(), name.put()), S_OK);
+    EXPECT_EQ(running->GetObject(name, form.put()), S_OK);
+    return form;
+  }
+
   // What another run of the container would find in that storage.
   std::string NameStoredIn(const ComPtr<IStorage>& storage) {
     container_->object()->Close(OLECLOSE_NOSAVE);
@@ -360,12 +371,8 @@ TEST_F(EmbeddingTest, AFormThatALinkSavedElsewhereCountsInTheFileItWorksIn) {
   form_.summary().title = "Orders";  // Its entry fills the directory's sector, so the counter's needs another.
   OpenForm();
   EXPECT_EQ(TextOf("Serial"), "101");
-  ComPtr<IRunningObjectTable> running;
-  ComPtr<IMoniker> name;
-  ComPtr<IUnknown> running_form;
-  ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
-  ASSERT_EQ(CreateFileMoniker(ToWide(form_path_).c_str(), name.put()), S_OK);
-  ASSERT_EQ(running->GetObject(name, running_form.put()), S_OK);
+  ComPtr<IUnknown> running_form = RunningFormAt(form_path_);
+  ASSERT_TRUE(running_form);
   const std::string saved = folder_ / "saved.vlm";
   ASSERT_EQ(running_form.Query<IPersistFile>()->Save(ToWide(saved).c_str(), TRUE), S_OK);
   running_form.reset();
@@ -405,12 +412,8 @@ TEST_F(EmbeddingTest, ALinkSavesADataFileAsADataFile) {
   const std::string form_file = ReadWholeFile(form_path_);
   ASSERT_TRUE(Open(data_path));
   app_.OnIdle();  // Links find it under the data file's path.
-  ComPtr<IRunningObjectTable> running;
-  ComPtr<IMoniker> name;
-  ComPtr<IUnknown> running_form;
-  ASSERT_EQ(GetRunningObjectTable(0, running.put()), S_OK);
-  ASSERT_EQ(CreateFileMoniker(ToWide(data_path).c_str(), name.put()), S_OK);
-  ASSERT_EQ(running->GetObject(name, running_form.put()), S_OK);
+  ComPtr<IUnknown> running_form = RunningFormAt(data_path);
+  ASSERT_TRUE(running_form);
   ComPtr<IPersistFile> link = running_form.Query<IPersistFile>();
   const auto current_file = [&] {
     LPOLESTR path = nullptr;
