@@ -8,6 +8,7 @@
 TEXTENGINE::TEXTENGINE(ITipTarget& owner, PrinterRef printer, const TextStyle& style, CSize box, std::string_view text)
     : owner_(owner), layout_(printer, style, box, text) {
   Relayout();
+  NoteGivenRoom();
   SetCaretPosition(0);
 }
 
@@ -27,9 +28,11 @@ void TEXTENGINE::SetBox(CSize box) {
   RelayoutAfresh();
 }
 
+// A new box or look changes the room that the text takes, so what it takes now counts as given.
 void TEXTENGINE::RelayoutAfresh() {
   painted_.clear();
   Relayout();
+  NoteGivenRoom();
 }
 
 // The place where a line wraps belongs to the line after it.
