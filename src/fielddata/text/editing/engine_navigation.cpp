@@ -12,27 +12,31 @@ TEXTENGINE::TEXTENGINE(ITipTarget& owner, PrinterRef printer, const TextStyle& s
   SetCaretPosition(0);
 }
 
+// A new look or box changes the room that the text takes, so what it takes then counts as given.
 void TEXTENGINE::SetDefaultFormat(const CHARFORMAT& format) {
   layout_.SetCharFormat(format);
   RelayoutAfresh();
+  NoteGivenRoom();
 }
 
 bool TEXTENGINE::SetAlignment(uint8_t alignment) {
   if (layout_.SetAlignment(alignment) == alignment) return false;
   RelayoutAfresh();
+  NoteGivenRoom();
   return true;
 }
 
+// The window sets its box again whenever it is placed, mostly unchanged: that must not take away room made by editing.
 void TEXTENGINE::SetBox(CSize box) {
+  const bool resized = box != layout_.GetBox();
   layout_.SetBox(box);
   RelayoutAfresh();
+  if (resized) NoteGivenRoom();
 }
 
-// A new box or look changes the room that the text takes, so what it takes now counts as given.
 void TEXTENGINE::RelayoutAfresh() {
   painted_.clear();
   Relayout();
-  NoteGivenRoom();
 }
 
 // The place where a line wraps belongs to the line after it.
