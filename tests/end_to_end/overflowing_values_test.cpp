@@ -59,6 +59,11 @@ TEST_F(OverflowingValue, CanBeReachedAndShortenedButNeverWidened) {
       {"Shift+End, then a character over all but the first",
        [] { Press(VK_RIGHT), Press(VK_END, {VK_SHIFT}), Type("!"); }, Posted("G%21")},
       {"a character over a word", [] { SelectFromStart(9), Type("H"); }, Posted("H" + tail)},
+      {"a shorter word typed over a word", [] { SelectFromStart(9), Type("Hi"); }, Posted("Hi" + tail)},
+      {"a shorter word typed after deleting a word", [] { SelectFromStart(9), Press(VK_DELETE), Type("Hi"); },
+       Posted("Hi" + tail)},
+      {"the same word typed over it, and a character more", [] { SelectFromStart(9), Type("Greetings"), Type("x"); },
+       Posted(wide)},
       {"a shorter word pasted over a word",
        [this] {
          browser_->ClickPage(kWordField.CenterPoint());

@@ -71,6 +71,11 @@ void TEXTENGINE::ReplaceSelection(std::string_view text, const CHARFORMAT& forma
 }
 
 void TEXTENGINE::Restore(const EditorSnapshot& snapshot) {
+  RestoreTyping(snapshot);
+  NoteGivenRoom();
+}
+
+void TEXTENGINE::RestoreTyping(const EditorSnapshot& snapshot) {
   layout_.GetBuffer().Replace({0, buffer().End()}, snapshot.text);
   anchor_ = std::min(snapshot.anchor, snapshot.text.size());
   caret_ = std::min(snapshot.caret, snapshot.text.size());
@@ -80,9 +85,10 @@ void TEXTENGINE::Restore(const EditorSnapshot& snapshot) {
 
 TEXTENGINE::UndoCopy TEXTENGINE::SaveUndo() const { return {TakeSnapshot(), check_word_}; }
 
+// The given room stays: a refused edit leaves the text as the user had it, not as given anew.
 void TEXTENGINE::RestoreUndo(const UndoCopy& copy) {
   check_word_ = copy.check_word;
-  Restore(copy.typed);
+  RestoreTyping(copy.typed);
 }
 
 bool TEXTENGINE::CheckFit() {
@@ -110,15 +116,18 @@ TEXTENGINE::TextRoom TEXTENGINE::MeasureRoom() const {
   return {lines_.back().GetBottom(), width};
 }
 
-// A value that is already too big for its box, a default or an imported one, may still be made smaller in any way.
+void TEXTENGINE::NoteGivenRoom() { given_room_ = layout_.Shows(lines_.back()) ? TextRoom() : MeasureRoom(); }
+
+// A value that is already too big for its box, a default or an imported one, may be edited in any way that leaves it
+// no bigger than it was given: a text that fits cannot be made to overflow, and one that overflows can only have
+// become so by being given.
 template <class Edit>
 bool TEXTENGINE::EditIfItFits(Edit&& edit) {
   const UndoCopy undo = SaveUndo();
   const bool overflowing = !layout_.Shows(lines_.back());
-  const TextRoom before = overflowing ? MeasureRoom() : TextRoom();
   edit();
   Relayout();
-  if (CheckFit() || (overflowing && MeasureRoom().Within(before))) return true;
+  if (CheckFit() || (overflowing && MeasureRoom().Within(given_room_))) return true;
   RestoreUndo(undo);
   return false;
 }
@@ -208,6 +217,7 @@ TEXTENGINE::Inserted TEXTENGINE::InsertFormattedText(std::string_view text, std:
 void TEXTENGINE::ReplaceAll(std::string_view plain_text) {
   Replace({0, buffer().End()}, FromPlainText(plain_text));
   Relayout();
+  NoteGivenRoom();
   SetCaretPosition(buffer().End());
 }
 
@@ -218,6 +228,7 @@ void TEXTENGINE::StripCodes() {
   check_word_ = {stripped(check_word_.begin), stripped(check_word_.end)};
   layout_.GetBuffer().Replace({0, buffer().End()}, StripFormatCodes(GetText()));
   Relayout();
+  NoteGivenRoom();
   SetCaretPosition(caret);
 }
 

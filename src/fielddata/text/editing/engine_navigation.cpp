@@ -8,23 +8,30 @@
 TEXTENGINE::TEXTENGINE(ITipTarget& owner, PrinterRef printer, const TextStyle& style, CSize box, std::string_view text)
     : owner_(owner), layout_(printer, style, box, text) {
   Relayout();
+  NoteGivenRoom();
   SetCaretPosition(0);
 }
 
+// A new look or box changes the room that the text takes, so what it takes then counts as given.
 void TEXTENGINE::SetDefaultFormat(const CHARFORMAT& format) {
   layout_.SetCharFormat(format);
   RelayoutAfresh();
+  NoteGivenRoom();
 }
 
 bool TEXTENGINE::SetAlignment(uint8_t alignment) {
   if (layout_.SetAlignment(alignment) == alignment) return false;
   RelayoutAfresh();
+  NoteGivenRoom();
   return true;
 }
 
+// The window sets its box again whenever it is placed, mostly unchanged: that must not take away room made by editing.
 void TEXTENGINE::SetBox(CSize box) {
+  const bool resized = box != layout_.GetBox();
   layout_.SetBox(box);
   RelayoutAfresh();
+  if (resized) NoteGivenRoom();
 }
 
 void TEXTENGINE::RelayoutAfresh() {

@@ -117,6 +117,7 @@ class TEXTENGINE {
   const TEXTBUFFER& buffer() const { return layout_.GetBuffer(); }
   void Relayout() { lines_ = layout_.GetAllLines(); }
   void RelayoutAfresh();  // After a change that no line's bytes show.
+  void NoteGivenRoom();   // After the text or its layout has been set from outside.
   void ClearSelection() { anchor_ = caret_; }
 
   size_t LineIndexOf(size_t position) const;
@@ -131,6 +132,7 @@ class TEXTENGINE {
   void AdjustHeldPositions(const TextEdit& edit);
   void NormaliseCodesAt(size_t position);
   void ReplaceSelection(std::string_view text, const CHARFORMAT& format);
+  void RestoreTyping(const EditorSnapshot& snapshot);
   bool Delete(TextRange range);
   template <class Edit>
   bool EditIfItFits(Edit&& edit);
@@ -150,6 +152,10 @@ class TEXTENGINE {
   std::optional<TextRange> snapped_word_;  // The word of a double click, while the selection grows from it.
   TextRange check_word_;
   CHARFORMAT typing_format_ = CHARFORMAT::AllMixed();
+  // The room that the text took when it was last set from outside, if it overflowed its box then. Until the text
+  // fits again, an edit may leave it taking no more room than this, so that a replacement may be typed letter by
+  // letter, but the value never grows beyond what it was given as.
+  TextRoom given_room_;
 };
 
 // Tells the user that a text does not fit.
