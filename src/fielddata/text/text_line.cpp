@@ -17,6 +17,7 @@ class LineScanner {
       : layout_(layout), cursor_(start), widths_(layout.GetPrinterWidths(start.GetFormat())) {}
 
   const TEXTCURSOR& cursor() const { return cursor_; }
+  int64_t width() const { return width_; }
   bool IsFull() const { return width_ >= layout_.GetBox().cx; }
   bool IsOverfull() const { return width_ > layout_.GetBox().cx; }
 
@@ -64,6 +65,12 @@ TEXTCURSOR BreakWord(const TEXTLAYOUT& layout, const TEXTCURSOR& start) {
 }
 
 }  // namespace
+
+int64_t WidthOnOneLine(const TEXTLAYOUT& layout, const TEXTCURSOR& start) {
+  LineScanner scanner(layout, start);
+  while (!scanner.cursor().AtEnd()) scanner.Pass();
+  return scanner.width();
+}
 
 void LineMetrics::Raise(const LineMetrics& other) {
   height = std::max(height, other.height);

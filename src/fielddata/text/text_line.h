@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "fielddata/text/text_cursor.h"
 
@@ -55,3 +56,7 @@ class TEXTLINE {
   int top_;
   LineMetrics metrics_;
 };
+
+// The printer's width of the text from `start` to its end, set on one line, where a line break or a tab holds the place
+// of a space.
+int64_t WidthOnOneLine(const TEXTLAYOUT& layout, const TEXTCURSOR& start);

@@ -2,6 +2,7 @@
 
 #include "fielddata/text/editing/text_engine.h"
 #include "fielddata/text/editing/tip_target.h"
+#include "fielddata/text/text_line.h"
 
 namespace {
 
@@ -101,19 +102,7 @@ bool TEXTENGINE::CheckFit() {
 }
 
 TEXTENGINE::TextRoom TEXTENGINE::MeasureRoom() const {
-  int64_t width = 0;
-  TEXTCURSOR cursor(buffer());
-  for (CharWidths widths = layout_.GetPrinterWidths(cursor.GetFormat()); !cursor.AtEnd();) {
-    if (cursor.AtCode()) {
-      cursor.ApplyCodes();
-      widths = layout_.GetPrinterWidths(cursor.GetFormat());
-    } else {
-      // What is not drawn, a line break or a tab, holds the place of a space.
-      width += widths[cursor.AtVisibleCharacter() ? static_cast<unsigned char>(cursor.Peek()) : ' '];
-      cursor.Advance();
-    }
-  }
-  return {lines_.back().GetBottom(), width};
+  return {lines_.back().GetBottom(), WidthOnOneLine(layout_, TEXTCURSOR(buffer()))};
 }
 
 void TEXTENGINE::NoteGivenRoom() { given_room_ = layout_.Shows(lines_.back()) ? TextRoom() : MeasureRoom(); }
